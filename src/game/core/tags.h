@@ -1,0 +1,18 @@
+#pragma once
+
+/// The tags by which the rules tell scene objects apart.
+namespace game::tag {
+
+inline constexpr char untagged[] = "Untagged";
+inline constexpr char player[] = "Player";
+inline constexpr char machineGunPlayer[] = "MachineGunPlayer";
+inline constexpr char enemy[] = "Enemy";
+inline constexpr char explosiveObstacles[] = "ExplosiveObstacles";
+inline constexpr char particle[] = "Particle";
+inline constexpr char ground[] = "Ground";
+inline constexpr char flesh[] = "flesh";
+inline constexpr char weaponManager[] = "WeaponManager";
+inline constexpr char lookObject[] = "LookObject";
+inline constexpr char spawnPoint[] = "SpawnPoint";
+
+}  // namespace game::tag
