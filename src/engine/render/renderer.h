@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/image.h"
+
+namespace engine {
+
+class DrawList;
+
+/// What one picture took.
+struct RenderStats {
+    int drawCalls = 0;
+    int triangles = 0;  ///< Those handed to the device, after culling.
+};
+
+/// Draws the running engine's scene at the size of `screen()`. Drawing changes no game state, and
+/// the same scene always gives the same picture. It may outlive the engine.
+class Renderer {
+public:
+    enum class Output {
+        offScreen,  ///< Makes a context of its own, which needs no display.
+        /// Uses the OpenGL ES 3 context that is current, and must end before it. The window needs
+        /// no depth buffer and no multisampling of its own.
+        window,
+    };
+
+    /// Throws an `Error` when OpenGL ES 3 or a shader is not to be had.
+    explicit Renderer(Output output = Output::offScreen, bool multisampling = true);
+    ~Renderer();
+
+    /// Draws every running camera, and then `overlay`. A window is ready to swap afterwards.
+    void draw(const DrawList& overlay);
+    void draw();
+
+    /// Waits until the picture is complete; for timing.
+    void finish();
+    /// The last picture drawn.
+    Image screenshot();
+    RenderStats stats() const;
+
+    /// Milliseconds that a clear and one flat full-screen pass take, waited for: the yardstick for
+    /// a frame's cost on this machine. It overwrites the last picture.
+    double measureFloor();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace engine
