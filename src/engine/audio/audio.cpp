@@ -1,0 +1,75 @@
+#include "engine/audio/audio.h"
+
+#include <algorithm>
+
+#include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+namespace {
+
+void followSource(Voice& voice) {
+    const AudioSource* source = voice.source.get();
+    if (!source) return;
+    voice.volume = source->mute ? 0 : voice.volumeScale * source->volume;
+    voice.pitch = std::max(source->pitch, 0.0f);
+    voice.loop = source->loop && !voice.oneShot;
+    voice.spatial = source->spatial;
+    voice.position = source->position();
+    voice.minDistance = source->minDistance;
+    voice.maxDistance = source->maxDistance;
+}
+
+bool wasReplaced(const Voice& voice) {
+    return !voice.oneShot && (!voice.source || voice.source->clip != voice.clip);
+}
+
+}  // namespace
+
+float Voice::volumeAt(Vec3 ear) const {
+    const float metres = distance(position, ear);
+    if (!spatial || metres <= minDistance) return volume;
+    return volume * minDistance / metres * (1 - smoothStep(maxDistance / 2, maxDistance, metres));
+}
+
+Audio::Audio() {
+    Engine::current().on(Phase::sound, [this] { update(); });
+}
+
+void Audio::begin(Voice voice) {
+    if (!voice.clip) return;
+    voice.id = ++lastId_;
+    voice.firstFrame = gameTime().frame();
+    followSource(voice);
+    voices_.push_back(voice);
+    if (onPlay) onPlay(voice);
+}
+
+void Audio::update() {
+    std::erase_if(voices_, wasReplaced);
+    for (Voice& voice : voices_) {
+        followSource(voice);
+        if (paused || voice.paused || voice.firstFrame == gameTime().frame()) continue;
+        voice.time += gameTime().realDelta() * voice.pitch;
+        if (voice.loop) voice.time = repeat(voice.time, voice.clip.length());
+    }
+    if (!listeners_.empty()) ear_ = listeners_.back()->object().worldPose();
+    if (output_) output_->update(voices_, ear_, volume, paused);
+    std::erase_if(voices_, [](const Voice& voice) { return voice.finished(); });
+}
+
+Audio& audio() {
+    return shared<Audio>();
+}
+
+void AudioListener::onEnable() {
+    audio().listeners_.emplace_back(this);
+}
+
+void AudioListener::onDisable() {
+    std::erase(audio().listeners_, Ref<AudioListener>(this));
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/math/vector.h"
+#include "engine/scene/ref.h"
+
+namespace engine {
+
+class AudioSource;
+
+/// One playing of one clip.
+struct Voice {
+    std::uint64_t id = 0;
+    AudioClip clip;
+    Ref<AudioSource> source;  ///< Null for a clip played at a point.
+    bool oneShot = true;      ///< False for a source's own clip.
+    float volumeScale = 1;
+    float volume = 1;  ///< `volumeScale` times the source's volume; 0 when muted.
+    float pitch = 1;
+    bool loop = false;
+    bool paused = false;
+    bool spatial = false;
+    Vec3 position;
+    float minDistance = 1;  ///< Metres, as on `AudioSource`.
+    float maxDistance = 1;
+    float time = 0;                ///< Seconds into the clip.
+    std::uint64_t firstFrame = 0;  ///< The frame in which it began.
+
+    bool finished() const { return !loop && time >= clip.length(); }
+    /// Its volume as heard from `ear`.
+    float volumeAt(Vec3 ear) const;
+};
+
+}  // namespace engine
