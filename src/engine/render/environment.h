@@ -30,6 +30,8 @@ struct Atmosphere {
 
     /// The unit vector that points at the sun.
     Vec3 toSun() const;
+
+    bool operator==(const Atmosphere&) const = default;
 };
 
 /// Gives the scene its atmosphere. Of several, the one enabled last holds; with none, the scene is

@@ -1,0 +1,49 @@
+#include "engine/render/effect_source.h"
+
+#include <array>
+#include <cmath>
+
+namespace engine {
+
+void EffectBatch::addQuad(const Material& material, std::span<const EffectVertex, 4> corners) {
+    const std::uint32_t first = addVertices(corners);
+    addFace(material, first, first + 1, first + 2, first + 3);
+}
+
+void EffectBatch::addBillboard(const Material& material, Vec3 centre, float size, Color color,
+                               float roll) {
+    const float cosine = std::cos(toRadians(roll)) * size / 2;
+    const float sine = std::sin(toRadians(roll)) * size / 2;
+    const Vec3 right = eye_.rotation * Vec3{cosine, sine, 0};
+    const Vec3 up = eye_.rotation * Vec3{-sine, cosine, 0};
+    addQuad(material, std::array<EffectVertex, 4>{{{centre - right + up, color, {0, 0}},
+                                                   {centre + right + up, color, {1, 0}},
+                                                   {centre + right - up, color, {1, 1}},
+                                                   {centre - right - up, color, {0, 1}}}});
+}
+
+void EffectBatch::addStrip(const Material& material, std::span<const EffectVertex> pairs) {
+    const std::uint32_t first = addVertices(pairs);
+    for (std::uint32_t i = first; i + 3 < first + pairs.size(); i += 2) {
+        addFace(material, i, i + 1, i + 3, i + 2);
+    }
+}
+
+std::uint32_t EffectBatch::addVertices(std::span<const EffectVertex> vertices) {
+    const auto first = static_cast<std::uint32_t>(mesh_.vertices.size());
+    for (const EffectVertex& vertex : vertices) {
+        mesh_.vertices.push_back({vertex.position, axis::up, vertex.color, vertex.uv});
+    }
+    return first;
+}
+
+void EffectBatch::addFace(const Material& material, std::uint32_t a, std::uint32_t b,
+                          std::uint32_t c, std::uint32_t d) {
+    if (runs_.empty() || runs_.back().material != material) {
+        runs_.push_back({material, static_cast<std::uint32_t>(mesh_.indices.size())});
+    }
+    mesh_.indices.insert(mesh_.indices.end(), {a, b, c, a, c, d});
+    runs_.back().count += 6;
+}
+
+}  // namespace engine
