@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/control.h"
+
+namespace engine {
+
+/// Holds the virtual button of that name down for as long as `control` is held.
+void bindVirtualButton(Control& control, std::string name);
+
+}  // namespace engine
