@@ -89,6 +89,7 @@ protected:
     }
 
 private:
+    friend class Engine;
     friend class Object;
     friend class Scene;
     friend class Scheduler;
@@ -114,8 +115,8 @@ private:
 
     Object* object_ = nullptr;
     std::vector<Handler> handlers_;
-    std::uint64_t serial_ = 0;     ///< Order of creation.
-    std::size_t typeSlot_ = 0;     ///< Place among the scene's components of its type.
+    std::uint64_t serial_ = 0;  ///< Order of creation.
+    std::size_t typeSlot_ = 0;  ///< Place among the scene's components of its type.
     std::array<bool, tickCount> ticks_{};
     std::array<int, tickCount> tickSlots_{-1, -1, -1};  ///< Place in each tick list, or -1.
     int pendingCalls_ = 0;

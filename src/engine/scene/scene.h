@@ -53,15 +53,20 @@ private:
 
     /// Brings a tree's active flags, and then its components, in line with its own flags.
     void refresh(Object& top);
+    static void updateActiveFlags(Object& object, std::vector<Ref<Object>>& changed);
     /// Creates, enables or disables one component, as its flags and its object's ask.
     void refresh(Component& component);
+    void announce(const std::vector<Ref<Object>>& objects);
     void createIfDue(Component& component);
     void enable(Component& component);
     void disable(Component& component);
     void startPending();
 
-    void remove(Object& top);
+    void remove(const std::vector<Object*>& tops);
     void remove(Component& component);
+    void tellDestroyed(Component& component);
+    void withdraw(Component& component);
+    void withdraw(Object& object);
     void removeRoots(bool persistentToo);
     void removeDoomed();
     void freeRemoved();
@@ -89,7 +94,8 @@ template <class T>
 std::vector<T*> Scene::findAll(Search search) const {
     const auto isT = [](Component& component) { return dynamic_cast<T*>(&component) != nullptr; };
     std::vector<T*> matches;
-    for (Component* match : componentsWhere(isT, search)) matches.push_back(dynamic_cast<T*>(match));
+    for (Component* match : componentsWhere(isT, search))
+        matches.push_back(dynamic_cast<T*>(match));
     return matches;
 }
 
