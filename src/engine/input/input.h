@@ -72,8 +72,11 @@ private:
 
     void beginFrame();
     void updateCapture();
-    void releaseAll();
+    /// False when the key has already changed in this frame.
+    bool setKey(Key key, bool down);
+    void releaseMouseButtons();
     /// Each is false for an event that must wait, because it would hide one of this frame's.
+    /// Those behind it wait too, so that the order holds.
     bool apply(const KeyEvent& event);
     bool apply(const TouchEvent& event);
     bool apply(const MouseMoveEvent& event);

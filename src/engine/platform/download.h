@@ -32,7 +32,7 @@ public:
 
 private:
     struct Transfer;
-    std::shared_ptr<Transfer> transfer_;
+    std::unique_ptr<Transfer> transfer_;
 };
 
 }  // namespace engine

@@ -43,11 +43,14 @@ public:
 private:
     void set(std::string_view key, PreferenceValue value);
     void commit();
+    bool save();
 
     PreferenceMap values_;
     std::set<std::string> unsaved_;
     std::unique_ptr<PreferenceFile> file_;
     std::optional<float> retryAt_;  ///< Real time; set while saving fails.
+    float backUpAt_ = 0;            ///< Real time from which a save also renews the backup.
+    bool backupStale_ = false;
 };
 
 inline Preferences& preferences() {
