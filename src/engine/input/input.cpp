@@ -10,7 +10,9 @@ namespace engine {
 
 namespace {
 
-bool isMouseButton(Key key) { return key >= Key::mouseLeft && key <= Key::mouseMiddle; }
+bool isMouseButton(Key key) {
+    return key >= Key::mouseLeft && key <= Key::mouseMiddle;
+}
 
 /// Forgets the touches that lifted in the last frame, and puts the others at rest.
 void age(std::vector<Touch>& touches) {

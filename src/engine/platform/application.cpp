@@ -43,6 +43,8 @@ void Application::setSuspended(bool suspended) {
     suspensionChanged(suspended);
 }
 
-bool Application::suspended() const { return gameTime().suspended_; }
+bool Application::suspended() const {
+    return gameTime().suspended_;
+}
 
 }  // namespace engine

@@ -10,7 +10,9 @@ namespace engine {
 
 namespace {
 
-UtcTime secondsPlayed() { return static_cast<UtcTime>(gameTime().realNow()); }
+UtcTime secondsPlayed() {
+    return static_cast<UtcTime>(gameTime().realNow());
+}
 
 }  // namespace
 
@@ -28,8 +30,12 @@ UtcTime parseIsoTime(std::string_view text) {
     throw Error("\"{}\" is not a time such as 2026-03-01T09:30:00Z", text);
 }
 
-UtcTime Calendar::now() const { return origin_ ? *origin_ + secondsPlayed() : std::time(nullptr); }
+UtcTime Calendar::now() const {
+    return origin_ ? *origin_ + secondsPlayed() : std::time(nullptr);
+}
 
-void Calendar::set(UtcTime moment) { origin_ = moment - secondsPlayed(); }
+void Calendar::set(UtcTime moment) {
+    origin_ = moment - secondsPlayed();
+}
 
 }  // namespace engine

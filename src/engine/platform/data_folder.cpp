@@ -34,9 +34,13 @@ std::string DataFolder::path(std::string_view name) const {
     return fmt::format("{}/{}", root_, name);
 }
 
-bool DataFolder::exists(std::string_view name) const { return fileExists(path(name)); }
+bool DataFolder::exists(std::string_view name) const {
+    return fileExists(path(name));
+}
 
-std::string DataFolder::read(std::string_view name) const { return readFile(path(name)); }
+std::string DataFolder::read(std::string_view name) const {
+    return readFile(path(name));
+}
 
 std::vector<std::string> DataFolder::list(std::string_view folder,
                                           std::string_view extension) const {

@@ -37,7 +37,9 @@ struct DataNode::Reader {
 DataNode::DataNode(std::shared_ptr<const Document> document, const void* value, std::string path)
     : document_(std::move(document)), value_(value), path_(std::move(path)) {}
 
-DataNode DataNode::load(std::string_view name) { return parse(dataFolder().read(name), name); }
+DataNode DataNode::load(std::string_view name) {
+    return parse(dataFolder().read(name), name);
+}
 
 DataNode DataNode::parse(std::string_view text, std::string_view fileName) {
     try {
@@ -68,9 +70,15 @@ DataNode DataNode::operator[](std::size_t index) const {
     return {document_, value, fmt::format("{}[{}]", path_, index)};
 }
 
-bool DataNode::isNumber() const { return Reader::is(*this, &Json::is_number); }
-bool DataNode::isText() const { return Reader::is(*this, &Json::is_string); }
-bool DataNode::isList() const { return Reader::is(*this, &Json::is_array); }
+bool DataNode::isNumber() const {
+    return Reader::is(*this, &Json::is_number);
+}
+bool DataNode::isText() const {
+    return Reader::is(*this, &Json::is_string);
+}
+bool DataNode::isList() const {
+    return Reader::is(*this, &Json::is_array);
+}
 
 float DataNode::number() const {
     return numberIn(std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max());

@@ -99,9 +99,17 @@ Download::~Download() = default;
 Download::Download(Download&&) noexcept = default;
 Download& Download::operator=(Download&&) noexcept = default;
 
-bool Download::done() const { return transfer_->done; }
-float Download::progress() const { return transfer_->progress; }
-std::string Download::error() const { return done() ? transfer_->error : ""; }
-std::string Download::text() const { return done() ? transfer_->text : ""; }
+bool Download::done() const {
+    return transfer_->done;
+}
+float Download::progress() const {
+    return transfer_->progress;
+}
+std::string Download::error() const {
+    return done() ? transfer_->error : "";
+}
+std::string Download::text() const {
+    return done() ? transfer_->text : "";
+}
 
 }  // namespace engine

@@ -50,9 +50,13 @@ std::string ProfileFolder::path(std::string_view name) const {
     return root_ / relative;
 }
 
-bool ProfileFolder::exists(std::string_view name) const { return fileExists(path(name)); }
+bool ProfileFolder::exists(std::string_view name) const {
+    return fileExists(path(name));
+}
 
-std::string ProfileFolder::read(std::string_view name) const { return readFile(path(name)); }
+std::string ProfileFolder::read(std::string_view name) const {
+    return readFile(path(name));
+}
 
 void ProfileFolder::write(std::string_view name, std::string_view content) const {
     const fs::path file = path(name);

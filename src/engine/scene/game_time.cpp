@@ -7,7 +7,7 @@ namespace engine {
 void GameTime::beginFrame(float realSeconds) {
     ++frame_;
     realDelta_ = std::clamp(realSeconds, 0.0f, longestFrame);
-    delta_ = realDelta_ * scale_;
+    delta_ = suspended_ ? 0 : realDelta_ * scale_;
     realNow_ += realDelta_;
     now_ += delta_;
 }

@@ -29,6 +29,7 @@ public:
     void setScale(float scale) { scale_ = scale < 0 ? 0 : scale; }
 
 private:
+    friend class Application;
     friend class Engine;
     friend class SceneLibrary;
     friend class Scheduler;
@@ -46,10 +47,15 @@ private:
     float scale_ = 1;
     std::uint64_t frame_ = 0;
     bool stepping_ = false;
+    bool suspended_ = false;
 };
 
 GameTime& gameTime();
-inline float now() { return gameTime().now(); }
-inline float deltaTime() { return gameTime().delta(); }
+inline float now() {
+    return gameTime().now();
+}
+inline float deltaTime() {
+    return gameTime().delta();
+}
 
 }  // namespace engine
