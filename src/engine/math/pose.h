@@ -19,6 +19,8 @@ struct Pose {
     Pose operator*(const Pose& child) const {
         return {toWorld(child.position), rotation * child.rotation, scale * child.scale};
     }
+
+    bool operator==(const Pose&) const = default;
 };
 
 }  // namespace engine

@@ -28,10 +28,11 @@ struct Atmosphere {
     float cloudCover = 0.5f;  ///< 0..1.
     Color cloudColor = rgb(0xfffaf0);
 
+    /// The ground (x, z) that has sun shadows and lightmaps. The smaller, the sharper its shadows.
+    Rect litArea{{-110, -110}, {110, 110}};
+
     /// The unit vector that points at the sun.
     Vec3 toSun() const;
-
-    bool operator==(const Atmosphere&) const = default;
 };
 
 /// Gives the scene its atmosphere. Of several, the one enabled last holds; with none, the scene is
@@ -41,9 +42,6 @@ public:
     static constexpr int lightmapColumns = 4;
     static constexpr int lightmapRows = 2;
     using Lightmaps = std::array<TexturePtr, lightmapColumns * lightmapRows>;
-
-    /// The ground (x, z) that has sun shadows and lightmaps. The smaller, the sharper its shadows.
-    Rect litArea{{-110, -110}, {110, 110}};
 
     /// Pictures of `litArea` from above that multiply the vertex colours of static scenery. They
     /// lie like a map with +z at the top, row after row from the top left; null ones do nothing.

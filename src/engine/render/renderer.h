@@ -40,7 +40,7 @@ public:
     RenderStats stats() const;
 
     /// Milliseconds that a clear and one flat full-screen pass take, waited for: the yardstick for
-    /// a frame's cost on this machine. It overwrites the last picture.
+    /// a frame's cost on this machine.
     double measureFloor();
 
 private:

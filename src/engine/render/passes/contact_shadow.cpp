@@ -1,0 +1,68 @@
+#include "engine/render/passes/contact_shadow.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace engine::passes {
+namespace {
+
+constexpr int sides = 10;
+constexpr float darkness = 0.5f;
+constexpr float coreShare = 0.5f;    ///< Of the radius, within which it is hardly faded.
+constexpr float lift = 0.04f;        ///< Metres above the ground, to clear small bumps.
+constexpr float fadeRadii = 10;      ///< The height at which it is gone, in radii.
+constexpr float leanPerHeight = 0.3f;
+
+/// An ellipse on the ground: its middle and its two half axes.
+struct Patch {
+    Vec3 rim(int side, float share) const {
+        const float angle = 2 * pi * static_cast<float>(side) / sides;
+        return centre + (along * std::cos(angle) + across * std::sin(angle)) * share;
+    }
+
+    Vec3 centre;
+    Vec3 along;
+    Vec3 across;
+};
+
+void addRing(EffectBatch& batch, const Patch& patch, float inner, Color innerColor, float outer,
+             Color outerColor) {
+    std::array<EffectVertex, 2 * (sides + 1)> pairs;
+    for (int side = 0; side <= sides; ++side) {
+        pairs[2 * side] = {patch.rim(side, inner), innerColor};
+        pairs[2 * side + 1] = {patch.rim(side, outer), outerColor};
+    }
+    batch.addStrip({.shading = Shading::unlit, .blend = Blend::alpha}, pairs);
+}
+
+}  // namespace
+
+Bounds contactShadowReach(const Mover& mover) {
+    const float radius = mover.renderer->contactShadow;
+    const Vec3 aside = Vec3{3, 0, 3} * radius;  // It leans and stretches by a radius each.
+    return {mover.bounds.min - aside - axis::up * (fadeRadii * radius), mover.bounds.max + aside};
+}
+
+void addContactShadow(EffectBatch& batch, const Mover& mover, const Scenery& scenery,
+                      const Atmosphere& atmosphere) {
+    const std::optional<Footing> ground = scenery.footingBelow(mover.bounds.centre());
+    if (!ground) return;
+    const float radius = mover.renderer->contactShadow;
+    const float altitude = mover.bounds.min.y - ground->point.y;
+    const float strength = darkness * inverseLerp(fadeRadii * radius, 0, altitude);
+    if (strength <= 0) return;
+
+    const Vec3 across = normalized(cross(ground->normal, flattened(atmosphere.toSun())));
+    const Vec3 awayFromSun = cross(ground->normal, across);
+    const float lean = std::min(mover.bounds.size().y * leanPerHeight, radius);
+    const Patch patch{ground->point + ground->normal * lift + awayFromSun * lean,
+                      awayFromSun * (radius + lean), across * radius};
+
+    const Color shade = atmosphere.skyFill.shaded(0.22f);
+    const Color core = shade.withAlpha(strength * 0.8f);
+    addRing(batch, patch, 0, shade.withAlpha(strength), coreShare, core);
+    addRing(batch, patch, coreShare, core, 1, shade.withAlpha(0));
+}
+
+}  // namespace engine::passes

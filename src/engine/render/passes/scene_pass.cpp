@@ -1,0 +1,156 @@
+#include "engine/render/passes/scene_pass.h"
+
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "engine/render/passes/contact_shadow.h"
+#include "engine/scene/scene.h"
+
+namespace engine::passes {
+namespace {
+
+constexpr float shadowLiftTexels = 0.9f;
+
+/// The `View` block of data/shaders/view.glsl, where each vec3 starts a row of four.
+struct ViewUniforms {
+    glm::mat4 viewProjection;
+    glm::mat4 worldToShadow;
+    Vec3 eye;
+    float shadowLift;
+    Vec3 toSun;
+    float hazeStart;
+    Vec3 sunlight;
+    float hazeDensity;
+    Color skyFill, groundFill, zenith, horizon, cloudColor;
+};
+
+bool isScenery(const MeshRenderer& renderer) {
+    return renderer.isStatic && renderer.material.blend == Blend::opaque &&
+           typeid(renderer) != typeid(SkinnedMeshRenderer);
+}
+
+void clearFor(const Camera& camera) {
+    const Color color = camera.background;
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT | (camera.clear == Clear::color ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+}  // namespace
+
+void ScenePass::prepare() {
+    const Environment* environment = Environment::current();
+    atmosphere_ = environment ? *environment : Atmosphere{};
+    BakedLight light{.area = atmosphere_.litArea};
+    if (environment) light.tiles = environment->lightmaps;
+
+    std::vector<const MeshRenderer*> statics;
+    movers_.clear();
+    for (const MeshRenderer* renderer : scene().findAll<MeshRenderer>()) {
+        if (!renderer->running() || !renderer->mesh) continue;
+        if (isScenery(*renderer)) {
+            statics.push_back(renderer);
+        } else {
+            movers_.emplace_back(*renderer, device_);
+        }
+    }
+    const Bounds changed = scenery_.update(statics, light);
+    shadowMap_.update(scenery_, changed, atmosphere_.toSun(), atmosphere_.litArea, device_);
+}
+
+void ScenePass::draw(const Camera& camera, Rect area) {
+    const View view{camera, area};
+    setUniforms(view);
+    glEnable(GL_DEPTH_TEST);
+    clearFor(camera);
+
+    std::vector<const Mover*> movers = visibleMovers(view);
+    const auto seeThrough = std::ranges::stable_partition(
+        movers, [](const Mover* mover) { return mover->renderer->material.blend == Blend::opaque; });
+    const auto drawMover = [&](const Mover* mover) { mover->draw(view, painter_, device_); };
+
+    std::for_each(movers.begin(), seeThrough.begin(), drawMover);
+    scenery_.draw(view, painter_, device_);
+    if (camera.clear == Clear::sky) sky_.draw(atmosphere_.cloudCover, device_);
+    drawContactShadows(view);
+    std::for_each(movers.rbegin(), std::reverse_iterator{seeThrough.begin()}, drawMover);
+    drawEffects(view);
+}
+
+void ScenePass::setUniforms(const View& view) {
+    const Atmosphere& air = atmosphere_;
+    const Color sun = air.sunColor.shaded(air.sunIntensity);
+    const ViewUniforms values{.viewProjection = view.viewProjection,
+                              .worldToShadow = shadowMap_.worldToShadow(),
+                              .eye = view.eye.position,
+                              .shadowLift = shadowMap_.texelSize() * shadowLiftTexels,
+                              .toSun = air.toSun(),
+                              .hazeStart = air.hazeStart,
+                              .sunlight = {sun.r, sun.g, sun.b},
+                              .hazeDensity = 1 / std::max(air.hazeDistance, 1.0f),
+                              .skyFill = air.skyFill,
+                              .groundFill = air.groundFill,
+                              .zenith = air.zenith,
+                              .horizon = air.horizon,
+                              .cloudColor = air.cloudColor};
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, uniforms_);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof values, &values, GL_STREAM_DRAW);
+}
+
+std::vector<const Mover*> ScenePass::visibleMovers(const View& view) const {
+    std::vector<const Mover*> visible;
+    for (const Mover& mover : movers_) {
+        if (view.layers.contains(mover.renderer->object().layer()) &&
+            view.shows(mover.bounds, mover.renderer->drawDistance)) {
+            visible.push_back(&mover);
+        }
+    }
+    std::ranges::stable_sort(visible, {}, [&](const Mover* mover) {
+        return distance(mover->bounds.centre(), view.eye.position);
+    });
+    return visible;
+}
+
+void ScenePass::drawContactShadows(const View& view) {
+    EffectBatch batch{view.eye};
+    for (const Mover& mover : movers_) {
+        const MeshRenderer& renderer = *mover.renderer;
+        if (renderer.contactShadow <= 0 || mover.bounds.empty()) continue;
+        if (view.layers.contains(renderer.object().layer()) &&
+            view.shows(contactShadowReach(mover), renderer.drawDistance)) {
+            addContactShadow(batch, mover, scenery_, atmosphere_);
+        }
+    }
+    draw(view, batch);
+}
+
+void ScenePass::drawEffects(const View& view) {
+    std::vector<std::pair<float, const EffectSource*>> sources;
+    for (const EffectSource* source : scene().findAll<EffectSource>()) {
+        const auto& component = dynamic_cast<const Component&>(*source);
+        if (component.running() && view.layers.contains(component.object().layer())) {
+            sources.emplace_back(distance(component.position(), view.eye.position), source);
+        }
+    }
+    std::ranges::stable_sort(sources, std::greater{}, [](const auto& pair) { return pair.first; });
+
+    EffectBatch batch{view.eye};
+    for (const auto& [range, source] : sources) source->addEffects(batch);
+    draw(view, batch);
+}
+
+void ScenePass::draw(const View& view, const EffectBatch& batch) {
+    if (batch.runs().empty()) return;
+    effects_.set(batch.mesh());
+    // Marks lie on surfaces, and must win against them.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -2);
+    for (const EffectBatch::Run& run : batch.runs()) {
+        painter_.prepare(view, run.material, {});
+        glDisable(GL_CULL_FACE);
+        device_.draw(effects_, run.first, run.count);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+}  // namespace engine::passes

@@ -1,0 +1,174 @@
+#include "engine/render/passes/scenery_chunk.h"
+
+#include <algorithm>
+
+namespace engine::passes {
+namespace {
+
+constexpr std::size_t clusterFaces = 128;  ///< A cluster with more is split.
+constexpr float clusterSpan = 24;          ///< Metres; a wider one is split unless it is tiny.
+constexpr std::size_t tinyClusterFaces = 16;
+constexpr float smallestFace = 0.1f;   ///< Pixels that a triangle must cover to be drawn.
+constexpr float steepestFloor = 0.7f;  ///< The least height of a floor's unit normal.
+
+int longestAxis(Vec3 size) {
+    return size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
+}
+
+/// Whether `point` is above or below a triangle that faces up.
+bool liesOver(Vec3 point, Vec3 a, Vec3 b, Vec3 c) {
+    const auto inside = [point](Vec3 from, Vec3 to) {
+        return cross(to - from, point - from).y >= 0;
+    };
+    return inside(a, b) && inside(b, c) && inside(c, a);
+}
+
+}  // namespace
+
+SceneryPiece::SceneryPiece(const MeshRenderer& renderer)
+    : mesh(renderer.mesh),
+      material(renderer.material),
+      pose(renderer.object().worldPose()),
+      layer(renderer.object().layer()),
+      drawDistance(renderer.drawDistance),
+      castsShadow(renderer.castsShadow) {}
+
+Color BakedLight::at(Vec3 point) const {
+    if (!area.contains({point.x, point.z})) return {};
+    constexpr int columns = Environment::lightmapColumns;
+    constexpr int rows = Environment::lightmapRows;
+    const float across = inverseLerp(area.min.x, area.max.x, point.x) * columns;
+    const float down = inverseLerp(area.max.y, area.min.y, point.z) * rows;
+    const int column = std::min(static_cast<int>(across), columns - 1);
+    const int row = std::min(static_cast<int>(down), rows - 1);
+    const TexturePtr& tile = tiles[row * columns + column];
+    return tile ? tile->image().sample(across - column, down - row) : Color{};
+}
+
+SceneryChunk::SceneryChunk(std::vector<SceneryPiece> pieces, const BakedLight& light)
+    : pieces_(std::move(pieces)), material_(sharedMaterial(pieces_.front().material)) {
+    std::vector<Vertex> vertices;
+    for (const SceneryPiece& piece : pieces_) addPiece(piece, light, vertices);
+    geometry_.setVertices(vertices);
+    positions_.shrink_to_fit();
+    faces_.shrink_to_fit();
+}
+
+Material SceneryChunk::sharedMaterial(Material material) {
+    material.tint = {};
+    material.twoSided = false;
+    return material;
+}
+
+void SceneryChunk::addPiece(const SceneryPiece& piece, const BakedLight& light,
+                            std::vector<Vertex>& vertices) {
+    const glm::mat4 toWorld = toMatrix(piece.pose);
+    const glm::mat3 turnNormal = toNormalMatrix(piece.pose);
+    const auto addSide = [&](bool back) {
+        const auto base = static_cast<std::uint32_t>(vertices.size());
+        for (Vertex vertex : piece.mesh->vertices) {
+            vertex.position = Vec3{toWorld * Vec4{vertex.position, 1}};
+            vertex.normal = normalize(turnNormal * (back ? -vertex.normal : vertex.normal));
+            vertex.color = vertex.color * piece.material.tint * light.at(vertex.position);
+            vertices.push_back(vertex);
+            positions_.push_back(vertex.position);
+        }
+        const std::vector<std::uint32_t>& indices = piece.mesh->indices;
+        const std::size_t second = back == mirrors(piece.pose) ? 1 : 2;
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            addFace(base + indices[i], base + indices[i + second], base + indices[i + 3 - second]);
+        }
+    };
+
+    const std::size_t firstFace = faces_.size();
+    addSide(false);
+    if (piece.material.twoSided) addSide(true);
+    addClusters(piece, std::span{faces_}.subspan(firstFace));
+}
+
+void SceneryChunk::addFace(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    const Vec3 normal = cross(positions_[b] - positions_[a], positions_[c] - positions_[a]);
+    faces_.push_back({{normal, -dot(normal, positions_[a])}, {a, b, c}});
+}
+
+void SceneryChunk::addClusters(const SceneryPiece& piece, std::span<Face> faces) {
+    Bounds box;
+    for (const Face& face : faces) {
+        for (const std::uint32_t corner : face.corners) box.add(positions_[corner]);
+    }
+    const int along = longestAxis(box.size());
+    if (faces.size() > (box.size()[along] > clusterSpan ? tinyClusterFaces : clusterFaces)) {
+        const std::size_t half = faces.size() / 2;
+        std::ranges::nth_element(faces, faces.begin() + half, {}, [&](const Face& face) {
+            return positions_[face.corners[0]][along];
+        });
+        addClusters(piece, faces.first(half));
+        addClusters(piece, faces.subspan(half));
+        return;
+    }
+    // Faces that share vertices go side by side again, so that those are shaded only once.
+    std::ranges::sort(faces, {}, [](const Face& face) { return face.corners[0]; });
+    clusters_.push_back({box, static_cast<std::uint32_t>(faces.data() - faces_.data()),
+                         static_cast<std::uint32_t>(faces.size()), piece.drawDistance,
+                         piece.castsShadow});
+    include(bounds_, box);
+}
+
+const gpu::Geometry& SceneryChunk::facing(const View& view,
+                                          std::span<const Cluster* const> clusters) {
+    std::size_t faceCount = 0;
+    for (const Cluster* cluster : clusters) faceCount += cluster->faceCount;
+    std::vector<std::uint32_t> indices(faceCount * 3);
+    auto end = indices.begin();
+
+    const Vec4 eye{view.eye.position, 1};
+    const float pixelsPerArea = view.pixelsPerMetre * view.pixelsPerMetre / 2;
+    for (const Cluster* cluster : clusters) {
+        // A face covers about dot(plane, eye) * pixelsPerArea / range³ pixels.
+        const float range = distanceTo(cluster->bounds, view.eye.position);
+        const float least = smallestFace * range * range * range / pixelsPerArea;
+        for (const Face& face : std::span{faces_}.subspan(cluster->firstFace, cluster->faceCount)) {
+            // Always copied but not always kept: a branch here would be mispredicted half the time.
+            std::ranges::copy(face.corners, end);
+            end += dot(face.plane, eye) > least ? 3 : 0;
+        }
+    }
+    geometry_.setIndices({indices.begin(), end});
+    return geometry_;
+}
+
+const gpu::Geometry& SceneryChunk::casters(const Frustum& frustum) {
+    std::vector<std::uint32_t> indices;
+    for (const Cluster& cluster : clusters_) {
+        if (!cluster.castsShadow || !frustum.touches(cluster.bounds)) continue;
+        for (const Face& face : std::span{faces_}.subspan(cluster.firstFace, cluster.faceCount)) {
+            indices.insert(indices.end(), face.corners.begin(), face.corners.end());
+        }
+    }
+    geometry_.setIndices(indices);
+    return geometry_;
+}
+
+std::optional<Footing> SceneryChunk::footingBelow(Vec3 point) const {
+    const auto under = [point](const Bounds& box) {
+        return box.min.y <= point.y && box.min.x <= point.x && point.x <= box.max.x &&
+               box.min.z <= point.z && point.z <= box.max.z;
+    };
+    std::optional<Footing> highest;
+    if (!under(bounds_)) return highest;
+    for (const Cluster& cluster : clusters_) {
+        if (!under(cluster.bounds)) continue;
+        for (const Face& face : std::span{faces_}.subspan(cluster.firstFace, cluster.faceCount)) {
+            const Vec3 normal{face.plane};
+            const auto [a, b, c] = face.corners;
+            if (normal.y <= steepestFloor * length(normal)) continue;
+            if (!liesOver(point, positions_[a], positions_[b], positions_[c])) continue;
+            const float drop = dot(face.plane, Vec4{point, 1}) / normal.y;
+            if (drop < 0 || (highest && point.y - drop <= highest->point.y)) continue;
+            highest = {point - axis::up * drop, normalize(normal)};
+        }
+    }
+    return highest;
+}
+
+}  // namespace engine::passes

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/environment.h"
+#include "engine/render/gpu/geometry.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/passes/view.h"
+
+namespace engine::passes {
+
+/// All that drawing needs to know of one static mesh.
+struct SceneryPiece {
+    explicit SceneryPiece(const MeshRenderer& renderer);
+    bool operator==(const SceneryPiece&) const = default;
+
+    MeshPtr mesh;
+    Material material;
+    Pose pose;
+    Layer layer;
+    float drawDistance;
+    bool castsShadow;
+};
+
+/// The lightmaps of an `Environment`, and where they lie.
+struct BakedLight {
+    Color at(Vec3 point) const;
+    bool operator==(const BakedLight&) const = default;
+
+    Environment::Lightmaps tiles;
+    Rect area;
+};
+
+/// A point on a surface that can be stood on.
+struct Footing {
+    Vec3 point;
+    Vec3 normal;
+};
+
+/// Neighbouring static meshes merged into one draw call. A software rasteriser pays for every
+/// triangle that it is handed, so the chunk picks out those that can show before each call.
+class SceneryChunk {
+public:
+    /// The pieces must agree in layer and in `sharedMaterial`.
+    SceneryChunk(std::vector<SceneryPiece> pieces, const BakedLight& light);
+
+    /// What is left of a material once its tint and second side are baked into the triangles.
+    static Material sharedMaterial(Material material);
+
+    const std::vector<SceneryPiece>& pieces() const { return pieces_; }
+    const Material& material() const { return material_; }
+    Layer layer() const { return pieces_.front().layer; }
+    const Bounds& bounds() const { return bounds_; }
+
+    /// A few triangles of one piece that lie close together.
+    struct Cluster {
+        Bounds bounds;
+        std::uint32_t firstFace = 0;
+        std::uint32_t faceCount = 0;
+        float drawDistance = 0;
+        bool castsShadow = true;
+    };
+    const std::vector<Cluster>& clusters() const { return clusters_; }
+
+    /// The triangles of `clusters` that face the view and are large enough to see.
+    const gpu::Geometry& facing(const View& view, std::span<const Cluster* const> clusters);
+    /// The triangles that cast shadows into `frustum`.
+    const gpu::Geometry& casters(const Frustum& frustum);
+
+    /// The highest floor straight below `point`.
+    std::optional<Footing> footingBelow(Vec3 point) const;
+
+private:
+    struct Face {
+        Vec4 plane;  ///< Its normal is as long as twice the face's area.
+        std::array<std::uint32_t, 3> corners;
+    };
+
+    void addPiece(const SceneryPiece& piece, const BakedLight& light, std::vector<Vertex>& vertices);
+    void addFace(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+    void addClusters(const SceneryPiece& piece, std::span<Face> faces);
+
+    std::vector<SceneryPiece> pieces_;
+    Material material_;
+    Bounds bounds_;
+    std::vector<Vec3> positions_;
+    std::vector<Face> faces_;
+    std::vector<Cluster> clusters_;
+    gpu::Geometry geometry_;
+};
+
+}  // namespace engine::passes

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/passes/scenery.h"
+
+namespace engine::passes {
+
+/// The scenery's depth as the sun sees it. It is drawn once, and again only where it changes.
+class ShadowMap {
+public:
+    /// Leaves its texture bound for the shaders.
+    ShadowMap();
+
+    /// `area` is the ground that it covers; `changed` is where the scenery is not as it was.
+    void update(Scenery& scenery, const Bounds& changed, Vec3 toSun, Rect area,
+                gpu::Device& device);
+
+    /// Takes a point in the world to its place and depth in the map, each in 0..1.
+    glm::mat4 worldToShadow() const;
+    /// Metres that a texel spans.
+    float texelSize() const { return texelSize_; }
+
+private:
+    /// Aims the map; true if that moved it.
+    bool fit(Scenery& scenery);
+    void redraw(Scenery& scenery, Rect texels, gpu::Device& device);
+
+    gpu::TextureHandle depth_;
+    gpu::FramebufferHandle framebuffer_;
+    gpu::Program program_{"shadow"};
+    int size_ = 0;  ///< Texels along a side.
+    Vec3 toSun_;
+    Rect area_;
+    glm::mat4 projection_{1};
+    float texelSize_ = 0;
+};
+
+}  // namespace engine::passes

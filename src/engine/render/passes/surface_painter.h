@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <span>
+
+#include "engine/render/gpu/device.h"
+#include "engine/render/gpu/program.h"
+#include "engine/render/material.h"
+#include "engine/render/passes/view.h"
+
+namespace engine::passes {
+
+/// Where the vertices of a draw call go. With neither pose nor bones, they are in world space.
+struct Placement {
+    Bounds bounds;  ///< In the world; chooses the point lights. Empty takes none.
+    const Pose* pose = nullptr;
+    std::span<const glm::mat3x4> bones;
+};
+
+/// Sets the device up to draw with a material, using the cheapest shader that can do it.
+class SurfacePainter {
+public:
+    explicit SurfacePainter(gpu::Device& device) : device_(device) {}
+
+    void prepare(const View& view, const Material& material, const Placement& placement);
+
+private:
+    const gpu::Program& programFor(unsigned features);
+
+    gpu::Device& device_;
+    std::map<unsigned, gpu::Program> programs_;
+};
+
+}  // namespace engine::passes

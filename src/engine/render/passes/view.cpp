@@ -1,0 +1,58 @@
+#include "engine/render/passes/view.h"
+
+#include <algorithm>
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/render/camera.h"
+#include "engine/render/point_light.h"
+#include "engine/scene/scene.h"
+
+namespace engine::passes {
+namespace {
+
+constexpr float ordinaryFieldOfView = 60;
+
+float halfHeight(float fieldOfView) { return std::tan(toRadians(fieldOfView) / 2); }
+
+glm::mat4 projectionOf(const Camera& camera, Vec2 size) {
+    return glm::perspectiveLH_NO(toRadians(camera.fieldOfView), size.x / size.y, camera.nearClip,
+                                 camera.farClip);
+}
+
+std::vector<const PointLight*> strongestLights(const Frustum& frustum, Vec3 eye) {
+    std::vector<const PointLight*> lights;
+    for (const PointLight* light : scene().findAll<PointLight>()) {
+        if (!light->running() || light->intensity <= 0 || light->range <= 0) continue;
+        const Bounds reach{light->position() - light->range, light->position() + light->range};
+        if (frustum.touches(reach)) lights.push_back(light);
+    }
+    std::ranges::stable_sort(lights, std::greater{}, [eye](const PointLight* light) {
+        return light->intensity * light->range / (1 + distance(light->position(), eye));
+    });
+    lights.resize(std::min(lights.size(), PointLight::maxVisible));
+    return lights;
+}
+
+}  // namespace
+
+View::View(const Camera& camera, Rect area)
+    : eye{camera.position(), camera.rotation()},
+      layers(camera.cullingMask),
+      viewProjection(projectionOf(camera, area.size()) * toInverseMatrix(eye)),
+      frustum(viewProjection),
+      zoom(std::max(1.0f, halfHeight(ordinaryFieldOfView) / halfHeight(camera.fieldOfView))),
+      pixelsPerMetre(area.size().y / 2 / halfHeight(camera.fieldOfView)),
+      lights(strongestLights(frustum, eye.position)) {}
+
+bool View::shows(const Bounds& box, float drawDistance) const {
+    return frustum.touches(box) &&
+           (drawDistance <= 0 || distanceTo(box, eye.position) <= drawDistance * zoom);
+}
+
+bool View::lampReaches(const Bounds& box) const {
+    return std::ranges::any_of(lights, [&](const PointLight* light) {
+        return distanceTo(box, light->position()) < light->range;
+    });
+}
+
+}  // namespace engine::passes

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/rect.h"
+#include "engine/render/passes/space.h"
+#include "engine/scene/layer.h"
+
+namespace engine {
+class Camera;
+class PointLight;
+}  // namespace engine
+
+namespace engine::passes {
+
+/// What one camera sees in this frame.
+struct View {
+    View(const Camera& camera, Rect area);
+
+    /// Whether something within `box`, with a `MeshRenderer::drawDistance`, has to be drawn.
+    bool shows(const Bounds& box, float drawDistance) const;
+    /// Whether any of `lights` shines into `box`.
+    bool lampReaches(const Bounds& box) const;
+
+    Pose eye;
+    LayerMask layers;
+    glm::mat4 viewProjection;
+    Frustum frustum;
+    float zoom;            ///< How much larger things look than through an ordinary lens; 1 or more.
+    float pixelsPerMetre;  ///< Of something one metre ahead.
+    std::vector<const PointLight*> lights;  ///< Those that matter most.
+};
+
+}  // namespace engine::passes

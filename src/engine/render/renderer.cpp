@@ -1,0 +1,178 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+
+#include "engine/platform/error.h"
+#include "engine/render/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/gpu/offscreen_context.h"
+#include "engine/render/passes/overlay_pass.h"
+#include "engine/render/passes/scene_pass.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+namespace {
+
+constexpr int multisamples = 4;  ///< Every OpenGL ES 3 driver offers this many.
+constexpr GLuint windowFramebuffer = 0;
+
+/// Everything that is drawn into, at one size.
+struct Targets {
+    Targets(int width, int height, int samples)
+        : scene(width, height, {samples, true}), picture(width, height, {}) {}
+
+    gpu::RenderTarget scene;
+    gpu::RenderTarget picture;              ///< The scene resolved, and the interface over it.
+    std::optional<gpu::RenderTarget> view;  ///< For embedded cameras, once there is one.
+};
+
+std::unique_ptr<gpu::OffscreenContext> contextFor(Renderer::Output output) {
+    if (output == Renderer::Output::offScreen) return std::make_unique<gpu::OffscreenContext>();
+    GLint version = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &version);
+    if (version < 3) throw Error("the graphics driver does not offer OpenGL ES 3");
+    return nullptr;
+}
+
+std::vector<Camera*> screenCameras() {
+    std::vector<Camera*> cameras = scene().findAll<Camera>();
+    std::erase_if(cameras, [](const Camera* camera) {
+        return !camera->running() || camera->embedded || camera->pixelRect().empty();
+    });
+    std::ranges::stable_sort(cameras, {}, &Camera::depth);
+    return cameras;
+}
+
+void clearToNothing() {
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+struct Renderer::Parts {
+    Parts(Output output, bool multisampling)
+        : context(contextFor(output)), samples(multisampling ? multisamples : 0) {
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // Every shader premultiplies.
+        glDepthFunc(GL_LEQUAL);
+        glDisable(GL_DITHER);
+    }
+
+    void fitScreen();
+    void drawCameras();
+    void drawOverlay(const DrawList& overlay);
+    void drawEmbedded(const DrawList::Command& command);
+
+    std::unique_ptr<gpu::OffscreenContext> context;  ///< Null in a window.
+    int samples;
+    gpu::Device device;
+    passes::ScenePass scenePass{device};
+    passes::OverlayPass overlayPass{device};
+    std::optional<Targets> targets;
+};
+
+void Renderer::Parts::fitScreen() {
+    const Vec2 size = glm::max(screen().size(), 1.0f);
+    if (targets && targets->picture.area().size() == size) return;
+    targets.emplace(roundToInt(size.x), roundToInt(size.y), samples);
+}
+
+void Renderer::Parts::drawCameras() {
+    const gpu::RenderTarget& target = targets->scene;
+    const std::vector<Camera*> cameras = screenCameras();
+    const bool covered = std::ranges::any_of(cameras, [&](const Camera* camera) {
+        return camera->clear != Clear::depthOnly && camera->pixelRect() == target.area();
+    });
+    if (!covered) {
+        target.bind(target.area());
+        clearToNothing();
+    }
+    for (const Camera* camera : cameras) {
+        target.bind(camera->pixelRect());
+        scenePass.draw(*camera, camera->pixelRect());
+    }
+    target.copyTo(targets->picture.framebuffer(), target.area());
+}
+
+void Renderer::Parts::drawOverlay(const DrawList& overlay) {
+    overlayPass.prepare(overlay);
+    for (const DrawList::Command& command : overlay.commands()) {
+        if (command.camera) {
+            drawEmbedded(command);
+        } else {
+            overlayPass.draw(command, targets->picture);
+        }
+    }
+}
+
+void Renderer::Parts::drawEmbedded(const DrawList::Command& command) {
+    const Rect whole = targets->picture.area();
+    const Rect shown =
+        command.cameraArea.intersection(command.clip.value_or(whole)).intersection(whole);
+    if (shown.empty()) return;
+    if (!targets->view) {
+        targets->view.emplace(roundToInt(whole.max.x), roundToInt(whole.max.y),
+                              gpu::RenderTarget::Format{});
+    }
+    targets->scene.bind(command.cameraArea);
+    gpu::clipTo(shown);
+    clearToNothing();
+    scenePass.draw(*command.camera, command.cameraArea);
+    targets->scene.copyTo(targets->view->framebuffer(), shown);
+    overlayPass.composite(*targets->view, shown, targets->picture);
+}
+
+Renderer::Renderer(Output output, bool multisampling)
+    : parts_(std::make_unique<Parts>(output, multisampling)) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::draw(const DrawList& overlay) {
+    parts_->device.beginFrame();
+    parts_->fitScreen();
+    parts_->scenePass.prepare();
+    parts_->drawCameras();
+    parts_->drawOverlay(overlay);
+
+    const gpu::RenderTarget& picture = parts_->targets->picture;
+    if (!parts_->context) picture.copyTo(windowFramebuffer, picture.area());
+}
+
+void Renderer::draw() { draw(DrawList{}); }
+
+void Renderer::finish() { glFinish(); }
+
+Image Renderer::screenshot() {
+    if (!parts_->targets) throw Error("nothing has been drawn yet");
+    return parts_->targets->picture.read();
+}
+
+RenderStats Renderer::stats() const { return parts_->device.stats(); }
+
+double Renderer::measureFloor() {
+    const Vec2 size = glm::max(screen().size(), 1.0f);
+    const gpu::RenderTarget target{roundToInt(size.x), roundToInt(size.y), {.depth = true}};
+    const gpu::Program flat{"flat"};
+    const gpu::VertexArrayHandle noVertices;
+    target.bind(target.area());
+    flat.use();
+    glBindVertexArray(noVertices);
+    for (const GLenum capability : {GL_BLEND, GL_CULL_FACE, GL_DEPTH_TEST}) glDisable(capability);
+    glDepthMask(GL_TRUE);
+
+    std::array<double, 41> passes{};
+    for (double& milliseconds : passes) {
+        const auto start = std::chrono::steady_clock::now();
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        finish();
+        const auto taken = std::chrono::steady_clock::now() - start;
+        milliseconds = std::chrono::duration<double, std::milli>{taken}.count();
+    }
+    std::ranges::sort(passes);
+    return passes[passes.size() / 2];
+}
+
+}  // namespace engine
