@@ -5,11 +5,11 @@
 #include <optional>
 
 #include "engine/platform/error.h"
-#include "engine/render/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/gpu/offscreen_context.h"
 #include "engine/render/passes/overlay_pass.h"
 #include "engine/render/passes/scene_pass.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -140,16 +140,22 @@ void Renderer::draw(const DrawList& overlay) {
     if (!parts_->context) picture.copyTo(windowFramebuffer, picture.area());
 }
 
-void Renderer::draw() { draw(DrawList{}); }
+void Renderer::draw() {
+    draw(DrawList{});
+}
 
-void Renderer::finish() { glFinish(); }
+void Renderer::finish() {
+    glFinish();
+}
 
 Image Renderer::screenshot() {
     if (!parts_->targets) throw Error("nothing has been drawn yet");
     return parts_->targets->picture.read();
 }
 
-RenderStats Renderer::stats() const { return parts_->device.stats(); }
+RenderStats Renderer::stats() const {
+    return parts_->device.stats();
+}
 
 double Renderer::measureFloor() {
     const Vec2 size = glm::max(screen().size(), 1.0f);

@@ -39,7 +39,9 @@ inline void setEnabled(GLenum capability, bool enabled) {
 }
 
 /// OpenGL takes offsets into buffers as pointers.
-inline const void* bufferOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+inline const void* bufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
 
 /// Sets how the bound texture is read.
 inline void setSampling(GLint shrunk, GLint enlarged, GLint wrap) {

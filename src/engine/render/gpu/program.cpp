@@ -48,7 +48,8 @@ void Program::attach(GLenum stage, const std::string& file, std::string_view def
 }
 
 GLint Program::locate(std::string_view uniform) const {
-    if (const auto known = locations_.find(uniform); known != locations_.end()) return known->second;
+    if (const auto known = locations_.find(uniform); known != locations_.end())
+        return known->second;
     const std::string name{uniform};
     return locations_[name] = glGetUniformLocation(program_, name.c_str());
 }

@@ -9,9 +9,9 @@ namespace {
 
 constexpr int sides = 10;
 constexpr float darkness = 0.5f;
-constexpr float coreShare = 0.5f;    ///< Of the radius, within which it is hardly faded.
-constexpr float lift = 0.04f;        ///< Metres above the ground, to clear small bumps.
-constexpr float fadeRadii = 10;      ///< The height at which it is gone, in radii.
+constexpr float coreShare = 0.5f;  ///< Of the radius, within which it is hardly faded.
+constexpr float lift = 0.04f;      ///< Metres above the ground, to clear small bumps.
+constexpr float fadeRadii = 10;    ///< The height at which it is gone, in radii.
 constexpr float leanPerHeight = 0.3f;
 
 /// An ellipse on the ground: its middle and its two half axes.

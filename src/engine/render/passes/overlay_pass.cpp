@@ -19,7 +19,9 @@ void begin(const gpu::Program& program, const gpu::RenderTarget& target) {
 
 }  // namespace
 
-void OverlayPass::prepare(const DrawList& list) { upload(list, shapes_); }
+void OverlayPass::prepare(const DrawList& list) {
+    upload(list, shapes_);
+}
 
 void OverlayPass::draw(const DrawList::Command& command, const gpu::RenderTarget& target) {
     begin(command.texture ? textured_ : plain_, target);

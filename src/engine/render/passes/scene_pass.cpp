@@ -40,7 +40,7 @@ void clearFor(const Camera& camera) {
 
 void ScenePass::prepare() {
     const Environment* environment = Environment::current();
-    atmosphere_ = environment ? *environment : Atmosphere{};
+    atmosphere_ = environment ? Atmosphere(*environment) : Atmosphere{};
     BakedLight light{.area = atmosphere_.litArea};
     if (environment) light.tiles = environment->lightmaps;
 
@@ -65,8 +65,9 @@ void ScenePass::draw(const Camera& camera, Rect area) {
     clearFor(camera);
 
     std::vector<const Mover*> movers = visibleMovers(view);
-    const auto seeThrough = std::ranges::stable_partition(
-        movers, [](const Mover* mover) { return mover->renderer->material.blend == Blend::opaque; });
+    const auto seeThrough = std::ranges::stable_partition(movers, [](const Mover* mover) {
+        return mover->renderer->material.blend == Blend::opaque;
+    });
     const auto drawMover = [&](const Mover* mover) { mover->draw(view, painter_, device_); };
 
     std::for_each(movers.begin(), seeThrough.begin(), drawMover);

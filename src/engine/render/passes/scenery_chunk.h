@@ -76,7 +76,8 @@ private:
         std::array<std::uint32_t, 3> corners;
     };
 
-    void addPiece(const SceneryPiece& piece, const BakedLight& light, std::vector<Vertex>& vertices);
+    void addPiece(const SceneryPiece& piece, const BakedLight& light,
+                  std::vector<Vertex>& vertices);
     void addFace(std::uint32_t a, std::uint32_t b, std::uint32_t c);
     void addClusters(const SceneryPiece& piece, std::span<Face> faces);
 

@@ -68,9 +68,8 @@ void addCloud(std::vector<Facet>& facets, float heading, Random& random) {
     const int reach = random.range(1, 3);
     for (int place = -reach; place <= reach; ++place) {
         const float size = (1 - 0.55f * std::abs(place) / reach) * random.range(0.75f, 1.15f);
-        const Pose puff{{place * 0.95f, 0, random.range(-0.4f, 0.4f)},
-                        {},
-                        Vec3{1.25f, 0.72f, 0.9f} * size};
+        const Pose puff{
+            {place * 0.95f, 0, random.range(-0.4f, 0.4f)}, {}, Vec3{1.25f, 0.72f, 0.9f} * size};
         addPuff(facets, cloud * puff, random);
     }
 }

@@ -15,7 +15,9 @@ glm::mat4 toInverseMatrix(const Pose& pose);
 /// Turns normals as `pose` turns surfaces. They need normalising afterwards.
 glm::mat3 toNormalMatrix(const Pose& pose);
 /// Whether `pose` turns clockwise triangles anticlockwise.
-inline bool mirrors(const Pose& pose) { return pose.scale.x * pose.scale.y * pose.scale.z < 0; }
+inline bool mirrors(const Pose& pose) {
+    return pose.scale.x * pose.scale.y * pose.scale.z < 0;
+}
 
 /// The box around `box` once it has been transformed, without perspective.
 Bounds transformed(const Bounds& box, const glm::mat4& transform);

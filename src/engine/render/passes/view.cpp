@@ -12,7 +12,9 @@ namespace {
 
 constexpr float ordinaryFieldOfView = 60;
 
-float halfHeight(float fieldOfView) { return std::tan(toRadians(fieldOfView) / 2); }
+float halfHeight(float fieldOfView) {
+    return std::tan(toRadians(fieldOfView) / 2);
+}
 
 glm::mat4 projectionOf(const Camera& camera, Vec2 size) {
     return glm::perspectiveLH_NO(toRadians(camera.fieldOfView), size.x / size.y, camera.nearClip,

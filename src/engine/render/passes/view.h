@@ -26,8 +26,8 @@ struct View {
     LayerMask layers;
     glm::mat4 viewProjection;
     Frustum frustum;
-    float zoom;            ///< How much larger things look than through an ordinary lens; 1 or more.
-    float pixelsPerMetre;  ///< Of something one metre ahead.
+    float zoom;  ///< How much larger things look than through an ordinary lens; 1 or more.
+    float pixelsPerMetre;                   ///< Of something one metre ahead.
     std::vector<const PointLight*> lights;  ///< Those that matter most.
 };
 

@@ -1,0 +1,256 @@
+#include "engine/render/renderer.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/effect_source.h"
+#include "engine/render/environment.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/point_light.h"
+#include "engine/render/screen.h"
+#include "support/engine_test.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color red = rgb(0xff0000);
+constexpr Color green = rgb(0x00ff00);
+constexpr Color blue = rgb(0x0000ff);
+constexpr Color black = rgb(0x000000);
+constexpr Color grey = rgb(0x808080);
+constexpr Layer weaponLayer{12};
+
+/// A square that faces -z, towards a camera at the origin.
+MeshPtr square(float side) {
+    Mesh mesh;
+    for (const Vec2& corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, 1}, Vec2{1, -1}}) {
+        mesh.vertices.push_back({Vec3{corner * side / 2.0f, 0}, -axis::forward});
+    }
+    mesh.indices = {0, 1, 2, 0, 2, 3};
+    return std::make_shared<Mesh>(mesh);
+}
+
+testing::AssertionResult looksLike(Color actual, Color expected) {
+    return isNear({actual.r, actual.g, actual.b}, {expected.r, expected.g, expected.b}, 0.02f);
+}
+
+class RendererTest : public EngineTest {
+protected:
+    RendererTest() {
+        screen() = {160, 120};
+        camera_.clear = Clear::color;
+    }
+
+    static MeshRenderer& card(Vec3 position, Color color, float side = 1) {
+        return scene()
+            .create("Card", position)
+            .add<MeshRenderer>(square(side), Material{color, Shading::emissive});
+    }
+
+    /// A lit, static square that faces up.
+    static MeshRenderer& slab(Vec3 position, float side) {
+        MeshRenderer& slab = scene()
+                                 .create("Slab", position, euler(90, 0, 0))
+                                 .add<MeshRenderer>(square(side), Material{grey});
+        slab.isStatic = true;
+        return slab;
+    }
+
+    /// Looks down on level ground, with the sun half way up the sky towards +x.
+    Environment& makeYard() {
+        slab({}, 20);
+        camera_.object().setLocalPose({{0, 15, 0}, euler(90, 0, 0)});
+        Environment& environment = scene().create("Environment").add<Environment>();
+        environment.sunElevation = 45;
+        environment.sunHeading = 90;
+        environment.litArea = {{-10, -10}, {10, 10}};
+        return environment;
+    }
+
+    Image picture() {
+        renderer_.draw(overlay_);
+        return renderer_.screenshot();
+    }
+    Color atScreen(Vec2 point) {
+        return toColor(picture().at(static_cast<int>(point.x),
+                                    screen().height - 1 - static_cast<int>(point.y)));
+    }
+    Color at(Vec3 point) { return atScreen(Vec2{camera_.worldToScreen(point)}); }
+
+    Camera& camera_ = scene().create("Camera").add<Camera>();
+    DrawList overlay_;
+    Renderer renderer_;
+};
+
+TEST_F(RendererTest, XIsRightYIsUpAndOnlyClockwiseFacesShow) {
+    for (const bool isStatic : {false, true}) {
+        SCOPED_TRACE(isStatic);
+        MeshRenderer& shown = card({2, 2, 5}, red);
+        shown.isStatic = isStatic;
+        EXPECT_TRUE(looksLike(atScreen({121, 101}), red));
+        EXPECT_TRUE(looksLike(atScreen({39, 101}), black));
+
+        shown.object().setLocalScale({-1, 1, 1});
+        EXPECT_TRUE(looksLike(at({2, 2, 5}), red)) << "mirrored";
+        shown.object().setLocalEuler({0, 180, 0});
+        EXPECT_TRUE(looksLike(at({2, 2, 5}), black)) << "from behind";
+        shown.material.twoSided = true;
+        EXPECT_TRUE(looksLike(at({2, 2, 5}), red)) << "two-sided";
+        destroyNow(shown.object());
+    }
+}
+
+TEST_F(RendererTest, AWeaponCameraDrawsItsOwnLayerOverNearerWalls) {
+    card({0, 0, 2}, red, 10);
+    card({0, 0, 5}, green).object().setLayer(weaponLayer);
+    camera_.cullingMask = LayerMask::allBut({weaponLayer});
+    Camera& weaponCamera = camera_.object().addChild("Weapon camera").add<Camera>();
+    weaponCamera.cullingMask = {weaponLayer};
+    weaponCamera.clear = Clear::depthOnly;
+
+    weaponCamera.depth = 1;
+    EXPECT_TRUE(looksLike(at({0, 0, 5}), green));
+    EXPECT_TRUE(looksLike(at({2, 0, 5}), red));
+
+    weaponCamera.depth = -1;
+    EXPECT_TRUE(looksLike(at({0, 0, 5}), red));
+}
+
+TEST_F(RendererTest, SeeThroughThingsBlendFromBackToFrontAndHideBehindSolidOnes) {
+    card({0, 0, 3}, red.withAlpha(0.5f)).material.blend = Blend::alpha;
+    card({0, 0, 4}, green).material.blend = Blend::additive;
+    card({0, 0, 5}, blue);
+    card({0, 0, 6}, red).material.blend = Blend::alpha;
+    EXPECT_TRUE(looksLike(at({0, 0, 5}), grey));
+}
+
+TEST_F(RendererTest, SunShadowsFallAwayFromTheSunAndFollowTheScenery) {
+    makeYard();
+    const Color sunny = at({-3, 0, 0});
+    MeshRenderer& roof = slab({0, 3, 0}, 2);
+    const Color shady = at({-3, 0, 0});
+    EXPECT_LT(shady.r, sunny.r * 0.7f);
+    EXPECT_GT(shady.b, shady.r);
+    EXPECT_TRUE(looksLike(at({3, 0, 0}), sunny));
+    EXPECT_TRUE(looksLike(at({0, 3, 0}), sunny)) << "a surface must not shade itself";
+
+    roof.object().setPosition({0, 3, 4});
+    EXPECT_TRUE(looksLike(at({-3, 0, 0}), sunny));
+    EXPECT_TRUE(looksLike(at({-3, 0, 4}), shady));
+
+    roof.setEnabled(false);
+    EXPECT_TRUE(looksLike(at({-3, 0, 4}), sunny));
+}
+
+TEST_F(RendererTest, AContactShadowLiesOnTheNearestFloorBelow) {
+    makeYard();
+    slab({4, 5, 0}, 3).castsShadow = false;
+    const Color sunny = at({4, 5, 0});
+    // Upright, and so edge-on to the camera.
+    MeshRenderer& figure = card({4, 5.5f, 0}, red);
+    figure.contactShadow = 1;
+    EXPECT_LT(at({3.7f, 5, 0.2f}).r, sunny.r * 0.8f);
+    EXPECT_TRUE(looksLike(at({-4, 0, 0}), sunny));
+}
+
+TEST_F(RendererTest, APointLightBrightensWhatIsWithinItsRange) {
+    makeYard();
+    const Color sunny = at({});
+    PointLight& flash = scene().create("Flash", {4, 1, 0}).add<PointLight>();
+    flash.range = 4;
+    EXPECT_GT(at({4, 0, 0}).r, sunny.r + 0.3f);
+    EXPECT_TRUE(looksLike(at({-2, 0, 0}), sunny));
+}
+
+TEST_F(RendererTest, ALightmapTintsTheSceneryInItsOwnTile) {
+    Environment& environment = makeYard();
+    slab({-7.5f, 0.1f, 5}, 2);
+    const Color sunny = at({-7.5f, 0, 5});
+    environment.lightmaps[0] = makeTexture(Image{2, 2, toPixel(green)});
+    EXPECT_TRUE(looksLike(at({-7.5f, 0, 5}), sunny * green));
+    EXPECT_TRUE(looksLike(at({7.5f, 0, 5}), sunny));
+}
+
+TEST_F(RendererTest, SkinnedVerticesFollowTheirBoneFromWhereItRested) {
+    Object& figure = scene().create("Figure", {0, 0, 5});
+    Object& arm = figure.addChild("Arm", {1, 0, 0});
+    auto& skin = figure.add<SkinnedMeshRenderer>(square(1), Material{red, Shading::emissive});
+    skin.bind({&arm});
+    EXPECT_TRUE(looksLike(at({0, 0, 5}), red));
+
+    arm.setLocalEuler({0, 0, 180});
+    EXPECT_TRUE(looksLike(at({0, 0, 5}), black));
+    EXPECT_TRUE(looksLike(at({2, 0, 5}), red));
+}
+
+TEST_F(RendererTest, SmallThingsDropOutWithDistanceUnlessZoomedInOn) {
+    card({0, 0, 50}, red, 5).drawDistance = 30;
+    EXPECT_TRUE(looksLike(at({0, 0, 50}), black));
+    EXPECT_EQ(renderer_.stats().drawCalls, 0);
+
+    camera_.fieldOfView = 20;
+    EXPECT_TRUE(looksLike(at({0, 0, 50}), red));
+}
+
+TEST_F(RendererTest, EffectsWithOneMaterialShareADrawCall) {
+    struct Spark : Component, EffectSource {
+        void addEffects(EffectBatch& batch) const override {
+            batch.addBillboard({{}, Shading::emissive, Blend::additive}, position(), 1, grey);
+        }
+    };
+    scene().create("Spark", {0, 0, 5}).add<Spark>();
+    scene().create("Spark", {0, 0, 6}).add<Spark>();
+    scene().create("Spent spark", {2, 0, 5}).add<Spark>().setEnabled(false);
+
+    EXPECT_TRUE(looksLike(at({0, 0, 5}), Color{}));
+    EXPECT_TRUE(looksLike(at({2, 0, 5}), black));
+    EXPECT_EQ(renderer_.stats().drawCalls, 1);
+}
+
+TEST_F(RendererTest, TheOverlayIsClippedUprightAndSeesTextureUpdates) {
+    const auto atlas = makeTexture(Image{1, 2, toPixel(red)}, {.smooth = false});
+    overlay_.pushClip({{0, 0}, {20, 100}});
+    overlay_.addRect({{0, 0}, {40, 40}}, {}, atlas);
+    overlay_.popClip();
+    EXPECT_TRUE(looksLike(atScreen({10, 30}), red));
+    EXPECT_TRUE(looksLike(atScreen({30, 30}), black));
+
+    atlas->update(Image{1, 1, toPixel(green)}, 0, 0);
+    EXPECT_TRUE(looksLike(atScreen({10, 30}), green));
+    EXPECT_TRUE(looksLike(atScreen({10, 10}), red));
+}
+
+TEST_F(RendererTest, AnEmbeddedCameraShowsBetweenTheWidgets) {
+    Camera& showcase = scene().create("Showcase", {100, 0, 0}).add<Camera>();
+    showcase.embedded = true;
+    showcase.clear = Clear::depthOnly;
+    card({100, 0, 2}, green);
+    const Rect panel{{80, 0}, {160, 80}};
+    overlay_.addRect(panel, blue);
+    overlay_.addView(showcase, panel);
+    overlay_.addRect({panel.centre(), panel.max}, red);
+
+    EXPECT_TRUE(looksLike(atScreen(panel.centre() - 5.0f), green));
+    EXPECT_TRUE(looksLike(atScreen(panel.centre() + 5.0f), red));
+    EXPECT_TRUE(looksLike(atScreen(panel.min + 5.0f), blue));
+    EXPECT_TRUE(looksLike(atScreen({70, 60}), black));
+}
+
+TEST_F(RendererTest, ThePictureDoesNotDependOnWhatWasDrawnBefore) {
+    makeYard();
+    camera_.clear = Clear::sky;
+    camera_.object().setLocalPose({{0, 5, -12}, euler(10, 0, 0)});
+    MeshRenderer& roof = slab({0, 3, 0}, 2);
+    const Image first = picture();
+
+    roof.object().setPosition({40, 2, 1});
+    screen() = {90, 200};
+    EXPECT_EQ(picture().height(), 200);
+    renderer_.measureFloor();
+
+    roof.object().setPosition({0, 3, 0});
+    screen() = {160, 120};
+    EXPECT_TRUE(picture() == first);
+}
+
+}  // namespace
