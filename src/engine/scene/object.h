@@ -20,6 +20,16 @@ enum class Search { active, all };
 /// What stays the same when an object changes parent.
 enum class Keep { worldPose, localPose };
 
+/// Hears that an object's world pose may have changed: at least once between two readings of it.
+/// It must do no more than take note.
+class MoveWatcher {
+public:
+    virtual void onMoved() = 0;
+
+protected:
+    ~MoveWatcher() = default;
+};
+
 /// A node of the scene: a named transform that carries components.
 class Object final : public Referable {
 public:
@@ -79,6 +89,9 @@ public:
         worldPose();
         return poseVersion_;
     }
+    /// A watcher must leave before it ends.
+    void addWatcher(MoveWatcher& watcher) { watchers_.push_back(&watcher); }
+    void removeWatcher(MoveWatcher& watcher) { std::erase(watchers_, &watcher); }
     Vec3 position() const { return worldPose().position; }
     Quat rotation() const { return worldPose().rotation; }
     Vec3 eulerAngles() const { return toEuler(rotation()); }
@@ -142,6 +155,7 @@ private:
     std::vector<Object*> children_;
     /// A destroyed component keeps its place, not `alive`, until the end of the frame.
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<MoveWatcher*> watchers_;
     Pose local_;
     mutable Pose world_;
     mutable std::uint32_t poseVersion_ = 0;
@@ -166,12 +180,18 @@ T& Object::add(Args&&... args) {
     // A callback still has the base's type unless T overrides it (or hides it by doing so).
     using Inherited = void (Component::*)();
     static_cast<Component&>(*component).ticks_ = {
-        !requires { requires std::same_as<decltype(&T::onStep), Inherited>; },
-        !requires { requires std::same_as<decltype(&T::onFrame), Inherited>; },
-        !requires { requires std::same_as<decltype(&T::onLateFrame), Inherited>; }};
-    T& added = *component;
-    attach(std::move(component));
-    return added;
+        !requires {requires std::same_as<decltype(&T::onStep), Inherited>;
+}
+, !requires {
+    requires std::same_as<decltype(&T::onFrame), Inherited>;
+}
+, !requires {
+    requires std::same_as<decltype(&T::onLateFrame), Inherited>;
+}
+};  // namespace engine
+T& added = *component;
+attach(std::move(component));
+return added;
 }
 
 template <class T>
