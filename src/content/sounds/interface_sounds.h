@@ -12,8 +12,6 @@ engine::AudioClip giftPopUp();
 engine::AudioClip collectStar();
 engine::AudioClip typewriterTick();
 engine::AudioClip wheelTick();
-/// Ticks that slow down over four seconds.
-engine::AudioClip wheelSpin();
 engine::AudioClip wheelWin();
 /// A sting for the moment when the enemy or a herd notices the player.
 engine::AudioClip alert();

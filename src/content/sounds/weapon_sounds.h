@@ -26,7 +26,8 @@ enum class Gun {
     enemyRifle,
     mountedGun,
     missile,
-    tankGun
+    tankGun,
+    last = tankGun
 };
 
 struct GunSounds {

@@ -4,7 +4,7 @@
 
 namespace content::sounds {
 
-enum class Surface { dirt, concrete, wood, metal, glass, water, flesh };
+enum class Surface { dirt, concrete, wood, metal, glass, water, flesh, last = flesh };
 
 /// Each list has three takes.
 std::vector<engine::AudioClip> bulletImpacts(Surface surface);

@@ -28,12 +28,6 @@ bool wasReplaced(const Voice& voice) {
 
 }  // namespace
 
-float Voice::volumeAt(Vec3 ear) const {
-    const float metres = distance(position, ear);
-    if (!spatial || metres <= minDistance) return volume;
-    return volume * minDistance / metres * (1 - smoothStep(maxDistance / 2, maxDistance, metres));
-}
-
 Audio::Audio() {
     Engine::current().on(Phase::sound, [this] { update(); });
 }

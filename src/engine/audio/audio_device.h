@@ -8,6 +8,6 @@ namespace engine {
 
 /// Makes the running engine's sound heard on the default device, and starts to synthesise
 /// `upcoming`, in order, in the background. With no device it logs one line and returns false.
-bool openAudioDevice(std::vector<AudioClip> upcoming);
+bool openAudioDevice(const std::vector<AudioClip>& upcoming);
 
 }  // namespace engine

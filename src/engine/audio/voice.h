@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/math/vector.h"
@@ -32,5 +33,9 @@ struct Voice {
     /// Its volume as heard from `ear`.
     float volumeAt(Vec3 ear) const;
 };
+
+/// Up to `limit` of the voices that can be heard from `ear`: music and other clips that come from
+/// everywhere first, then the loudest, with a one-shot counting for less as it dies away.
+std::vector<const Voice*> mostAudible(std::span<const Voice> voices, Vec3 ear, std::size_t limit);
 
 }  // namespace engine
