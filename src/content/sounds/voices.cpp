@@ -24,23 +24,23 @@ constexpr Speaker command = Speaker::deep;
 constexpr Speaker spotter = Speaker::light;
 
 constexpr std::array radioLines{
-    Line{command, 1, "More hostiles inbound."},
-    Line{spotter, 1, "Reinforcements, dead ahead!"},
-    Line{command, 1, "Another squad is moving in."},
-    Line{spotter, 1, "Contact! Take cover!"},
-    Line{command, 1, "They have seen you. Weapons free."},
-    Line{spotter, 1, "Heads up!"},
-    Line{command, 1, "Target down."},
-    Line{spotter, 1, "Good shot!"},
-    Line{command, 1, "Watch your ammo."},
-    Line{spotter, 1, "Keep your head down!"},
-    Line{command, 1, "Hold your ground."},
-    Line{spotter, 1, "Watch your flanks!"},
-    Line{command, 1, "Keep up the pressure."},
-    Line{spotter, 1, "They are dug in!"},
-    Line{command, 1, "Stay sharp, soldier."},
-    Line{spotter, 1, "I still see movement."},
-    Line{command, 1, "Clear the area. Over."},
+    Line{command, 1.72f, "More hostiles inbound."},
+    Line{spotter, 1.98f, "Reinforcements, dead ahead!"},
+    Line{command, 1.73f, "Another squad is moving in."},
+    Line{spotter, 1.50f, "Contact! Take cover!"},
+    Line{command, 2.23f, "They have seen you. Weapons free."},
+    Line{spotter, 0.56f, "Heads up!"},
+    Line{command, 0.92f, "Target down."},
+    Line{spotter, 0.55f, "Good shot!"},
+    Line{command, 0.99f, "Watch your ammo."},
+    Line{spotter, 1.07f, "Keep your head down!"},
+    Line{command, 1.04f, "Hold your ground."},
+    Line{spotter, 1.27f, "Watch your flanks!"},
+    Line{command, 1.01f, "Keep up the pressure."},
+    Line{spotter, 0.68f, "They are dug in!"},
+    Line{command, 1.44f, "Stay sharp, soldier."},
+    Line{spotter, 1.45f, "I still see movement."},
+    Line{command, 1.26f, "Clear the area. Over."},
 };
 
 /// A line between the key's click and the squelch, narrow, overdriven and crackling.
@@ -127,7 +127,7 @@ std::vector<AudioClip> radioVoices() {
     return clips;
 }
 
-AudioClip gameOverVoice() { return radioCall(__func__, {command, 1, "Mission failed. Pull back."}); }
+AudioClip gameOverVoice() { return radioCall(__func__, {command, 1.68f, "Mission failed. Pull back."}); }
 
 std::vector<AudioClip> playerHurts() {
     return takes("playerHurt", 0.3f, 0.65f, [](int take) {

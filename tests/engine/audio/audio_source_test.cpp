@@ -1,0 +1,97 @@
+#include "engine/audio/audio_source.h"
+
+#include <gmock/gmock.h>
+
+#include "support/engine_test.h"
+#include "support/sound_log.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+class AudioSourceTest : public EngineTest {
+protected:
+    SoundLog log;
+    AudioSource& source = scene().create("Speaker").add<AudioSource>();
+
+    /// Runs until the source falls silent.
+    float secondsLeft() {
+        int frames = 0;
+        for (; source.isPlaying() && frames < 300; ++frames) runFrames();
+        return static_cast<float>(frames) * frameLength;
+    }
+};
+
+TEST_F(AudioSourceTest, PlaysOnRealTimeAtItsPitchWithoutSynthesising) {
+    gameTime().setScale(0);
+    source.pitch = 2;
+    source.play(AudioClip({"long", 3, [] {
+                               ADD_FAILURE() << "Synthesised with no device";
+                               return std::vector<float>{};
+                           }}));
+    EXPECT_NEAR(secondsLeft(), 1.5f, 0.05f);
+}
+
+TEST_F(AudioSourceTest, PausingHoldsThePlaceAndPlayingAgainRestarts) {
+    source.play(testClip("tune", 2));
+    runSeconds(1);
+    source.play();
+    runSeconds(0.5f);
+    source.pause();
+    runSeconds(5);
+    EXPECT_FALSE(source.isPlaying());
+    source.play();
+    audio().paused = true;
+    runSeconds(5);
+    audio().paused = false;
+    EXPECT_NEAR(secondsLeft(), 1.5f, 0.05f);
+}
+
+TEST_F(AudioSourceTest, OneShotsPlayOverALoopAndOutlastAChangeOfClip) {
+    source.loop = true;
+    source.volume = 0.5f;
+    source.play(testClip("music"));
+    runSeconds(3);
+    source.playOneShot(testClip("click"), 0.5f);
+    source.playOneShot({});
+    EXPECT_EQ(audio().voices().size(), 2u);
+    EXPECT_FLOAT_EQ(log.played.back().volume, 0.25f);
+    source.clip = testClip("other");
+    EXPECT_NEAR(secondsLeft(), 1, 0.05f);
+    EXPECT_THAT(log.take(), ElementsAre("music", "click"));
+}
+
+TEST_F(AudioSourceTest, SoundFollowsItsObjectsLifeButAClipAtAPointDoesNot) {
+    source.clip = testClip("hum");
+    source.playOnEnable = true;
+    source.object().setActive(false);
+    source.play();
+    EXPECT_FALSE(source.isPlaying());
+    source.object().setActive(true);
+    source.playOneShot(testClip("shot"));
+    playClipAtPoint(testClip("blast"), {});
+    destroyNow(source.object());
+    EXPECT_THAT(log.take(), ElementsAre("hum", "shot", "blast"));
+    ASSERT_EQ(audio().voices().size(), 1u);
+    EXPECT_EQ(audio().voices()[0].clip.name(), "blast");
+}
+
+TEST_F(AudioSourceTest, ScarceChannelsGoToMusicAndThenToTheNearest) {
+    playClipAtPoint(testClip("out of earshot"), {0, 0, 900});
+    playClipAtPoint(testClip("far"), {0, 0, 60});
+    playClipAtPoint(testClip("near"), {0, 0, 10});
+    source.volume = 0.01f;
+    source.play(testClip("music"));
+    const auto heard = [](std::size_t channels) {
+        std::vector<std::string_view> names;
+        for (const Voice* voice : mostAudible(audio().voices(), {}, channels)) {
+            names.push_back(voice->clip.name());
+        }
+        return names;
+    };
+    EXPECT_THAT(heard(2), ElementsAre("music", "near"));
+    EXPECT_EQ(heard(8).size(), 3u);
+}
+
+}  // namespace
