@@ -60,7 +60,8 @@ Wave scrape(float fromHertz, float toHertz, float seconds) {
 }
 
 Wave whoosh(float hertz, float seconds) {
-    const Curve pitch = contour({{0, hertz / 3}, {seconds * 0.45f, hertz}, {seconds, hertz / 2.5f}});
+    const Curve pitch =
+        contour({{0, hertz / 3}, {seconds * 0.45f, hertz}, {seconds, hertz / 2.5f}});
     return noise(seconds, 4).bandPass(pitch, 2).envelope(seconds * 0.45f, seconds * 0.55f);
 }
 

@@ -30,6 +30,8 @@ engine::synth::Wave flames(float seconds);
 engine::synth::Wave beep(float hertz, float seconds);
 
 /// A factor near 1 that sets one take of a sound apart from the others.
-inline float shade(int take) { return 0.88f + 0.13f * static_cast<float>(take); }
+inline float shade(int take) {
+    return 0.88f + 0.13f * static_cast<float>(take);
+}
 
 }  // namespace content::sounds

@@ -32,14 +32,17 @@ Wave bang(const Report& report) {
 }
 
 Wave launch(float hertz, float seconds) {
-    const Wave motor = noise(seconds).bandPass(sweep(hertz * 3, hertz / 2, seconds), 0.9f)
+    const Wave motor = noise(seconds)
+                           .bandPass(sweep(hertz * 3, hertz / 2, seconds), 0.9f)
                            .gain(drift(0.5f, 60) * sweep(1, 0.15f, seconds))
                            .envelope(0.06f, seconds / 2);
     return mix({{bang({hertz, 52, 0.3f, seconds})}, {motor, 0.7f}});
 }
 
 Wave twang(float hertz) {
-    return mix({{pluck(hertz, 0.4f).decay()}, {knock(hertz * 2, 0.08f), 0.7f}, {whoosh(2600, 0.25f), 0.35f}});
+    return mix({{pluck(hertz, 0.4f).decay()},
+                {knock(hertz * 2, 0.08f), 0.7f},
+                {whoosh(2600, 0.25f), 0.35f}});
 }
 
 Wave pulse() {
@@ -120,7 +123,8 @@ GunSounds special(const std::string& name, float seconds, Recipe fire, Feed feed
 
 AudioClip flameJet() {
     return drone("flamethrowerFire", 2, 0.65f, [](float seconds) {
-        return mix({{flames(seconds)}, {noise(seconds, 2).bandPass(drift(0.3f, 9) * 900, 0.6f), 0.5f}});
+        return mix(
+            {{flames(seconds)}, {noise(seconds, 2).bandPass(drift(0.3f, 9) * 900, 0.6f), 0.5f}});
     });
 }
 
@@ -129,33 +133,63 @@ AudioClip flameJet() {
 GunSounds gun(Gun kind) {
     using enum Gun;
     switch (kind) {
-    case pistol: return firearm("pistol", {3200, 135, 0.12f, 0.55f, 0.7f}, magazine, 2100);
-    case assaultRifle: return firearm("assaultRifle", {2700, 100, 0.15f, 0.65f, 0.7f}, magazine, 1600);
-    case sniperRifle: return firearm("sniperRifle", {3600, 62, 0.36f, 1.9f, 0.9f}, magazine, 1300);
-    case slugger: return firearm("slugger", {1250, 72, 0.24f, 0.9f}, magazine, 1050);
-    case shotgun: return firearm("shotgun", {1700, 66, 0.34f, 1.1f, 0.9f}, rounds, 1200);
-    case revolver: return firearm("revolver", {2300, 88, 0.25f, 1.2f, 0.85f}, rounds, 2400);
-    case akimbo: return firearm("akimbo", {4100, 165, 0.09f, 0.4f, 0.65f}, magazine, 2500);
-    case machineGun: return firearm("machineGun", {2000, 78, 0.18f, 0.75f, 0.75f}, belt, 1250);
-    case minigun: return firearm("minigun", {2450, 115, 0.08f, 0.3f, 0.6f}, belt, 1000);
-    case blaster: return firearm("blaster", {1400, 54, 0.42f, 1.3f, 0.9f}, magazine, 900);
-    case carbine: return firearm("carbine", {3400, 118, 0.13f, 0.6f}, magazine, 1850);
-    case battleRifle: return firearm("battleRifle", {2150, 86, 0.19f, 0.8f}, magazine, 1400);
-    case enemyRifle: return firearm("enemyRifle", {1500, 145, 0.1f, 0.8f, 0.4f}, magazine, 1500);
-    case mountedGun: return firearm("mountedGun", {1650, 64, 0.21f, 0.85f, 0.7f}, belt, 800);
-    case tankGun: return firearm("tankGun", {950, 40, 0.75f, 2.4f, 0.9f}, tube, 600);
-    case thumper:
-        return special("thumper", 0.5f, [] {
-            return mix({{knock(170, 0.3f)}, {bang({700, 70, 0.14f, 0.5f}), 0.7f}});
-        }, tube, 1300);
-    case rocketLauncher: return special("rocketLauncher", 1.5f, [] { return launch(1100, 1.5f); }, tube, 950);
-    case missile: return special("missile", 1.8f, [] { return launch(1900, 1.8f); }, tube, 750);
-    case pulser: return special("pulser", 0.55f, pulse, cell, 1900);
-    case crossbow:
-        return special("crossbow", 0.4f, [] { return mix({{clack(1500)}, {twang(150), 1, 0.01f}}); },
-                       string, 1100);
-    case bow: return special("bow", 0.4f, [] { return twang(98); }, string, 700);
-    case flamethrower: return handled("flamethrower", flameJet(), tube, 1500);
+        case pistol:
+            return firearm("pistol", {3200, 135, 0.12f, 0.55f, 0.7f}, magazine, 2100);
+        case assaultRifle:
+            return firearm("assaultRifle", {2700, 100, 0.15f, 0.65f, 0.7f}, magazine, 1600);
+        case sniperRifle:
+            return firearm("sniperRifle", {3600, 62, 0.36f, 1.9f, 0.9f}, magazine, 1300);
+        case slugger:
+            return firearm("slugger", {1250, 72, 0.24f, 0.9f}, magazine, 1050);
+        case shotgun:
+            return firearm("shotgun", {1700, 66, 0.34f, 1.1f, 0.9f}, rounds, 1200);
+        case revolver:
+            return firearm("revolver", {2300, 88, 0.25f, 1.2f, 0.85f}, rounds, 2400);
+        case akimbo:
+            return firearm("akimbo", {4100, 165, 0.09f, 0.4f, 0.65f}, magazine, 2500);
+        case machineGun:
+            return firearm("machineGun", {2000, 78, 0.18f, 0.75f, 0.75f}, belt, 1250);
+        case minigun:
+            return firearm("minigun", {2450, 115, 0.08f, 0.3f, 0.6f}, belt, 1000);
+        case blaster:
+            return firearm("blaster", {1400, 54, 0.42f, 1.3f, 0.9f}, magazine, 900);
+        case carbine:
+            return firearm("carbine", {3400, 118, 0.13f, 0.6f}, magazine, 1850);
+        case battleRifle:
+            return firearm("battleRifle", {2150, 86, 0.19f, 0.8f}, magazine, 1400);
+        case enemyRifle:
+            return firearm("enemyRifle", {1500, 145, 0.1f, 0.8f, 0.4f}, magazine, 1500);
+        case mountedGun:
+            return firearm("mountedGun", {1650, 64, 0.21f, 0.85f, 0.7f}, belt, 800);
+        case tankGun:
+            return firearm("tankGun", {950, 40, 0.75f, 2.4f, 0.9f}, tube, 600);
+        case thumper:
+            return special(
+                "thumper", 0.5f,
+                [] {
+                    return mix({{knock(170, 0.3f)}, {bang({700, 70, 0.14f, 0.5f}), 0.7f}});
+                },
+                tube, 1300);
+        case rocketLauncher:
+            return special(
+                "rocketLauncher", 1.5f, [] { return launch(1100, 1.5f); }, tube, 950);
+        case missile:
+            return special(
+                "missile", 1.8f, [] { return launch(1900, 1.8f); }, tube, 750);
+        case pulser:
+            return special("pulser", 0.55f, pulse, cell, 1900);
+        case crossbow:
+            return special(
+                "crossbow", 0.4f,
+                [] {
+                    return mix({{clack(1500)}, {twang(150), 1, 0.01f}});
+                },
+                string, 1100);
+        case bow:
+            return special(
+                "bow", 0.4f, [] { return twang(98); }, string, 700);
+        case flamethrower:
+            return handled("flamethrower", flameJet(), tube, 1500);
     }
     return {};
 }
@@ -165,8 +199,9 @@ AudioClip pump() {
 }
 
 AudioClip bolt() {
-    return effect(__func__, 0.65f, 0.5f,
-                  [] { return mix({{clack(1900), 0.5f}, {rack(1400).speed(0.7f), 1, 0.16f}}); });
+    return effect(__func__, 0.65f, 0.5f, [] {
+        return mix({{clack(1900), 0.5f}, {rack(1400).speed(0.7f), 1, 0.16f}});
+    });
 }
 
 }  // namespace content::sounds

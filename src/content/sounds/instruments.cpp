@@ -19,7 +19,9 @@ Wave section(float hertz, float seconds) {
 
 Wave lute(float hertz, float seconds) {
     const float ringing = seconds + 0.35f;
-    return pluck(hertz, ringing).add(pluck(hertz * 1.003f, ringing), 0.006f, 0.6f).envelope(0.001f, 0.4f);
+    return pluck(hertz, ringing)
+        .add(pluck(hertz * 1.003f, ringing), 0.006f, 0.6f)
+        .envelope(0.001f, 0.4f);
 }
 
 Wave reed(float hertz, float seconds) {
@@ -48,14 +50,24 @@ Wave bass(float hertz, float seconds) {
         .envelope(0.004f, 0.03f);
 }
 
-Wave warDrum() { return mix({{thump(55, 0.45f)}, {burst(400, 0.07f), 0.4f}}).drive(1.5f); }
+Wave warDrum() {
+    return mix({{thump(55, 0.45f)}, {burst(400, 0.07f), 0.4f}}).drive(1.5f);
+}
 
-Wave handDrum() { return mix({{knock(440, 0.12f)}, {burst(3200, 0.04f), 0.5f}}); }
+Wave handDrum() {
+    return mix({{knock(440, 0.12f)}, {burst(3200, 0.04f), 0.5f}});
+}
 
-Wave snare() { return mix({{burst(2800, 0.22f)}, {thump(180, 0.13f), 0.8f}}).drive(1.5f); }
+Wave snare() {
+    return mix({{burst(2800, 0.22f)}, {thump(180, 0.13f), 0.8f}}).drive(1.5f);
+}
 
-Wave shaker() { return noise(0.07f).highPass(6000).decay().envelope(0.006f, 0); }
+Wave shaker() {
+    return noise(0.07f).highPass(6000).decay().envelope(0.006f, 0);
+}
 
-Wave cymbal() { return noise(2.2f).bandPass(sweep(7500, 4500, 2), 0.8f).decay(); }
+Wave cymbal() {
+    return noise(2.2f).bandPass(sweep(7500, 4500, 2), 0.8f).decay();
+}
 
 }  // namespace content::sounds

@@ -19,8 +19,9 @@ Wave chimes(std::string_view score, float step) {
 }  // namespace
 
 AudioClip buttonClick() {
-    return effect(__func__, 0.09f, 0.4f,
-                  [] { return mix({{knock(880, 0.06f)}, {thump(220, 0.09f), 0.5f}}); });
+    return effect(__func__, 0.09f, 0.4f, [] {
+        return mix({{knock(880, 0.06f)}, {thump(220, 0.09f), 0.5f}});
+    });
 }
 
 AudioClip purchase() {

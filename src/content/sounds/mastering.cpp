@@ -52,7 +52,11 @@ AudioClip drone(std::string name, float length, float peak, std::function<Wave(f
     const auto render = [=] {
         const float withOverlap = length * 1.25f;
         Wave wave = recipe(withOverlap);
-        return wave.resize(withOverlap).highPass(lowestHertz).crossFade(length).normalize(peak).samples;
+        return wave.resize(withOverlap)
+            .highPass(lowestHertz)
+            .crossFade(length)
+            .normalize(peak)
+            .samples;
     };
     return AudioClip({std::move(name), length, render, true});
 }

@@ -30,25 +30,28 @@ Wave menuHarmony() {
 }
 
 Wave menuBass() {
-    return melody("D2 - - D2 . . A2 . | C2 - - C2 . . G2 . | Bb1 - - Bb1 . . F2 . | "
-                  "A1 - - A1 . . C#2 . | D2 - - D2 . . A2 . | G1 - - G1 . . D2 . | "
-                  "Bb1 - - Bb1 . . F2 . | A1 - - A1 . E2 A2 .",
-                  walking.eighth(), bass);
+    return melody(
+        "D2 - - D2 . . A2 . | C2 - - C2 . . G2 . | Bb1 - - Bb1 . . F2 . | "
+        "A1 - - A1 . . C#2 . | D2 - - D2 . . A2 . | G1 - - G1 . . D2 . | "
+        "Bb1 - - Bb1 . . F2 . | A1 - - A1 . E2 A2 .",
+        walking.eighth(), bass);
 }
 
 Wave menuTune(const Instrument& instrument) {
-    return melody("D4 - A4 - A4 G4 F4 G4 | E4 - - G4 E4 D4 C4 - | D4 - F4 - Bb4 A4 G4 F4 | "
-                  "E4 F4 E4 C#4 A3 - - . | D4 - A4 - D5 - C5 A4 | Bb4 - - A4 G4 - Bb4 - | "
-                  "F4 G4 F4 E4 D4 - F4 - | E4 - D4 C#4 E4 - - .",
-                  walking.eighth(), instrument);
+    return melody(
+        "D4 - A4 - A4 G4 F4 G4 | E4 - - G4 E4 D4 C4 - | D4 - F4 - Bb4 A4 G4 F4 | "
+        "E4 F4 E4 C#4 A3 - - . | D4 - A4 - D5 - C5 A4 | Bb4 - - A4 G4 - Bb4 - | "
+        "F4 G4 F4 E4 D4 - F4 - | E4 - D4 C#4 E4 - - .",
+        walking.eighth(), instrument);
 }
 
 Wave menuArpeggios() {
-    return melody("D3 A3 D4 A3 F4 A3 D4 A3 | C3 G3 C4 G3 E4 G3 C4 G3 | "
-                  "Bb2 F3 Bb3 F3 D4 F3 Bb3 F3 | A2 E3 A3 E3 C#4 E3 A3 E3 | "
-                  "D3 A3 D4 A3 F4 A3 D4 A3 | G2 D3 G3 D3 Bb3 D3 G3 D3 | "
-                  "Bb2 F3 Bb3 F3 D4 F3 Bb3 F3 | A2 E3 A3 E3 C#4 E3 A3 C#4",
-                  walking.eighth(), lute);
+    return melody(
+        "D3 A3 D4 A3 F4 A3 D4 A3 | C3 G3 C4 G3 E4 G3 C4 G3 | "
+        "Bb2 F3 Bb3 F3 D4 F3 Bb3 F3 | A2 E3 A3 E3 C#4 E3 A3 E3 | "
+        "D3 A3 D4 A3 F4 A3 D4 A3 | G2 D3 G3 D3 Bb3 D3 G3 D3 | "
+        "Bb2 F3 Bb3 F3 D4 F3 Bb3 F3 | A2 E3 A3 E3 C#4 E3 A3 C#4",
+        walking.eighth(), lute);
 }
 
 /// Two bars.
@@ -61,11 +64,12 @@ Wave caravanDrums() {
 
 /// Four bars on D, leaning on the flat second.
 Wave combatRiff() {
-    return melody("D2 . D2 D2 . D2 D3 . D2 . D2 D2 F2 . Eb2 . | "
-                  "D2 . D2 D2 . D2 D3 . D2 . D2 D2 C2 . A1 . | "
-                  "Bb1 . Bb1 Bb1 . Bb1 Bb2 . Bb1 . Bb1 Bb1 D2 . Bb1 . | "
-                  "C2 . C2 C2 . C2 C3 . Eb2 . Eb2 Eb2 . Eb2 Eb3 .",
-                  charging.sixteenth(), bass)
+    return melody(
+               "D2 . D2 D2 . D2 D3 . D2 . D2 D2 F2 . Eb2 . | "
+               "D2 . D2 D2 . D2 D3 . D2 . D2 D2 C2 . A1 . | "
+               "Bb1 . Bb1 Bb1 . Bb1 Bb2 . Bb1 . Bb1 Bb1 D2 . Bb1 . | "
+               "C2 . C2 C2 . C2 C3 . Eb2 . Eb2 Eb2 . Eb2 Eb3 .",
+               charging.sixteenth(), bass)
         .drive(1.8f);
 }
 
@@ -84,16 +88,18 @@ Wave combatDrums() {
 }
 
 Wave combatOstinato() {
-    return melody("D4 A3 D4 F4 D4 A3 G4 F4 | D4 A3 D4 F4 A4 G4 F4 Eb4 | "
-                  "D4 Bb3 D4 F4 D4 Bb3 G4 F4 | C4 G3 C4 G4 Eb4 Bb3 G4 Eb4",
-                  charging.eighth(), lute);
+    return melody(
+        "D4 A3 D4 F4 D4 A3 G4 F4 | D4 A3 D4 F4 A4 G4 F4 Eb4 | "
+        "D4 Bb3 D4 F4 D4 Bb3 G4 F4 | C4 G3 C4 G4 Eb4 Bb3 G4 Eb4",
+        charging.eighth(), lute);
 }
 
 Wave combatCall() {
-    return melody("D4 - - A4 - - G4 A4 | F4 - - - D4 - - . | F4 - - Bb4 - - A4 F4 | "
-                  "G4 - - - Eb4 - - . | D4 - - A4 - - C5 A4 | D5 - - - A4 - - . | "
-                  "Bb4 - - A4 - - F4 - | G4 - - - Eb4 - F4 Eb4",
-                  charging.eighth(), brass);
+    return melody(
+        "D4 - - A4 - - G4 A4 | F4 - - - D4 - - . | F4 - - Bb4 - - A4 F4 | "
+        "G4 - - - Eb4 - - . | D4 - - A4 - - C5 A4 | D5 - - - A4 - - . | "
+        "Bb4 - - A4 - - F4 - | G4 - - - Eb4 - F4 Eb4",
+        charging.eighth(), brass);
 }
 
 }  // namespace
@@ -115,9 +121,10 @@ AudioClip menuTheme() {
 AudioClip introTheme() {
     return cycle(__func__, walking.bars(4), 0.4f, [] {
         const Wave chords = melody("D2+A2+F3 - Eb2+Bb2+G3 D2+A2+F#3", walking.bars(1), strings);
-        const Wave call = melody(". . A4 - Bb4 A4 - - | . . . . F4 G4 A4 - | "
-                                 "G4 - - - Bb4 - G4 - | F#4 - Eb4 - D4 - - -",
-                                 walking.eighth(), reed);
+        const Wave call = melody(
+            ". . A4 - Bb4 A4 - - | . . . . F4 G4 A4 - | "
+            "G4 - - - Bb4 - G4 - | F#4 - Eb4 - D4 - - -",
+            walking.eighth(), reed);
         const Wave pulse = rhythm("x..o", walking.eighth(), warDrum()).repeat(4, walking.bars(1));
         return mix({{chords, 0.8f}, {call, 0.5f}, {pulse, 0.8f}}).reverb(2.5f, 0.35f);
     });
@@ -127,7 +134,7 @@ AudioClip combatTheme() {
     return cycle(__func__, charging.bars(16), 0.42f, [] {
         constexpr float phrase = charging.bars(4);
         Wave chords = melody("D3+A3+F4 - - - | Bb2+F3+D4 - C3+G3+C4 Eb3+Bb3+G4",
-                                   charging.bars(0.5f), strings);
+                             charging.bars(0.5f), strings);
         const Wave band = mix({{chords.repeat(4, phrase), 0.45f},
                                {combatOstinato().repeat(3, phrase), 0.6f, phrase},
                                {combatCall(), 0.75f, 2 * phrase},
@@ -143,9 +150,10 @@ AudioClip combatTheme() {
 AudioClip victorySting() {
     return cue(__func__, 4, 0.7f, [] {
         constexpr float step = 0.14f;
-        const Wave fanfare = melody("Bb3+D4+F4 . Bb3+D4+F4 C4+E4+G4 . C4+E4+G4 "
-                                    "D3+D4+F#4+A4+D5 - - - - - - - - - - -",
-                                    step, brass);
+        const Wave fanfare = melody(
+            "Bb3+D4+F4 . Bb3+D4+F4 C4+E4+G4 . C4+E4+G4 "
+            "D3+D4+F#4+A4+D5 - - - - - - - - - - -",
+            step, brass);
         return mix({{fanfare},
                     {rhythm("x..x..x", step, warDrum()), 0.6f},
                     {rhythm("oxooxxx", step, snare()), 0.3f},

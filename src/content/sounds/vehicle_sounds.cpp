@@ -34,7 +34,8 @@ AudioClip truckEngine() {
 AudioClip tankEngine() {
     return drone(__func__, 2, 0.55f, [](float seconds) {
         constexpr float link = 0.125f;
-        const Wave tracks = clack(620).repeat(static_cast<int>(seconds / link), link).gain(drift(0.5f, 8));
+        const Wave tracks =
+            clack(620).repeat(static_cast<int>(seconds / link), link).gain(drift(0.5f, 8));
         const Wave squeal = noise(seconds).bandPass(drift(0.1f, 3) * 2300, 30);
         return mix({{pistons(34, seconds)}, {tracks, 0.55f}, {squeal, 0.1f}});
     });
@@ -73,7 +74,8 @@ AudioClip bombWhistle() {
     constexpr float length = 1.6f;
     return effect(__func__, length, 0.35f, [] {
         const Curve fall = sweep(2500, 850, length);
-        return mix({{sine(fall, length)}, {noise(length).bandPass(fall, 12), 0.8f}}).envelope(1, 0.1f);
+        return mix({{sine(fall, length)}, {noise(length).bandPass(fall, 12), 0.8f}})
+            .envelope(1, 0.1f);
     });
 }
 

@@ -76,15 +76,16 @@ constexpr Vowel ee{380, 2300};
 struct Throat {
     float hertz;
     Vowel opening, closing;
-    float rasp = 0.2f;   ///< 0 is a pure note, 1 a growl.
-    float quaver = 0;    ///< Depth of a bleat or a laugh, 0..1.
+    float rasp = 0.2f;  ///< 0 is a pure note, 1 a growl.
+    float quaver = 0;   ///< Depth of a bleat or a laugh, 0..1.
     float quaverHertz = 8;
 };
 
 /// A call whose pitch leaps up, and sinks to `fall` of the throat's own.
 Wave cry(const Throat& throat, float pitch, float fall, float seconds) {
     const float hertz = throat.hertz * pitch;
-    const Curve tune = contour({{0, hertz * 0.8f}, {seconds / 5, hertz * 1.1f}, {seconds, hertz * fall}});
+    const Curve tune =
+        contour({{0, hertz * 0.8f}, {seconds / 5, hertz * 1.1f}, {seconds, hertz * fall}});
     Wave cords = saw(tune * drift(0.01f + throat.rasp * 0.14f, 90) *
                          wobble(throat.quaver * 0.07f, throat.quaverHertz),
                      seconds);
@@ -111,10 +112,13 @@ AnimalSounds callsOf(const std::string& name, const Throat& throat, float second
     Throat angry = throat;
     angry.rasp = std::min(throat.rasp + 0.5f, 1.0f);
     angry.opening = ah;
-    return {.call = effect(name + "Call", seconds, 0.6f, [=] { return cry(throat, 1, 0.85f, seconds); }),
-            .attack = effect(name + "Attack", 0.7f, 0.7f, [=] { return cry(angry, 0.8f, 0.9f, 0.7f); }),
-            .hurts = yelps(name + "Hurt", throat, 0.3f),
-            .death = effect(name + "Death", 1.1f, 0.6f, [=] { return cry(throat, 1.25f, 0.45f, 1.1f); })};
+    return {
+        .call =
+            effect(name + "Call", seconds, 0.6f, [=] { return cry(throat, 1, 0.85f, seconds); }),
+        .attack = effect(name + "Attack", 0.7f, 0.7f, [=] { return cry(angry, 0.8f, 0.9f, 0.7f); }),
+        .hurts = yelps(name + "Hurt", throat, 0.3f),
+        .death =
+            effect(name + "Death", 1.1f, 0.6f, [=] { return cry(throat, 1.25f, 0.45f, 1.1f); })};
 }
 
 }  // namespace
@@ -127,7 +131,9 @@ std::vector<AudioClip> radioVoices() {
     return clips;
 }
 
-AudioClip gameOverVoice() { return radioCall(__func__, {command, 1.68f, "Mission failed. Pull back."}); }
+AudioClip gameOverVoice() {
+    return radioCall(__func__, {command, 1.68f, "Mission failed. Pull back."});
+}
 
 std::vector<AudioClip> playerHurts() {
     return takes("playerHurt", 0.3f, 0.65f, [](int take) {
@@ -137,7 +143,9 @@ std::vector<AudioClip> playerHurts() {
     });
 }
 
-std::vector<AudioClip> soldierHurts() { return yelps("soldierHurt", {150, ah, uh, 0.35f}, 0.28f); }
+std::vector<AudioClip> soldierHurts() {
+    return yelps("soldierHurt", {150, ah, uh, 0.35f}, 0.28f);
+}
 
 std::vector<AudioClip> soldierDeaths() {
     return takes("soldierDeath", 0.8f, 0.55f, [](int take) {
@@ -147,14 +155,22 @@ std::vector<AudioClip> soldierDeaths() {
 
 AnimalSounds animal(Animal kind) {
     switch (kind) {
-    case Animal::deer: return callsOf("deer", {520, eh, oo, 0.15f}, 0.5f);
-    case Animal::goat: return callsOf("goat", {310, eh, eh, 0.25f, 0.6f, 12}, 0.9f);
-    case Animal::boar: return callsOf("boar", {85, oo, ee, 0.85f, 0.8f, 5}, 0.7f);
-    case Animal::wolf: return callsOf("wolf", {430, uh, oo, 0.02f}, 2);
-    case Animal::hyena: return callsOf("hyena", {640, ee, eh, 0.15f, 1, 7}, 1.1f);
-    case Animal::lion: return callsOf("lion", {115, ah, oo, 1}, 1.7f);
-    case Animal::bear: return callsOf("bear", {78, uh, oo, 0.8f, 0.3f, 17}, 1.3f);
-    case Animal::creeper: return callsOf("creeper", {190, ee, ah, 1, 0.7f, 26}, 1);
+        case Animal::deer:
+            return callsOf("deer", {520, eh, oo, 0.15f}, 0.5f);
+        case Animal::goat:
+            return callsOf("goat", {310, eh, eh, 0.25f, 0.6f, 12}, 0.9f);
+        case Animal::boar:
+            return callsOf("boar", {85, oo, ee, 0.85f, 0.8f, 5}, 0.7f);
+        case Animal::wolf:
+            return callsOf("wolf", {430, uh, oo, 0.02f}, 2);
+        case Animal::hyena:
+            return callsOf("hyena", {640, ee, eh, 0.15f, 1, 7}, 1.1f);
+        case Animal::lion:
+            return callsOf("lion", {115, ah, oo, 1}, 1.7f);
+        case Animal::bear:
+            return callsOf("bear", {78, uh, oo, 0.8f, 0.3f, 17}, 1.3f);
+        case Animal::creeper:
+            return callsOf("creeper", {190, ee, ah, 1, 0.7f, 26}, 1);
     }
     return {};
 }

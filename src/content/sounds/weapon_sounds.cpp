@@ -34,7 +34,9 @@ AudioClip loadRound() {
 }
 
 AudioClip closeAction() {
-    return effect(__func__, 0.2f, 0.5f, [] { return mix({{clack(1800), 0.4f}, {clack(1000), 1, 0.09f}}); });
+    return effect(__func__, 0.2f, 0.5f, [] {
+        return mix({{clack(1800), 0.4f}, {clack(1000), 1, 0.09f}});
+    });
 }
 
 AudioClip drawBow() {
@@ -44,18 +46,21 @@ AudioClip drawBow() {
 }
 
 AudioClip switchWeapon() {
-    return effect(__func__, 0.3f, 0.35f,
-                  [] { return mix({{whoosh(1300, 0.26f), 0.6f}, {clack(1400), 1, 0.2f}}); });
+    return effect(__func__, 0.3f, 0.35f, [] {
+        return mix({{whoosh(1300, 0.26f), 0.6f}, {clack(1400), 1, 0.2f}});
+    });
 }
 
 AudioClip aim() {
-    return effect(__func__, 0.2f, 0.22f,
-                  [] { return mix({{whoosh(1700, 0.18f)}, {clack(2600), 0.6f, 0.12f}}); });
+    return effect(__func__, 0.2f, 0.22f, [] {
+        return mix({{whoosh(1700, 0.18f)}, {clack(2600), 0.6f, 0.12f}});
+    });
 }
 
 AudioClip toggle() {
-    return effect(__func__, 0.12f, 0.35f,
-                  [] { return mix({{knock(1900, 0.03f)}, {knock(1400, 0.05f), 0.7f, 0.06f}}); });
+    return effect(__func__, 0.12f, 0.35f, [] {
+        return mix({{knock(1900, 0.03f)}, {knock(1400, 0.05f), 0.7f, 0.06f}});
+    });
 }
 
 AudioClip placeCharge() {
@@ -65,8 +70,9 @@ AudioClip placeCharge() {
 }
 
 AudioClip pullPin() {
-    return effect(__func__, 0.4f, 0.4f,
-                  [] { return mix({{clack(2300)}, {clang(3300, 0.3f), 0.5f, 0.09f}}); });
+    return effect(__func__, 0.4f, 0.4f, [] {
+        return mix({{clack(2300)}, {clang(3300, 0.3f), 0.5f, 0.09f}});
+    });
 }
 
 AudioClip swing() {
@@ -113,7 +119,8 @@ AudioClip minigunSpin() {
 
 AudioClip rocketFlight() {
     return drone(__func__, 1.5f, 0.5f, [](float seconds) {
-        return mix({{noise(seconds).bandPass(1300, 0.8f).gain(drift(0.5f, 70))}, {flames(seconds), 0.8f}});
+        return mix(
+            {{noise(seconds).bandPass(1300, 0.8f).gain(drift(0.5f, 70))}, {flames(seconds), 0.8f}});
     });
 }
 

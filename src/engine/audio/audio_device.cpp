@@ -95,9 +95,11 @@ public:
                 channel->ringOut();
             }
         }
-        const auto heard = mostAudible(paused ? voices.first(0) : voices, ear.position, channelCount);
+        const auto heard =
+            mostAudible(paused ? voices.first(0) : voices, ear.position, channelCount);
         for (Channel& channel : channels_) {
-            const bool kept = std::ranges::find(heard, channel.voiceId(), &Voice::id) != heard.end();
+            const bool kept =
+                std::ranges::find(heard, channel.voiceId(), &Voice::id) != heard.end();
             if (channel.voiceId() != 0 && !kept) channel.stop();
         }
         for (const Voice* voice : heard) {

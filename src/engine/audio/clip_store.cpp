@@ -35,7 +35,8 @@ ClipStore::~ClipStore() {
 
 std::optional<unsigned> ClipStore::buffer(const AudioClip& clip) {
     const std::scoped_lock lock(mutex_);
-    if (const auto found = buffers_.find(clip.name()); found != buffers_.end()) return found->second;
+    if (const auto found = buffers_.find(clip.name()); found != buffers_.end())
+        return found->second;
     std::erase(queue_, clip);
     queue_.push_front(clip);
     wanted_.notify_one();

@@ -33,7 +33,9 @@ Curve wobble(float depth, float hertz) {
 Curve drift(float depth, float hertz) {
     return Curve([=](float time) {
         const auto turn = static_cast<std::uint64_t>(time * hertz);
-        const auto valueAt = [=](std::uint64_t index) { return Random(index).range(-depth, depth); };
+        const auto valueAt = [=](std::uint64_t index) {
+            return Random(index).range(-depth, depth);
+        };
         const float along = smoothStep(0, 1, time * hertz - static_cast<float>(turn));
         return 1 + lerp(valueAt(turn), valueAt(turn + 1), along);
     });

@@ -27,7 +27,8 @@ float noteHertz(std::string_view note) {
     const bool wellFormed = (note.size() == 2 || sharp || flat) && note[0] >= 'A' &&
                             note[0] <= 'G' && note.back() >= '0' && note.back() <= '9';
     if (!wellFormed) throw Error("\"{}\" is not a note", note);
-    const int key = (note.back() - '0') * 12 + static_cast<int>(octave.find(note[0])) + sharp - flat;
+    const int key =
+        (note.back() - '0') * 12 + static_cast<int>(octave.find(note[0])) + sharp - flat;
     return 440 * std::exp2(static_cast<float>(key - concertA) / 12);
 }
 

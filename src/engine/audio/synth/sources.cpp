@@ -36,7 +36,9 @@ Wave sine(const Curve& hertz, float seconds) {
     return oscillate(hertz, seconds, [](float phase, float) { return std::sin(2 * pi * phase); });
 }
 
-Wave saw(const Curve& hertz, float seconds) { return oscillate(hertz, seconds, sawShape); }
+Wave saw(const Curve& hertz, float seconds) {
+    return oscillate(hertz, seconds, sawShape);
+}
 
 Wave square(const Curve& hertz, float seconds) {
     return oscillate(hertz, seconds, [](float phase, float step) {

@@ -37,7 +37,9 @@ Wave speech(const std::string& text, Speaker speaker) {
 
     Wave wave;
     wave.samples.assign(spoken->samples, spoken->samples + spoken->num_samples);
-    return trimSilence(wave).speed(static_cast<float>(spoken->sample_rate) / sampleRate).normalize();
+    return trimSilence(wave)
+        .speed(static_cast<float>(spoken->sample_rate) / sampleRate)
+        .normalize();
 }
 
 }  // namespace engine::synth
