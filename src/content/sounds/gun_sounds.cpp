@@ -25,10 +25,10 @@ Wave bang(const Report& report) {
              {boom(report.crackHertz * 2, report.bodyHertz * 4, report.bodySeconds, seed + 1)},
              {thump(report.bodyHertz, report.bodySeconds * 0.9f), 0.75f}})
             .drive(3);
-    const Wave tail = boom(report.crackHertz * 0.7f, 240, report.seconds, seed + 2)
+    const Wave tail = boom(report.crackHertz * 0.9f, 480, report.seconds, seed + 2)
                           .gain(drift(0.35f, 17))
                           .envelope(0.03f, 0);
-    return mix({{near}, {tail, 0.24f}, {Wave(near).lowPass(900), 0.08f, report.seconds / 5}});
+    return mix({{near}, {tail, 0.32f}, {Wave(near).lowPass(900), 0.08f, report.seconds / 5}});
 }
 
 Wave launch(float hertz, float seconds) {

@@ -33,7 +33,7 @@ AudioClip purchase() {
 }
 
 AudioClip refusal() {
-    return cue(__func__, 0.3f, 0.3f, [] { return melody("A3 . Eb3 - -", 0.06f, beep); });
+    return cue(__func__, 0.3f, 0.18f, [] { return melody("A3 . Eb3 - -", 0.06f, beep); });
 }
 
 AudioClip claimReward() {

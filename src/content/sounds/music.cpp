@@ -107,8 +107,8 @@ Wave combatCall() {
 AudioClip menuTheme() {
     return cycle(__func__, walking.bars(16), 0.5f, [] {
         constexpr float verse = walking.bars(8);
-        const Wave band = mix({{menuTune(lute), 0.9f},
-                               {menuTune(reed), 0.42f, verse},
+        const Wave band = mix({{menuTune(lute).drive(1.6f), 0.9f},
+                               {menuTune(reed), 0.3f, verse},
                                {menuArpeggios(), 0.5f, verse},
                                {menuHarmony().repeat(2, verse), 0.4f}})
                               .reverb(2.2f, 0.3f);
@@ -131,7 +131,7 @@ AudioClip introTheme() {
 }
 
 AudioClip combatTheme() {
-    return cycle(__func__, charging.bars(16), 0.42f, [] {
+    return cycle(__func__, charging.bars(16), 0.32f, [] {
         constexpr float phrase = charging.bars(4);
         Wave chords = melody("D3+A3+F4 - - - | Bb2+F3+D4 - C3+G3+C4 Eb3+Bb3+G4",
                              charging.bars(0.5f), strings);

@@ -13,9 +13,9 @@ namespace {
 /// Four cylinders that fire `hertz` times a second between them, and their valves.
 Wave pistons(float hertz, float seconds) {
     const Curve lope = wobble(0.35f, hertz / 4);
-    return mix({{saw(hertz, seconds).lowPass(hertz * 7, 2).gain(lope * drift(0.2f, 30))},
+    return mix({{saw(hertz, seconds).lowPass(hertz * 11, 2).gain(lope * drift(0.2f, 30))},
                 {square(hertz / 2, seconds).lowPass(hertz * 4), 0.4f},
-                {noise(seconds).bandPass(1300).gain(wobble(1, hertz) * lope), 0.22f}})
+                {noise(seconds).bandPass(1300).gain(wobble(1, hertz) * lope), 0.35f}})
         .drive(2);
 }
 

@@ -48,7 +48,7 @@ AudioClip radioCall(std::string name, const Line& line) {
     constexpr float keying = 0.08f;
     constexpr float squelch = 0.12f;
     const float length = keying + line.seconds + squelch;
-    return cue(std::move(name), length, 0.55f, [=] {
+    return cue(std::move(name), length, 0.7f, [=] {
         Wave words = speech(line.text, line.speaker);
         words.speed(words.seconds() / line.seconds).highPass(450).drive(3);
         return mix({{beep(1750, 0.04f), 0.25f},
@@ -58,6 +58,7 @@ AudioClip radioCall(std::string name, const Line& line) {
                     {noise(squelch, 1).envelope(0.005f, 0.06f), 0.5f, length - squelch}})
             .highPass(320)
             .lowPass(3300, 1.2f)
+            .drive(2.2f)
             .lowPass(3800);
     });
 }
@@ -86,10 +87,10 @@ Wave cry(const Throat& throat, float pitch, float fall, float seconds) {
     const float hertz = throat.hertz * pitch;
     const Curve tune =
         contour({{0, hertz * 0.8f}, {seconds / 5, hertz * 1.1f}, {seconds, hertz * fall}});
-    Wave cords = saw(tune * drift(0.01f + throat.rasp * 0.14f, 90) *
+    Wave cords = saw(tune * drift(0.01f + throat.rasp * throat.rasp * 0.12f, 90) *
                          wobble(throat.quaver * 0.07f, throat.quaverHertz),
                      seconds);
-    cords.add(noise(seconds), 0, 0.15f + throat.rasp * 0.7f)
+    cords.add(noise(seconds), 0, 0.08f + throat.rasp * throat.rasp * 0.6f)
         .gain(drift(throat.rasp * 0.9f, 55) * wobble(throat.quaver, throat.quaverHertz));
     const auto formant = [&](float from, float to) {
         return Wave(cords).bandPass(sweep(from, to, seconds), 5);
@@ -104,7 +105,7 @@ Wave cry(const Throat& throat, float pitch, float fall, float seconds) {
 }
 
 std::vector<AudioClip> yelps(const std::string& name, const Throat& throat, float seconds) {
-    return takes(name, seconds, 0.55f,
+    return takes(name, seconds, 0.38f,
                  [=](int take) { return cry(throat, 1.2f * shade(take), 0.7f, seconds); });
 }
 
@@ -112,13 +113,13 @@ AnimalSounds callsOf(const std::string& name, const Throat& throat, float second
     Throat angry = throat;
     angry.rasp = std::min(throat.rasp + 0.5f, 1.0f);
     angry.opening = ah;
-    return {
-        .call =
-            effect(name + "Call", seconds, 0.6f, [=] { return cry(throat, 1, 0.85f, seconds); }),
-        .attack = effect(name + "Attack", 0.7f, 0.7f, [=] { return cry(angry, 0.8f, 0.9f, 0.7f); }),
-        .hurts = yelps(name + "Hurt", throat, 0.3f),
-        .death =
-            effect(name + "Death", 1.1f, 0.6f, [=] { return cry(throat, 1.25f, 0.45f, 1.1f); })};
+    return {.call = effect(name + "Call", seconds, 0.45f,
+                           [=] { return cry(throat, 1, 0.85f, seconds); }),
+            .attack =
+                effect(name + "Attack", 0.7f, 0.55f, [=] { return cry(angry, 0.8f, 0.9f, 0.7f); }),
+            .hurts = yelps(name + "Hurt", throat, 0.3f),
+            .death = effect(name + "Death", 1.1f, 0.45f,
+                            [=] { return cry(throat, 1.25f, 0.45f, 1.1f); })};
 }
 
 }  // namespace
@@ -148,7 +149,7 @@ std::vector<AudioClip> soldierHurts() {
 }
 
 std::vector<AudioClip> soldierDeaths() {
-    return takes("soldierDeath", 0.8f, 0.55f, [](int take) {
+    return takes("soldierDeath", 0.8f, 0.36f, [](int take) {
         return cry({215, take == 1 ? eh : ah, uh, 0.4f}, shade(take), 0.45f, 0.8f);
     });
 }

@@ -86,11 +86,11 @@ AudioClip knifeSlash() {
 }
 
 AudioClip lockOnSeeking() {
-    return cue(__func__, 0.08f, 0.25f, [] { return beep(1175, 0.08f); });
+    return cue(__func__, 0.08f, 0.13f, [] { return beep(1175, 0.08f); });
 }
 
 AudioClip lockOnLocked() {
-    return cue(__func__, 0.4f, 0.3f, [] { return beep(1760, 0.06f).repeat(5, 0.08f); });
+    return cue(__func__, 0.4f, 0.17f, [] { return beep(1760, 0.06f).repeat(5, 0.08f); });
 }
 
 AudioClip chainsawStart() {

@@ -235,9 +235,9 @@ AudioClip gallopLoop() {
 
 AudioClip wind() {
     return drone(__func__, 12, 0.25f, [](float seconds) {
-        const Curve gusts = drift(0.55f, 0.45f);
+        const Curve gusts = wobble(0.35f, 0.25f) * drift(0.4f, 0.9f);
         return mix({{noise(seconds).lowPass(gusts * 380).gain(gusts)},
-                    {noise(seconds, 1).bandPass(drift(0.3f, 0.45f) * 760, 9).gain(gusts), 0.4f},
+                    {noise(seconds, 1).bandPass(drift(0.3f, 0.9f) * 760, 9).gain(gusts), 0.4f},
                     {noise(seconds, 2).bandPass(4500).gain(gusts * gusts), 0.06f}});
     });
 }
