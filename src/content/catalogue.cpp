@@ -1,6 +1,8 @@
 #include "content/catalogue.h"
 
+#include "content/scenes/persistent_managers.h"
 #include "engine/scene/scene_library.h"
+#include "game/core/scene_names.h"
 
 namespace content {
 
@@ -9,10 +11,13 @@ using namespace engine;
 void defineCatalogue() {}
 
 void startGame(std::string_view firstScene) {
-    if (firstScene.empty()) {
-        scenes().load(0);
+    if (firstScene.empty()) firstScene = game::sceneName::splash;
+    scenes().load(firstScene);
+    // Outside any scene's builder, so that bad data stops the program with its one sentence.
+    if (firstScene == game::sceneName::splash) {
+        addPersistentManagers();
     } else {
-        scenes().load(firstScene);
+        prepareWithoutSplash();
     }
 }
 

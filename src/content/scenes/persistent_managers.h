@@ -1,0 +1,17 @@
+#pragma once
+
+namespace game {
+class SplashLoadingManager;
+}
+
+namespace content {
+
+/// Makes the managers that last for the whole run, and applies the stored language. They are all
+/// awake and in the hub on return, unless a scene is being built. Later calls make nothing.
+game::SplashLoadingManager& addPersistentManagers();
+
+/// The same, and reads the shipped missions file unless one was read: all that the splash does for
+/// the scenes after it.
+void prepareWithoutSplash();
+
+}  // namespace content

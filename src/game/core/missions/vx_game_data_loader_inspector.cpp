@@ -1,0 +1,57 @@
+#include "game/core/missions/vx_game_data_loader_inspector.h"
+
+#include "game/core/missions/mission.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+std::vector<int> rewardsOf(const Stage& stage, std::size_t mission, std::size_t level) {
+    const std::vector<int>& rewards = stage.bonusList;
+    if (rewards.size() == Stage::rewardCount) {
+        return {rewards[Stage::cash], rewards[Stage::coins], rewards[Stage::xp]};
+    }
+    logError(R"(missions file: "Bonus" of stage {}-{} must give "gold", "cash" and "xp")", mission,
+             level);
+    return std::vector<int>(LevelFromInspector::rewardCount);
+}
+
+LevelFromInspector levelFrom(const Stage& stage, std::size_t mission, std::size_t level) {
+    std::vector<LevelCompleteTask> goals;
+    for (const Task& task : stage.tasks) goals.push_back({task.type, task.objectives, task.count});
+    return {.lvlNumber = fmt::format("Level {}", level),
+            .lvlBriefings = stage.stageBriefings,
+            .lvlMode = static_cast<LevelMode>(stage.stageMode),
+            .lvlTime = stage.stageTime,
+            .saveMeTime = stage.saveMeTime,
+            .saveMeCost = stage.saveMeCost,
+            .bonusList = rewardsOf(stage, mission, level),
+            .lvlFailedStrings = stage.levelFailedStrings,
+            .missionCompleteTasks = std::move(goals)};
+}
+
+}  // namespace
+
+const LevelFromInspector* findLevelInTable(int mission, int level) {
+    const Ref<VxGameDataLoaderInspector> table = hub().vxGameDataLoader;
+    const MissionsFromInspector* found = table ? table->GetMissionWithIndex(mission) : nullptr;
+    return found ? found->GetLevelFromInspector(level) : nullptr;
+}
+
+std::vector<MissionsFromInspector> missionTableFrom(const std::vector<Mission>& missions) {
+    std::vector<MissionsFromInspector> table;
+    for (const Mission& mission : missions) {
+        MissionsFromInspector& row = table.emplace_back();
+        row.missionNumber = fmt::format("Mission {}", table.size());
+        row.missionBriefings = mission.missionBriefings;
+        row.missionBonusPoints = mission.missionBonusPoints;
+        for (const Stage& stage : mission.stages) {
+            row.levels.push_back(levelFrom(stage, table.size(), row.levels.size() + 1));
+        }
+    }
+    return table;
+}
+
+}  // namespace game
