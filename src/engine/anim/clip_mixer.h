@@ -39,6 +39,9 @@ public:
 private:
     friend class ClipMixer;
 
+    void fadeTo(float target, float duration);
+    void advance(float elapsed);
+
     ClipPtr clip_;
     std::vector<std::string> mixedBones_;
     std::vector<BoundTrack> tracks_;
@@ -78,7 +81,7 @@ private:
         ClipEvent event;
     };
 
-    void advanceClock(ClipState& state, float elapsed, std::vector<std::string>& messages) const;
+    void collectEvents(const ClipState& state, float before, std::vector<std::string>& messages) const;
     void keepInStep(int layer);
     void pose(Object& root);
 
