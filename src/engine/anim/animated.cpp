@@ -35,6 +35,8 @@ private:
     std::vector<Ref<Animated>> listed_;
 };
 
-void Animated::onEnable() { shared<AnimationPhase>().add(*this); }
+void Animated::onEnable() {
+    shared<AnimationPhase>().add(*this);
+}
 
 }  // namespace engine

@@ -85,8 +85,14 @@ ClipPtr bakeClip(Clip clip, const std::vector<std::string>& bones,
     return finishClip(std::move(clip));
 }
 
-float sample(const std::vector<Keyframe<float>>& keys, float time) { return sampleKeys(keys, time); }
-Vec3 sample(const std::vector<Keyframe<Vec3>>& keys, float time) { return sampleKeys(keys, time); }
-Quat sample(const std::vector<Keyframe<Quat>>& keys, float time) { return sampleKeys(keys, time); }
+float sample(const std::vector<Keyframe<float>>& keys, float time) {
+    return sampleKeys(keys, time);
+}
+Vec3 sample(const std::vector<Keyframe<Vec3>>& keys, float time) {
+    return sampleKeys(keys, time);
+}
+Quat sample(const std::vector<Keyframe<Quat>>& keys, float time) {
+    return sampleKeys(keys, time);
+}
 
 }  // namespace engine

@@ -156,11 +156,13 @@ void ClipMixer::pose(Object& root) {
     std::ranges::sort(playing_, std::greater{}, &ClipState::layer);
     for (std::size_t i = 0; i < playing_.size(); ++i) {
         const ClipState& state = *playing_[i];
-        if (state.blend == Blend::mix) blender_.mix(state.tracks_, timeInClip(state), state.weight);
-        if (i + 1 == playing_.size() || playing_[i + 1]->layer != state.layer) blender_.closeLayer();
+        if (state.blend == ClipBlend::mix)
+            blender_.mix(state.tracks_, timeInClip(state), state.weight);
+        if (i + 1 == playing_.size() || playing_[i + 1]->layer != state.layer)
+            blender_.closeLayer();
     }
     for (const ClipState* state : playing_) {
-        if (state->blend != Blend::additive) continue;
+        if (state->blend != ClipBlend::additive) continue;
         blender_.add(state->tracks_, timeInClip(*state), state->weight);
     }
     blender_.apply();

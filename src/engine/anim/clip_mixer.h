@@ -9,7 +9,7 @@
 
 namespace engine {
 
-enum class Blend {
+enum class ClipBlend {
     mix,       ///< Takes its weight's share from the layers below.
     additive,  ///< Adds its change since its first frame to whatever else plays.
 };
@@ -25,7 +25,7 @@ public:
     float weight = 0;  ///< Set by playing and fading; may be changed afterwards.
     int layer = 0;     ///< Higher layers win. Playing a clip stops only those of its own layer.
     Wrap wrap;
-    Blend blend = Blend::mix;
+    ClipBlend blend = ClipBlend::mix;
 
     const ClipPtr& clip() const { return clip_; }
     float length() const { return clip_->length; }
@@ -81,7 +81,8 @@ private:
         ClipEvent event;
     };
 
-    void collectEvents(const ClipState& state, float before, std::vector<std::string>& messages) const;
+    void collectEvents(const ClipState& state, float before,
+                       std::vector<std::string>& messages) const;
     void keepInStep(int layer);
     void pose(Object& root);
 

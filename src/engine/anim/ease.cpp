@@ -8,9 +8,15 @@
 namespace engine {
 namespace {
 
-float inSine(float t) { return 1 - std::cos(t * pi / 2); }
-float inQuad(float t) { return t * t; }
-float inCubic(float t) { return t * t * t; }
+float inSine(float t) {
+    return 1 - std::cos(t * pi / 2);
+}
+float inQuad(float t) {
+    return t * t;
+}
+float inCubic(float t) {
+    return t * t * t;
+}
 
 float inBack(float t) {
     constexpr float overshoot = 1.70158f;  // A tenth of the way.

@@ -22,8 +22,9 @@ Tween tweenField(Ref<Object> target, T Pose::*field, float duration, ValueAt val
 }
 
 Tween approach(Object& target, Vec3 Pose::*field, Vec3 to, float duration) {
-    return tweenField(target, field, duration,
-                      [to](Vec3 start, float progress) { return extrapolate(start, to, progress); });
+    return tweenField(target, field, duration, [to](Vec3 start, float progress) {
+        return extrapolate(start, to, progress);
+    });
 }
 
 Tween punch(Object& target, Vec3 Pose::*field, Vec3 strength, float duration, Spring spring) {

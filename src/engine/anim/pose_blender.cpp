@@ -8,8 +8,12 @@ namespace engine {
 namespace {
 
 /// A rotation has two quaternions, and only those on the same side may be summed.
-Quat alignedWith(Quat sum, Quat value) { return dot(sum, value) < 0 ? -value : value; }
-Vec3 alignedWith(Vec3, Vec3 value) { return value; }
+Quat alignedWith(Quat sum, Quat value) {
+    return dot(sum, value) < 0 ? -value : value;
+}
+Vec3 alignedWith(Vec3, Vec3 value) {
+    return value;
+}
 
 }  // namespace
 
@@ -81,7 +85,8 @@ void PoseBlender::add(std::span<const BoundTrack> tracks, float time, float weig
             bone.position.settle(bone.rest.position) += change(track->position);
         }
         if (!track->rotation.empty()) {
-            const Quat turn = inverted(track->rotation.front().value) * sample(track->rotation, time);
+            const Quat turn =
+                inverted(track->rotation.front().value) * sample(track->rotation, time);
             bone.rotation.settle(bone.rest.rotation) *= engine::lerp(Quat{}, turn, weight);
         }
         if (!track->scale.empty()) bone.scale.settle(bone.rest.scale) += change(track->scale);

@@ -72,7 +72,7 @@ struct Transition {
 struct AnimatorLayer {
     std::vector<AnimatorState> states;
     std::vector<Transition> transitions;
-    Blend blend = Blend::mix;
+    ClipBlend blend = ClipBlend::mix;
     std::string mixWith;  ///< Restricts it to this bone and all below.
 
     struct Exit {

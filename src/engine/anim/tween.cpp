@@ -104,9 +104,17 @@ void Tween::rewindPass() {
     }
 }
 
-Tween sequence(std::vector<Tween> steps) { return {Tween::Kind::sequence, std::move(steps)}; }
-Tween together(std::vector<Tween> parts) { return {Tween::Kind::together, std::move(parts)}; }
-Tween tweenPause(float duration) { return {duration, {}}; }
-Tween tweenCall(std::function<void()> action) { return tweenPause(0).onComplete(std::move(action)); }
+Tween sequence(std::vector<Tween> steps) {
+    return {Tween::Kind::sequence, std::move(steps)};
+}
+Tween together(std::vector<Tween> parts) {
+    return {Tween::Kind::together, std::move(parts)};
+}
+Tween tweenPause(float duration) {
+    return {duration, {}};
+}
+Tween tweenCall(std::function<void()> action) {
+    return tweenPause(0).onComplete(std::move(action));
+}
 
 }  // namespace engine

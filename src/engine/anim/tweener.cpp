@@ -10,7 +10,9 @@ namespace {
 Tweener& addTweener(Object& object, void (Object::*set)(Vec3), Vec3 from, Vec3 to, float duration) {
     auto& tweener = object.add<Tweener>();
     tweener.duration = duration;
-    tweener.apply = [=, &object](float progress) { (object.*set)(extrapolate(from, to, progress)); };
+    tweener.apply = [=, &object](float progress) {
+        (object.*set)(extrapolate(from, to, progress));
+    };
     tweener.resetToBeginning();
     return tweener;
 }

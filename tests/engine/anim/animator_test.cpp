@@ -19,10 +19,10 @@ protected:
                             {.from = {"Throw"}, .to = "Idle", .exitTime = 1},
                             {{"Idle"}, "Walk", {when::on("Walk")}, 0},
                             {{"Idle"}, "Sulk", {when::equal("Mood", 2), when::above("Heat", 1)}}}};
-        const AnimatorLayer arms{.states = {{"Rest"}, {"Wave", still("Wave", 9)}},
-                                 .transitions = {{{}, "Wave", {when::on("Wave")}},
-                                                 {{}, "Rest", {when::off("Wave")}}},
-                                 .mixWith = "Arm"};
+        const AnimatorLayer arms{
+            .states = {{"Rest"}, {"Wave", still("Wave", 9)}},
+            .transitions = {{{}, "Wave", {when::on("Wave")}}, {{}, "Rest", {when::off("Wave")}}},
+            .mixWith = "Arm"};
         return finishMachine({{{"Walk", ParameterKind::boolean},
                                {"Wave", ParameterKind::boolean},
                                {"Throw", ParameterKind::trigger},

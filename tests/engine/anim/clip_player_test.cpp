@@ -53,7 +53,7 @@ TEST_F(ClipPlayerTest, AHigherLayerTakesItsWeightOnItsOwnBonesAndAdditiveClipsAd
 
     ClipState& kick = player.addClip(slide("Kick", 100, 102));
     kick.layer = 2;
-    kick.blend = Blend::additive;
+    kick.blend = ClipBlend::additive;
     player.play("Kick");
     player.stopLayer(1);
     runSeconds(0.5f);

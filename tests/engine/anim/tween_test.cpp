@@ -66,7 +66,8 @@ TEST_F(TweenTest, AYoyoGoesBackAndForthUntilKilled) {
 
 TEST_F(TweenTest, NothingRunsOnceACallbackHasDestroyedTheOwner) {
     bool ran = false;
-    startTween(box, sequence({tweenCall([&] { destroyNow(box); }), tweenCall([&] { ran = true; })}));
+    startTween(box,
+               sequence({tweenCall([&] { destroyNow(box); }), tweenCall([&] { ran = true; })}));
     startTween(box, tweenCall([&] { ran = true; }));
     runFrames(2);
     EXPECT_FALSE(ran);

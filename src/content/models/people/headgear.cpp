@@ -19,7 +19,8 @@ Section round(float y, float ease, float z = 0) {
 /// Pulls the back of a hat down towards the nape.
 Shape lowAtTheBack(const Shape& hat, float drop) {
     return hat.warped([drop](Vec3 at) {
-        return at - axis::up * drop * smoothStep(0.09f, -0.02f, at.z) * inverseLerp(0.27f, brow, at.y);
+        return at -
+               axis::up * drop * smoothStep(0.09f, -0.02f, at.z) * inverseLerp(0.27f, brow, at.y);
     });
 }
 
@@ -33,11 +34,12 @@ Shape knotTails(float length) {
 }  // namespace
 
 Shape helmet(Color shell, Color band) {
-    const Shape dome = loftAlongY({round(brow, 0.028f, 0.005f), round(0.2f, 0.021f), round(0.222f, 0.018f),
-                                   round(0.265f, -0.005f), round(0.288f, -0.045f)})
-                           .paintedBy([=](const Face& face) {
-                               return std::abs(face.centre().y - 0.211f) < 0.005f ? band : shell;
-                           });
+    const Shape dome =
+        loftAlongY({round(brow, 0.028f, 0.005f), round(0.2f, 0.021f), round(0.222f, 0.018f),
+                    round(0.265f, -0.005f), round(0.288f, -0.045f)})
+            .paintedBy([=](const Face& face) {
+                return std::abs(face.centre().y - 0.211f) < 0.005f ? band : shell;
+            });
     const Shape chinStrap = beam({0.086f, 0.13f, 0.01f}, {0.055f, 0.015f, 0.05f}, {0.02f, 0.012f});
     return lowAtTheBack(dome, 0.06f) + chinStrap.mirrored().painted(rubber);
 }
@@ -48,29 +50,35 @@ Shape goggles(Color lens) {
 }
 
 Shape headscarf(Color cloth) {
-    const Shape wrap = loftAlongY({round(brow, 0.01f), round(0.205f, 0.024f), round(0.25f, 0.008f),
-                                   round(0.277f, -0.04f)});
+    const Shape wrap = loftAlongY(
+        {round(brow, 0.01f), round(0.205f, 0.024f), round(0.25f, 0.008f), round(0.277f, -0.04f)});
     return (lowAtTheBack(wrap, 0.075f) + knotTails(0.24f)).painted(cloth).varied(0.1f);
 }
 
 Shape faceWrap(Color cloth) {
-    return loftAlongY({round(-0.03f, -0.035f, 0.035f), round(0.05f, 0.004f, 0.014f), round(0.118f, 0.011f, 0.012f)})
+    return loftAlongY({round(-0.03f, -0.035f, 0.035f), round(0.05f, 0.004f, 0.014f),
+                       round(0.118f, 0.011f, 0.012f)})
         .painted(cloth)
         .varied(0.08f);
 }
 
 Shape hood(Color cloth) {
-    const auto slice = [](float z, Vec2 size, float y = 0.135f) { return Section{{0, y, z}, size, 0.62f}; };
-    const Shape cowl = loftAlongZ({slice(-0.17f, {0.06f, 0.1f}, 0.17f), slice(-0.09f, {0.21f, 0.28f}),
-                                   slice(0.07f, {0.235f, 0.31f})});
+    const auto slice = [](float z, Vec2 size, float y = 0.135f) {
+        return Section{{0, y, z}, size, 0.62f};
+    };
+    const Shape cowl = loftAlongZ({slice(-0.17f, {0.06f, 0.1f}, 0.17f),
+                                   slice(-0.09f, {0.21f, 0.28f}), slice(0.07f, {0.235f, 0.31f})});
     // The rim leans out over the brow, and leaves the face standing clear of a dark lining.
-    return cowl.painted(cloth).varied(0.08f).paintedFacing(axis::forward, interior, 10).warped([](Vec3 at) {
-        return at + axis::forward * (at.z > 0 && at.y > 0.25f ? 0.06f : 0);
-    });
+    return cowl.painted(cloth)
+        .varied(0.08f)
+        .paintedFacing(axis::forward, interior, 10)
+        .warped(
+            [](Vec3 at) { return at + axis::forward * (at.z > 0 && at.y > 0.25f ? 0.06f : 0); });
 }
 
 Shape beret(Color felt) {
-    const Shape crown = loftAlongY({round(0.19f, 0.004f), round(0.232f, 0.034f), round(0.272f, -0.02f)});
+    const Shape crown =
+        loftAlongY({round(0.19f, 0.004f), round(0.232f, 0.034f), round(0.272f, -0.02f)});
     const Shape badge = box({0.028f, 0.034f, 0.012f}).moved(-0.035f, 0.228f, 0.127f).painted(brass);
     return badge + crown.painted(felt).warped([](Vec3 at) {
         const float slouch = inverseLerp(0.19f, 0.232f, at.y);
@@ -79,19 +87,23 @@ Shape beret(Color felt) {
 }
 
 Shape headband(Color cloth) {
-    return (loftAlongY({round(brow, 0.008f), round(0.222f, 0.006f)}) + knotTails(0.17f)).painted(cloth);
+    return (loftAlongY({round(brow, 0.008f), round(0.222f, 0.006f)}) + knotTails(0.17f))
+        .painted(cloth);
 }
 
 Shape bushHat(Color felt, Color band) {
-    const Shape brim = lathe({{0.2f, brow}, {0.2f, brow + 0.01f}, {0.1f, 0.205f}}, 10).warped([](Vec3 at) {
-        return at + axis::up * 1.1f * at.x * at.x;
-    });
+    const Shape brim =
+        lathe({{0.2f, brow}, {0.2f, brow + 0.01f}, {0.1f, 0.205f}}, 10).warped([](Vec3 at) {
+            return at + axis::up * 1.1f * at.x * at.x;
+        });
     const Shape crown = loftAlongY({round(0.22f, 0.006f), round(0.3f, -0.016f)});
-    return (brim + crown).painted(felt) + loftAlongY({round(0.19f, 0.013f), round(0.225f, 0.01f)}).painted(band);
+    return (brim + crown).painted(felt) +
+           loftAlongY({round(0.19f, 0.013f), round(0.225f, 0.01f)}).painted(band);
 }
 
 Shape beard() {
-    const Shape chin = loftAlongY({{{0, -0.025f, 0.07f}, {0.06f, 0.06f}}, {{0, 0.03f, 0.045f}, {0.142f, 0.135f}, 0.5f},
+    const Shape chin = loftAlongY({{{0, -0.025f, 0.07f}, {0.06f, 0.06f}},
+                                   {{0, 0.03f, 0.045f}, {0.142f, 0.135f}, 0.5f},
                                    {{0, 0.088f, 0.04f}, {0.166f, 0.14f}, 0.5f}});
     const Shape lip = box({0.04f, 0.01f, 0.01f}).moved(0, 0.062f, 0.109f).painted(darkSkin);
     return chin.painted(hair) + lip;

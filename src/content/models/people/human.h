@@ -6,11 +6,21 @@
 namespace content::human {
 
 enum Bone {
-    hips, chest, head,
-    leftArm, leftForearm, leftHand,
-    rightArm, rightForearm, rightHand,
-    leftThigh, leftShin, leftFoot,
-    rightThigh, rightShin, rightFoot,
+    hips,
+    chest,
+    head,
+    leftArm,
+    leftForearm,
+    leftHand,
+    rightArm,
+    rightForearm,
+    rightHand,
+    leftThigh,
+    leftShin,
+    leftFoot,
+    rightThigh,
+    rightShin,
+    rightFoot,
     weapon,   ///< In the right fist, with z along the barrel.
     grenade,  ///< In the left fist.
 };

@@ -16,7 +16,8 @@ Exhibit exhibit(std::string name, Person person, std::vector<std::string> clips 
         addPersonModel(root, person);
         auto& player = root.add<ClipPlayer>();
         player.playAutomatically = true;
-        for (const ClipPtr& clip : soldierClips(human::outfitOf(person).drill)) player.addClip(clip);
+        for (const ClipPtr& clip : soldierClips(human::outfitOf(person).drill))
+            player.addClip(clip);
     };
     return {{std::move(name), build}, std::move(clips)};
 }

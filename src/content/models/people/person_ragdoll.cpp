@@ -22,9 +22,10 @@ struct Segment {
 
 std::vector<Segment> segments() {
     using namespace human;
-    std::vector<Segment> all{{hips, 14, 0.13f, -0.14f, 0.13f, JointLimits::ball(axis::up, 170, 170)},
-                             {chest, 22, 0.16f, 0.04f, 0.46f, JointLimits::ball(axis::up, 30, 25)},
-                             {head, 5, 0.11f, 0.02f, 0.27f, JointLimits::ball(axis::up, 40, 50)}};
+    std::vector<Segment> all{
+        {hips, 14, 0.13f, -0.14f, 0.13f, JointLimits::ball(axis::up, 170, 170)},
+        {chest, 22, 0.16f, 0.04f, 0.46f, JointLimits::ball(axis::up, 30, 25)},
+        {head, 5, 0.11f, 0.02f, 0.27f, JointLimits::ball(axis::up, 40, 50)}};
     for (Bone arm : {leftArm, rightArm}) {
         all.push_back({arm, 3, 0.06f, -0.29f, 0, JointLimits::ball(-axis::up, 110, 70)});
     }
@@ -52,7 +53,8 @@ void addPersonRagdoll(Object& root, Layer layer) {
         body.useGravity = false;
         body.swept = false;
         body.angularDrag = 1.5f;
-        object.add<CapsuleCollider>(radius, top - bottom, axis::up * (top + bottom) / 2.0f).setEnabled(false);
+        object.add<CapsuleCollider>(radius, top - bottom, axis::up * (top + bottom) / 2.0f)
+            .setEnabled(false);
         object.add<Joint>(limits);
     }
 }

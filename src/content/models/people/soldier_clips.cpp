@@ -87,10 +87,14 @@ ClipPtr throwGrenade() {
     followThrough.freeHand = {0, -0.25f, 0.55f};
     followThrough.rightFoot.pitch = 25;
 
-    return bakeStances({.name = "Fire", .length = length, .events = {{release * length, "ThrowGernade"}}},
-                       {{0, aim}, {0.16f, draw, smooth}, {0.44f, windUp, smooth},
-                        {release, hurl, Ease::inQuad}, {0.72f, followThrough, Ease::outQuad},
-                        {1, aim, smooth}});
+    return bakeStances(
+        {.name = "Fire", .length = length, .events = {{release * length, "ThrowGernade"}}},
+        {{0, aim},
+         {0.16f, draw, smooth},
+         {0.44f, windUp, smooth},
+         {release, hurl, Ease::inQuad},
+         {0.72f, followThrough, Ease::outQuad},
+         {1, aim, smooth}});
 }
 
 ClipPtr reload(Drill drill) {
@@ -106,10 +110,13 @@ ClipPtr reload(Drill drill) {
     Stance atPouch = atMagazine;
     atPouch.letGo = 1;
     atPouch.freeHand = {-0.06f, -0.36f, 0.2f};
-    return bakeStances({"Reload", 1.7f},
-                       {{0, aim}, {0.18f, atMagazine, smooth}, {0.38f, atPouch, smooth},
-                        {0.48f, atPouch}, {0.68f, atMagazine, smooth},
-                        {0.74f, kicked(atMagazine, 1.5f)}, {1, aim, smooth}});
+    return bakeStances({"Reload", 1.7f}, {{0, aim},
+                                          {0.18f, atMagazine, smooth},
+                                          {0.38f, atPouch, smooth},
+                                          {0.48f, atPouch},
+                                          {0.68f, atMagazine, smooth},
+                                          {0.74f, kicked(atMagazine, 1.5f)},
+                                          {1, aim, smooth}});
 }
 
 ClipPtr strike(Drill drill) {
@@ -119,16 +126,18 @@ ClipPtr strike(Drill drill) {
     lunge.chestTurn = {18, -12, 0};
     lunge.grip = {0.12f, -0.02f, 0.46f};
     lunge.weaponTurn = {-25, -105, 0};
-    return bakeStances({"Strike", 0.8f}, {{0, ready}, {0.3f, kicked(ready, 3), smooth},
-                                          {0.45f, lunge, Ease::inQuad}, {1, ready, smooth}});
+    return bakeStances({"Strike", 0.8f}, {{0, ready},
+                                          {0.3f, kicked(ready, 3), smooth},
+                                          {0.45f, lunge, Ease::inQuad},
+                                          {1, ready, smooth}});
 }
 
 ClipPtr roll(Drill drill) {
     Stance tuck = crouching(drill);
     tuck.chestTurn.x = 62;
     tuck.headTurn.x = 100;
-    const StanceKeys keys{{0, aiming(drill)}, {0.2f, tuck, smooth}, {0.8f, tuck},
-                          {1, aiming(drill), smooth}};
+    const StanceKeys keys{
+        {0, aiming(drill)}, {0.2f, tuck, smooth}, {0.8f, tuck}, {1, aiming(drill), smooth}};
     return bakeStances({"Roll", 1}, [&](float phase) {
         Stance stance = stanceAt(keys, phase);
         stance.tumble.x = 360 * smoothStep(0.12f, 0.88f, phase);
@@ -156,10 +165,13 @@ ClipPtr fall(std::string name, Drill drill, Vec3 tumble, float drop) {
 ClipPtr flinch() {
     constexpr float length = 0.5f;
     const auto jolt = [](Bone bone, float peak, Vec3 degrees) {
-        return Track{.bone = skeleton().bones[bone].name,
-                     .rotation = {{0, {}}, {peak, euler(degrees), Ease::outQuad}, {length, {}, smooth}}};
+        return Track{
+            .bone = skeleton().bones[bone].name,
+            .rotation = {{0, {}}, {peak, euler(degrees), Ease::outQuad}, {length, {}, smooth}}};
     };
-    return finishClip({"Flinch", length, Wrap::once,
+    return finishClip({"Flinch",
+                       length,
+                       Wrap::once,
                        {jolt(chest, 0.08f, {-15, 14, 6}), jolt(head, 0.14f, {-16, -12, 8})}});
 }
 

@@ -21,21 +21,20 @@ std::vector<Transition> bodyTransitions(Drill drill) {
 
     std::vector<Transition> transitions;
     for (const char* death : deaths) transitions.push_back({{}, death, {on(death)}, 0.1f});
-    transitions.insert(
-        transitions.end(),
-        {{alive, "Fire", {on("Fire")}, 0.1f},
-         {alive, "Reload", {on("Reload")}},
-         {alive, "Strike", {on("AttackP")}, 0.1f},
-         {alive, "Roll", {on("forwardRole")}, 0.1f},
-         {{"Idle", "Walk", "Run", "Aim", "Reload"}, "Hide", {on("canHide")}, 0.3f},
-         {{"Idle", "Walk", "Aim", "Reload"}, "Run", {on("canRun")}},
-         {{"Idle", "Aim"}, "Walk", {on("Walk")}, 0.25f},
-         {{"Hide"}, "Aim", {off("canHide")}, 0.3f},
-         {{"Run"}, "Aim", {off("canRun")}, 0.25f},
-         {{"Walk"}, "Aim", {off("Walk")}, 0.3f},
-         {{"Fire"}, "Run", {on("canRun")}, 0.15f, fireCommitment},
-         {{"Fire", "Reload", "Strike", "Roll"}, "Aim", {}, 0.15f, 1},
-         {{"Aim"}, "Idle", {}, 0.6f, 2}});
+    transitions.insert(transitions.end(),
+                       {{alive, "Fire", {on("Fire")}, 0.1f},
+                        {alive, "Reload", {on("Reload")}},
+                        {alive, "Strike", {on("AttackP")}, 0.1f},
+                        {alive, "Roll", {on("forwardRole")}, 0.1f},
+                        {{"Idle", "Walk", "Run", "Aim", "Reload"}, "Hide", {on("canHide")}, 0.3f},
+                        {{"Idle", "Walk", "Aim", "Reload"}, "Run", {on("canRun")}},
+                        {{"Idle", "Aim"}, "Walk", {on("Walk")}, 0.25f},
+                        {{"Hide"}, "Aim", {off("canHide")}, 0.3f},
+                        {{"Run"}, "Aim", {off("canRun")}, 0.25f},
+                        {{"Walk"}, "Aim", {off("Walk")}, 0.3f},
+                        {{"Fire"}, "Run", {on("canRun")}, 0.15f, fireCommitment},
+                        {{"Fire", "Reload", "Strike", "Roll"}, "Aim", {}, 0.15f, 1},
+                        {{"Aim"}, "Idle", {}, 0.6f, 2}});
     return transitions;
 }
 
@@ -44,7 +43,7 @@ StateMachinePtr makeMachine(Drill drill) {
     AnimatorLayer flinch{.states = {{"Steady"}},
                          .transitions = {{{"Steady", "Flinch"}, "Flinch", {when::on("Hit")}, 0},
                                          {{"Flinch"}, "Steady", {}, 0, 1}},
-                         .blend = Blend::additive};
+                         .blend = ClipBlend::additive};
     for (const ClipPtr& clip : soldierClips(drill)) {
         AnimatorState state{clip->name, clip};
         if (clip->name == "Walk") state.groundSpeed = walkGait.speed;

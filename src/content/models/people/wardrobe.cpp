@@ -12,7 +12,10 @@ using namespace palette;
 namespace {
 
 Outfit rifleman() {
-    return {.skin = skin, .shirt = enemyUniform, .trousers = enemyFatigues, .webbing = enemyVest,
+    return {.skin = skin,
+            .shirt = enemyUniform,
+            .trousers = enemyFatigues,
+            .webbing = enemyVest,
             .onHead = headscarf(enemyRed) + faceWrap(enemyRed),
             .onChest = vest(enemyVest) + magazinePouches(desertTan) + neckScarf(enemyRed) + radio(),
             .onArms = armband(enemyRed),
@@ -20,30 +23,48 @@ Outfit rifleman() {
 }
 
 Outfit heavy() {
-    return {.skin = skin, .shirt = enemyUniform, .trousers = enemyUniform, .webbing = enemyVest, .bulk = 1.17f,
+    return {.skin = skin,
+            .shirt = enemyUniform,
+            .trousers = enemyUniform,
+            .webbing = enemyVest,
+            .bulk = 1.17f,
             .onHead = helmet(gunMetal, enemyRed) + goggles(dangerOrange) + faceWrap(enemyVest),
-            .onChest = vest(enemyVest) + armourPlates(gunMetal, enemyRed) + magazinePouches(olive) + backpack(darkOlive),
+            .onChest = vest(enemyVest) + armourPlates(gunMetal, enemyRed) + magazinePouches(olive) +
+                       backpack(darkOlive),
             .onArms = shoulderPlate(enemyRed),
             .weapon = carriedMachineGun()};
 }
 
 Outfit marksman() {
-    return {.skin = skin, .shirt = enemyFatigues, .trousers = darkOlive, .webbing = leather, .bulk = 0.95f,
+    return {.skin = skin,
+            .shirt = enemyFatigues,
+            .trousers = darkOlive,
+            .webbing = leather,
+            .bulk = 0.95f,
             .onHead = hood(blood) + faceWrap(dangerOrange),
             .onChest = vest(enemyVest) + magazinePouches(leather) + cape(blood),
             .weapon = carriedScopedRifle(olive)};
 }
 
 Outfit rocketeer() {
-    return {.skin = skin, .shirt = enemyFatigues, .trousers = enemyUniform, .webbing = enemyVest, .bulk = 1.05f,
+    return {.skin = skin,
+            .shirt = enemyFatigues,
+            .trousers = enemyUniform,
+            .webbing = enemyVest,
+            .bulk = 1.05f,
             .onHead = beret(enemyRed) + beard(),
-            .onChest = vest(dangerOrange) + magazinePouches(enemyVest) + backpack(enemyVest) + spareRockets(),
+            .onChest = vest(dangerOrange) + magazinePouches(enemyVest) + backpack(enemyVest) +
+                       spareRockets(),
             .weapon = carriedLauncher(),
             .drill = Drill::launcher};
 }
 
 Outfit grenadier() {
-    return {.skin = darkSkin, .shirt = enemyRed, .trousers = enemyFatigues, .webbing = enemyVest, .rolledSleeves = true,
+    return {.skin = darkSkin,
+            .shirt = enemyRed,
+            .trousers = enemyFatigues,
+            .webbing = enemyVest,
+            .rolledSleeves = true,
             .onHead = headband(dangerOrange),
             .onChest = vest(enemyVest) + grenadeBelt() + backpack(leather),
             .weapon = carriedCarbine(),
@@ -51,14 +72,22 @@ Outfit grenadier() {
 }
 
 Outfit friendly() {
-    return {.skin = skin, .shirt = playerUniform, .trousers = playerUniform, .webbing = darkOlive,
+    return {.skin = skin,
+            .shirt = playerUniform,
+            .trousers = playerUniform,
+            .webbing = darkOlive,
             .onHead = helmet(desertTan, teal),
-            .onChest = vest(olive) + magazinePouches(desertTan) + neckScarf(teal) + backpack(desertTan) + radio(),
+            .onChest = vest(olive) + magazinePouches(desertTan) + neckScarf(teal) +
+                       backpack(desertTan) + radio(),
             .weapon = carriedRifle(polymer)};
 }
 
 Outfit poacher() {
-    return {.skin = skin, .shirt = plum, .trousers = indigo.shaded(0.8f), .webbing = leather, .rolledSleeves = true,
+    return {.skin = skin,
+            .shirt = plum,
+            .trousers = indigo.shaded(0.8f),
+            .webbing = leather,
+            .rolledSleeves = true,
             .onHead = bushHat(leather, dangerOrange) + beard(),
             .onChest = vest(wood) + cartridgeBelt() + neckScarf(enemyRed) + bedroll(burlap),
             .weapon = carriedScopedRifle(darkWood)};
@@ -68,13 +97,20 @@ Outfit poacher() {
 
 Outfit outfitOf(Person person) {
     switch (person) {
-        case Person::rifleman: return rifleman();
-        case Person::heavy: return heavy();
-        case Person::marksman: return marksman();
-        case Person::rocketeer: return rocketeer();
-        case Person::grenadier: return grenadier();
-        case Person::friendly: return friendly();
-        case Person::poacher: return poacher();
+        case Person::rifleman:
+            return rifleman();
+        case Person::heavy:
+            return heavy();
+        case Person::marksman:
+            return marksman();
+        case Person::rocketeer:
+            return rocketeer();
+        case Person::grenadier:
+            return grenadier();
+        case Person::friendly:
+            return friendly();
+        case Person::poacher:
+            return poacher();
     }
     throw engine::Error("There is no outfit {}", static_cast<int>(person));
 }

@@ -23,6 +23,8 @@ Footstep footstep(const Gait& gait, float phase) {
             lerp(gait.toeOff, heelStrike, smoothStep(0.25f, 0.95f, swing))};
 }
 
-float wave(float phase) { return std::sin(2 * pi * phase); }
+float wave(float phase) {
+    return std::sin(2 * pi * phase);
+}
 
 }  // namespace content

@@ -18,7 +18,9 @@ Pose Posture::parentPose(int bone) const {
     return parent == Skeleton::noParent ? Pose{} : pose(parent);
 }
 
-Pose Posture::pose(int bone) const { return parentPose(bone) * local_[bone]; }
+Pose Posture::pose(int bone) const {
+    return parentPose(bone) * local_[bone];
+}
 
 void Posture::turn(int bone, Quat rotation) {
     local_[bone].rotation = inverted(parentPose(bone).rotation) * rotation;
@@ -29,7 +31,9 @@ void Posture::place(int bone, Vec3 position, Quat rotation) {
     turn(bone, rotation);
 }
 
-void Posture::hide(int bone) { local_[bone].scale = Vec3{1e-3f}; }
+void Posture::hide(int bone) {
+    local_[bone].scale = Vec3{1e-3f};
+}
 
 void Posture::reach(const Limb& limb, Vec3 target, Vec3 bend) {
     const int lower = skeleton_->bones[limb.end].parent;
@@ -44,7 +48,8 @@ void Posture::reach(const Limb& limb, Vec3 target, Vec3 bend) {
     const float span = std::clamp(distance(root, target), std::abs(a - b) + 1e-3f, a + b - 1e-4f);
     const Vec3 hinge = normalized(cross(along, bend));
     const float advance = (a * a - b * b + span * span) / (2 * span);
-    const Vec3 middle = along * advance + cross(hinge, along) * std::sqrt(a * a - advance * advance);
+    const Vec3 middle =
+        along * advance + cross(hinge, along) * std::sqrt(a * a - advance * advance);
 
     const Vec3 hingeAtRest = cross(upperAtRest + lowerAtRest, limb.bend);
     const auto swing = [&](Vec3 atRest, Vec3 direction) {
