@@ -7,6 +7,7 @@
 #include "engine/platform/error.h"
 #include "engine/render/camera.h"
 #include "engine/render/gpu/offscreen_context.h"
+#include "engine/render/passes/edge_filter.h"
 #include "engine/render/passes/overlay_pass.h"
 #include "engine/render/passes/scene_pass.h"
 #include "engine/render/screen.h"
@@ -53,8 +54,8 @@ void clearToNothing() {
 }  // namespace
 
 struct Renderer::Parts {
-    Parts(Output output, bool multisampling)
-        : context(contextFor(output)), samples(multisampling ? multisamples : 0) {
+    Parts(Output output, Smoothing smoothing) : context(contextFor(output)) {
+        if (smoothing == Smoothing::multisampling || !device.isSoftware()) samples = multisamples;
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // Every shader premultiplies.
         glDepthFunc(GL_LEQUAL);
         glDisable(GL_DITHER);
@@ -62,15 +63,19 @@ struct Renderer::Parts {
 
     void fitScreen();
     void drawCameras();
+    /// Brings the part `area` of the scene into `target`, with smooth edges.
+    void resolve(Rect area, const gpu::RenderTarget& target);
     void drawOverlay(const DrawList& overlay);
     void drawEmbedded(const DrawList::Command& command);
 
     std::unique_ptr<gpu::OffscreenContext> context;  ///< Null in a window.
-    int samples;
+    int samples = 0;
     gpu::Device device;
     passes::ScenePass scenePass{device};
     passes::OverlayPass overlayPass{device};
     std::optional<Targets> targets;
+    passes::EdgeFilter edgeFilter;
+    Image unfiltered;
 };
 
 void Renderer::Parts::fitScreen() {
@@ -93,7 +98,17 @@ void Renderer::Parts::drawCameras() {
         target.bind(camera->pixelRect());
         scenePass.draw(*camera, camera->pixelRect());
     }
-    target.copyTo(targets->picture.framebuffer(), target.area());
+    resolve(target.area(), targets->picture);
+}
+
+void Renderer::Parts::resolve(Rect area, const gpu::RenderTarget& target) {
+    if (samples > 0) {
+        targets->scene.copyTo(target.framebuffer(), area);
+    } else {
+        targets->scene.read(area, unfiltered);
+        edgeFilter.apply(unfiltered);
+        target.write(area, unfiltered);
+    }
 }
 
 void Renderer::Parts::drawOverlay(const DrawList& overlay) {
@@ -120,12 +135,12 @@ void Renderer::Parts::drawEmbedded(const DrawList::Command& command) {
     gpu::clipTo(shown);
     clearToNothing();
     scenePass.draw(*command.camera, command.cameraArea);
-    targets->scene.copyTo(targets->view->framebuffer(), shown);
+    resolve(shown, *targets->view);
     overlayPass.composite(*targets->view, shown, targets->picture);
 }
 
-Renderer::Renderer(Output output, bool multisampling)
-    : parts_(std::make_unique<Parts>(output, multisampling)) {}
+Renderer::Renderer(Output output, Smoothing smoothing)
+    : parts_(std::make_unique<Parts>(output, smoothing)) {}
 
 Renderer::~Renderer() = default;
 
@@ -150,7 +165,18 @@ void Renderer::finish() {
 
 Image Renderer::screenshot() {
     if (!parts_->targets) throw Error("nothing has been drawn yet");
-    return parts_->targets->picture.read();
+    const gpu::RenderTarget& picture = parts_->targets->picture;
+    Image bottomUp;
+    picture.read(picture.area(), bottomUp);
+
+    Image upright{bottomUp.width(), bottomUp.height()};
+    for (int y = 0; y < upright.height(); ++y) {
+        for (int x = 0; x < upright.width(); ++x) {
+            upright.at(x, y) = bottomUp.at(x, upright.height() - 1 - y);
+            upright.at(x, y).a = 255;
+        }
+    }
+    return upright;
 }
 
 RenderStats Renderer::stats() const {

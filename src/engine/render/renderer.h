@@ -25,8 +25,15 @@ public:
         window,
     };
 
+    /// How edges are kept from looking like stairs.
+    enum class Smoothing {
+        affordable,  ///< Multisampling on a graphics card, and a cheaper filter in software.
+        multisampling,
+    };
+
     /// Throws an `Error` when OpenGL ES 3 or a shader is not to be had.
-    explicit Renderer(Output output = Output::offScreen, bool multisampling = true);
+    explicit Renderer(Output output = Output::offScreen,
+                      Smoothing smoothing = Smoothing::affordable);
     ~Renderer();
 
     /// Draws every running camera, and then `overlay`. A window is ready to swap afterwards.

@@ -192,6 +192,36 @@ TEST_F(RendererTest, SmallThingsDropOutWithDistanceUnlessZoomedInOn) {
     EXPECT_TRUE(looksLike(at({0, 0, 50}), red));
 }
 
+TEST_F(RendererTest, WhatIsWhollyBehindAWallIsNotDrawnButWhatPeepsOutIs) {
+    card({0, 0, 5}, red, 2).isStatic = true;
+    for (const bool isStatic : {false, true}) {
+        SCOPED_TRACE(isStatic);
+        MeshRenderer& lurker = card({0, 0, 10}, green);
+        lurker.isStatic = isStatic;
+        picture();
+        picture();  // The first also drew the shadow map.
+        EXPECT_EQ(renderer_.stats().triangles, 2);
+
+        lurker.object().setPosition({1.9f, 0, 10});
+        EXPECT_TRUE(looksLike(at({2.2f, 0, 10}), green));
+        lurker.object().setPosition({0, 0, 4.99f});
+        EXPECT_TRUE(looksLike(at({0, 0, 5}), green));
+        destroyNow(lurker.object());
+    }
+}
+
+TEST_F(RendererTest, TheStepsOfASlantedEdgeAreBlended) {
+    // Its top edge crosses the middle of the picture, rising one pixel in ten.
+    card({1, -10, 5}, Color{}, 20.1f).object().setLocalEuler({0, 0, 5.71f});
+    const Image image = picture();
+    const auto coverage = [&](int x) {
+        float sum = 0;
+        for (int y = 0; y < image.height(); ++y) sum += toColor(image.at(x, y)).r;
+        return sum;
+    };
+    for (int x = 40; x < 120; ++x) EXPECT_NEAR(coverage(x + 1) - coverage(x), 0.1f, 0.2f) << x;
+}
+
 TEST_F(RendererTest, EffectsWithOneMaterialShareADrawCall) {
     struct Spark : Component, EffectSource {
         void addEffects(EffectBatch& batch) const override {

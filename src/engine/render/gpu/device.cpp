@@ -1,12 +1,17 @@
 #include "engine/render/gpu/device.h"
 
 namespace engine::gpu {
+namespace {
 
-Device::Model::Model(const Mesh& mesh) : geometry(mesh), bounds(mesh.bounds()) {
-    for (const Vertex& vertex : mesh.vertices) {
-        if (vertex.bone >= boneBounds.size()) boneBounds.resize(vertex.bone + 1u);
-        boneBounds[vertex.bone].add(vertex.position);
-    }
+/// A software driver sorts triangles on our thread and fills them on its own, but only starts
+/// filling when flushed. Flushing after this many lets the two overlap.
+constexpr int trianglesPerFlush = 2'500;
+
+}  // namespace
+
+Device::Device() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    software_ = name.starts_with("llvmpipe") || name.starts_with("softpipe");
 }
 
 Device::Picture::Picture(const Texture& texture) : version(texture.version()) {
@@ -40,7 +45,7 @@ void Device::beginFrame() {
     stats_ = {};
 }
 
-const Device::Model& Device::model(const MeshPtr& mesh) {
+Model& Device::model(const MeshPtr& mesh) {
     return models_.try_emplace(mesh.get(), mesh).first->second.copy;
 }
 
@@ -56,7 +61,9 @@ void Device::draw(const Geometry& geometry, std::uint32_t firstIndex, std::uint3
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                    bufferOffset(firstIndex * sizeof(std::uint32_t)));
     ++stats_.drawCalls;
+    const int before = stats_.triangles;
     stats_.triangles += static_cast<int>(indexCount / 3);
+    if (software_ && stats_.triangles / trianglesPerFlush > before / trianglesPerFlush) glFlush();
 }
 
 }  // namespace engine::gpu

@@ -3,7 +3,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "engine/render/gpu/geometry.h"
+#include "engine/render/gpu/model.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 
@@ -12,19 +12,16 @@ namespace engine::gpu {
 /// Keeps the device's copies of shared meshes and textures, and counts what is drawn.
 class Device {
 public:
-    struct Model {
-        explicit Model(const Mesh& mesh);
+    Device();
 
-        Geometry geometry;
-        Bounds bounds;
-        std::vector<Bounds> boneBounds;  ///< Of the vertices of each bone.
-    };
+    /// Whether the driver draws on the processor.
+    bool isSoftware() const { return software_; }
 
     /// Starts the count afresh, and frees the copies of what no longer exists.
     void beginFrame();
     RenderStats stats() const { return stats_; }
 
-    const Model& model(const MeshPtr& mesh);
+    Model& model(const MeshPtr& mesh);
     /// Makes it the shaders' `picture`, uploading whatever is new in it.
     void bind(const TexturePtr& texture);
 
@@ -53,6 +50,7 @@ private:
     std::unordered_map<const Mesh*, Cached<Mesh, Model>> models_;
     std::unordered_map<const Texture*, Cached<Texture, Picture>> pictures_;
     RenderStats stats_;
+    bool software_ = false;
 };
 
 }  // namespace engine::gpu

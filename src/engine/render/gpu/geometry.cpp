@@ -48,7 +48,8 @@ void Geometry::setVertices(std::span<const Vertex> vertices) {
 
     fillVertexBuffer(std::as_bytes(std::span{packed}));
     describe<PackedVertex>(position, 3, GL_FLOAT, offsetof(PackedVertex, position));
-    describe<PackedVertex>(normal, 3, GL_BYTE, offsetof(PackedVertex, normal));
+    // Four bytes are fetched faster than three; the shaders ignore the last.
+    describe<PackedVertex>(normal, 4, GL_BYTE, offsetof(PackedVertex, normal));
     describe<PackedVertex>(color, 4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, color));
     describe<PackedVertex>(uv, 2, GL_FLOAT, offsetof(PackedVertex, uv));
     describe<PackedVertex>(bone, 1, GL_UNSIGNED_BYTE, offsetof(PackedVertex, bone));

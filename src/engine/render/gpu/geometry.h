@@ -11,9 +11,6 @@ namespace engine::gpu {
 /// Vertices and indices on the device. Either can be replaced at any time.
 class Geometry {
 public:
-    Geometry() = default;
-    explicit Geometry(const Mesh& mesh) { set(mesh); }
-
     void set(const Mesh& mesh);
     void setVertices(std::span<const Vertex> vertices);
     void setVertices(std::span<const DrawList::Vertex> vertices);

@@ -1,6 +1,5 @@
 #include "engine/render/gpu/render_target.h"
 
-#include <algorithm>
 #include <glm/ext/vector_int2.hpp>
 
 #include "engine/platform/error.h"
@@ -59,15 +58,21 @@ void RenderTarget::copyTo(GLuint framebuffer, Rect region) const {
                       box.max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-Image RenderTarget::read() const {
-    Image image(width_, height_);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.data());
-    for (int y = 0; y < height_ / 2; ++y) {
-        std::swap_ranges(&image.at(0, y), &image.at(0, y) + width_, &image.at(0, height_ - 1 - y));
+void RenderTarget::read(Rect region, Image& pixels) const {
+    const PixelBox box{region};
+    if (pixels.width() != box.width() || pixels.height() != box.height()) {
+        pixels = {box.width(), box.height()};
     }
-    std::for_each_n(image.data(), width_ * height_, [](Pixel& pixel) { pixel.a = 255; });
-    return image;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glReadPixels(box.min.x, box.min.y, box.width(), box.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
+}
+
+void RenderTarget::write(Rect region, const Image& pixels) const {
+    const PixelBox box{region};
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, box.min.x, box.min.y, pixels.width(), pixels.height(),
+                    GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
 }
 
 void clipTo(Rect area) {

@@ -24,8 +24,10 @@ public:
     void bind(Rect viewport) const;
     /// Copies `region` to the same place in another framebuffer, blending its samples.
     void copyTo(GLuint framebuffer, Rect region) const;
-    /// The colours, opaque.
-    Image read() const;
+    /// Both keep the rows from the bottom up, and need a target without samples. `read` gives
+    /// `pixels` the size of `region`, keeping its memory if it can.
+    void read(Rect region, Image& pixels) const;
+    void write(Rect region, const Image& pixels) const;
 
 private:
     void attach(GLenum attachment, GLuint buffer, GLenum storage, int samples) const;

@@ -1,20 +1,31 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/passes/surface_painter.h"
 
 namespace engine::passes {
 
 /// A mesh that is not merged into the scenery, as it stands in this frame.
-struct Mover {
-    Mover(const MeshRenderer& source, gpu::Device& device);
+class Mover {
+public:
+    Mover(const MeshRenderer& renderer, gpu::Device& device);
+
+    const MeshRenderer& renderer() const { return *renderer_; }
+    /// In the world.
+    const Bounds& bounds() const { return bounds_; }
 
     void draw(const View& view, SurfacePainter& painter, gpu::Device& device) const;
 
-    const MeshRenderer* renderer;
-    const gpu::Geometry* geometry;
-    Bounds bounds;                   ///< In the world.
-    std::vector<glm::mat3x4> bones;  ///< Empty unless it is skinned.
+private:
+    /// Takes a part of the model into the world; empty for one whose bone is gone.
+    std::optional<glm::mat4> placeOf(std::size_t part) const;
+
+    const MeshRenderer* renderer_;
+    const SkinnedMeshRenderer* skinned_;  ///< Null unless it has bones.
+    gpu::Model* model_;
+    Bounds bounds_;
 };
 
 }  // namespace engine::passes

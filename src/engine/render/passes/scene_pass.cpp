@@ -64,15 +64,18 @@ void ScenePass::draw(const Camera& camera, Rect area) {
     glEnable(GL_DEPTH_TEST);
     clearFor(camera);
 
+    Occlusion occlusion{view};
+    std::vector<Sighting> sightings = scenery_.sight(view, occlusion);
     std::vector<const Mover*> movers = visibleMovers(view);
+    std::erase_if(movers, [&](const Mover* mover) { return occlusion.hides(mover->bounds()); });
     const auto seeThrough = std::ranges::stable_partition(movers, [](const Mover* mover) {
-        return mover->renderer->material.blend == Blend::opaque;
+        return mover->renderer().material.blend == Blend::opaque;
     });
     const auto drawMover = [&](const Mover* mover) { mover->draw(view, painter_, device_); };
 
     std::for_each(movers.begin(), seeThrough.begin(), drawMover);
-    scenery_.draw(view, painter_, device_);
-    if (camera.clear == Clear::sky) sky_.draw(atmosphere_.cloudCover, device_);
+    for (Sighting& sighting : sightings) sighting.draw(view, painter_, device_);
+    if (camera.clear == Clear::sky) sky_.draw(view, atmosphere_, device_);
     drawContactShadows(view);
     std::for_each(movers.rbegin(), std::reverse_iterator{seeThrough.begin()}, drawMover);
     drawEffects(view);
@@ -101,13 +104,13 @@ void ScenePass::setUniforms(const View& view) {
 std::vector<const Mover*> ScenePass::visibleMovers(const View& view) const {
     std::vector<const Mover*> visible;
     for (const Mover& mover : movers_) {
-        if (view.layers.contains(mover.renderer->object().layer()) &&
-            view.shows(mover.bounds, mover.renderer->drawDistance)) {
+        if (view.layers.contains(mover.renderer().object().layer()) &&
+            view.shows(mover.bounds(), mover.renderer().drawDistance)) {
             visible.push_back(&mover);
         }
     }
     std::ranges::stable_sort(visible, {}, [&](const Mover* mover) {
-        return distance(mover->bounds.centre(), view.eye.position);
+        return distance(mover->bounds().centre(), view.eye.position);
     });
     return visible;
 }
@@ -115,8 +118,8 @@ std::vector<const Mover*> ScenePass::visibleMovers(const View& view) const {
 void ScenePass::drawContactShadows(const View& view) {
     EffectBatch batch{view.eye};
     for (const Mover& mover : movers_) {
-        const MeshRenderer& renderer = *mover.renderer;
-        if (renderer.contactShadow <= 0 || mover.bounds.empty()) continue;
+        const MeshRenderer& renderer = mover.renderer();
+        if (renderer.contactShadow <= 0 || mover.bounds().empty()) continue;
         if (view.layers.contains(renderer.object().layer()) &&
             view.shows(contactShadowReach(mover), renderer.drawDistance)) {
             addContactShadow(batch, mover, scenery_, atmosphere_);

@@ -31,39 +31,41 @@ std::vector<Group> grouped(const std::vector<SceneryPiece>& pieces) {
     return all;
 }
 
-/// The clusters of one chunk that a view shows, nearest first.
-struct Sighting {
-    Sighting(SceneryChunk& seen, const View& view) : chunk(&seen) {
-        std::vector<std::pair<float, const SceneryChunk::Cluster*>> ranged;
-        for (const SceneryChunk::Cluster& cluster : seen.clusters()) {
-            if (!view.shows(cluster.bounds, cluster.drawDistance)) continue;
-            ranged.emplace_back(distance(cluster.bounds.centre(), view.eye.position), &cluster);
-        }
-        std::ranges::sort(ranged);
-        for (const auto& [range, cluster] : ranged) clusters.push_back(cluster);
-        if (!ranged.empty()) typicalRange = ranged[ranged.size() / 2].first;
-    }
-
-    SceneryChunk* chunk;
-    std::vector<const SceneryChunk::Cluster*> clusters;
-    float typicalRange = 0;
+struct Candidate {
+    float range;
+    std::size_t chunk;
+    const SceneryChunk::Cluster* cluster;
 };
 
-/// Draws clusters that point lights reach apart from the rest, which then need not pay for them.
-void drawSighting(Sighting& sighting, const View& view, SurfacePainter& painter,
-                  gpu::Device& device) {
-    const auto unlamped = std::ranges::stable_partition(
-        sighting.clusters, [&](const auto* cluster) { return view.lampReaches(cluster->bounds); });
-    const auto draw = [&](std::span<const SceneryChunk::Cluster* const> clusters, Bounds lamped) {
-        if (clusters.empty()) return;
-        painter.prepare(view, sighting.chunk->material(), {.bounds = lamped});
-        device.draw(sighting.chunk->facing(view, clusters));
-    };
-    draw({sighting.clusters.begin(), unlamped.begin()}, sighting.chunk->bounds());
-    draw(unlamped, {});
+/// The clusters within the view, nearest first.
+std::vector<Candidate> candidates(std::span<const SceneryChunk> chunks, const View& view) {
+    std::vector<Candidate> found;
+    for (std::size_t i = 0; i < chunks.size(); ++i) {
+        const SceneryChunk& chunk = chunks[i];
+        if (!view.layers.contains(chunk.layer()) || !view.frustum.touches(chunk.bounds())) continue;
+        for (const SceneryChunk::Cluster& cluster : chunk.clusters()) {
+            if (!view.shows(cluster.bounds, cluster.drawDistance)) continue;
+            found.push_back({distance(cluster.bounds.centre(), view.eye.position), i, &cluster});
+        }
+    }
+    std::ranges::stable_sort(found, {}, &Candidate::range);
+    return found;
 }
 
 }  // namespace
+
+void Sighting::draw(const View& view, SurfacePainter& painter, gpu::Device& device) {
+    const auto drawPart = [&](std::span<const SceneryChunk::Cluster* const> part, Bounds lamped) {
+        if (part.empty()) return;
+        painter.prepare(view, chunk->material(), {.bounds = lamped});
+        device.draw(chunk->facing(view, part));
+    };
+    // What no point light reaches is drawn apart, and does not pay for them.
+    const auto unlamped = std::ranges::stable_partition(
+        clusters, [&](const auto* cluster) { return view.lampReaches(cluster->bounds); });
+    drawPart({clusters.begin(), unlamped.begin()}, chunk->bounds());
+    drawPart(unlamped, {});
+}
 
 Bounds Scenery::update(std::span<const MeshRenderer* const> renderers, const BakedLight& light) {
     const auto pieceOf = [](const MeshRenderer* renderer) { return SceneryPiece{*renderer}; };
@@ -94,15 +96,20 @@ Bounds Scenery::update(std::span<const MeshRenderer* const> renderers, const Bak
     return changed;
 }
 
-void Scenery::draw(const View& view, SurfacePainter& painter, gpu::Device& device) {
-    std::vector<Sighting> sightings;
-    for (SceneryChunk& chunk : chunks_) {
-        if (view.layers.contains(chunk.layer()) && view.frustum.touches(chunk.bounds())) {
-            sightings.emplace_back(chunk, view);
-        }
+std::vector<Sighting> Scenery::sight(const View& view, Occlusion& occlusion) {
+    std::vector<Sighting> sightings(chunks_.size());
+    for (const auto& [range, chunk, cluster] : candidates(chunks_, view)) {
+        if (occlusion.hides(cluster->bounds)) continue;
+        chunks_[chunk].occlude(*cluster, view, occlusion);
+        sightings[chunk].chunk = &chunks_[chunk];
+        sightings[chunk].clusters.push_back(cluster);
     }
-    std::ranges::stable_sort(sightings, {}, &Sighting::typicalRange);
-    for (Sighting& sighting : sightings) drawSighting(sighting, view, painter, device);
+    std::erase_if(sightings, [](const Sighting& sighting) { return !sighting.chunk; });
+    std::ranges::stable_sort(sightings, {}, [&](const Sighting& sighting) {
+        const SceneryChunk::Cluster& median = *sighting.clusters[sighting.clusters.size() / 2];
+        return distance(median.bounds.centre(), view.eye.position);
+    });
+    return sightings;
 }
 
 std::optional<Footing> Scenery::footingBelow(Vec3 point) const {

@@ -5,6 +5,14 @@
 
 namespace engine::passes {
 
+/// The clusters of one chunk that show in a view, nearest first.
+struct Sighting {
+    void draw(const View& view, SurfacePainter& painter, gpu::Device& device);
+
+    SceneryChunk* chunk = nullptr;
+    std::vector<const SceneryChunk::Cluster*> clusters;
+};
+
 /// The static meshes of the scene, kept merged from frame to frame.
 class Scenery {
 public:
@@ -12,8 +20,9 @@ public:
     /// Returns the space that those covered and cover.
     Bounds update(std::span<const MeshRenderer* const> renderers, const BakedLight& light);
 
-    /// Near things go first, so that few pixels are shaded twice.
-    void draw(const View& view, SurfacePainter& painter, gpu::Device& device);
+    /// The chunks that show in `view`, nearest first, so that few pixels are shaded twice. Their
+    /// walls are added to `occlusion`.
+    std::vector<Sighting> sight(const View& view, Occlusion& occlusion);
 
     std::span<SceneryChunk> chunks() { return chunks_; }
 

@@ -5,11 +5,14 @@
 namespace engine::passes {
 namespace {
 
-constexpr std::size_t clusterFaces = 128;  ///< A cluster with more is split.
-constexpr float clusterSpan = 24;          ///< Metres; a wider one is split unless it is tiny.
+using gpu::Face;
+
+constexpr std::size_t clusterFaces = 96;  ///< A cluster with more is split.
+constexpr float clusterSpan = 24;         ///< Metres; a wider one is split unless it is tiny.
 constexpr std::size_t tinyClusterFaces = 16;
-constexpr float smallestFace = 0.1f;   ///< Pixels that a triangle must cover to be drawn.
-constexpr float steepestFloor = 0.7f;  ///< The least height of a floor's unit normal.
+constexpr float smallestWall = 0.6f;     ///< Square metres of a face that may hide others.
+constexpr float leastWallAngle = 1e-4f;  ///< Steradians that it must fill to be worth the work.
+constexpr float steepestFloor = 0.7f;    ///< The least height of a floor's unit normal.
 
 int longestAxis(Vec3 size) {
     return size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
@@ -87,8 +90,7 @@ void SceneryChunk::addPiece(const SceneryPiece& piece, const BakedLight& light,
 }
 
 void SceneryChunk::addFace(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-    const Vec3 normal = cross(positions_[b] - positions_[a], positions_[c] - positions_[a]);
-    faces_.push_back({{normal, -dot(normal, positions_[a])}, {a, b, c}});
+    faces_.push_back({{a, b, c}, positions_[a], positions_[b], positions_[c]});
 }
 
 void SceneryChunk::addClusters(const SceneryPiece& piece, std::span<Face> faces) {
@@ -108,32 +110,41 @@ void SceneryChunk::addClusters(const SceneryPiece& piece, std::span<Face> faces)
     }
     // Faces that share vertices go side by side again, so that those are shaded only once.
     std::ranges::sort(faces, {}, [](const Face& face) { return face.corners[0]; });
-    clusters_.push_back({box, static_cast<std::uint32_t>(faces.data() - faces_.data()),
-                         static_cast<std::uint32_t>(faces.size()), piece.drawDistance,
-                         piece.castsShadow});
+    const auto small = std::ranges::stable_partition(
+        faces, [](const Face& face) { return length(Vec3{face.plane}) >= smallestWall; });
+    clusters_.push_back({.bounds = box,
+                         .firstFace = static_cast<std::uint32_t>(faces.data() - faces_.data()),
+                         .faceCount = static_cast<std::uint32_t>(faces.size()),
+                         .wallCount = static_cast<std::uint32_t>(faces.size() - small.size()),
+                         .drawDistance = piece.drawDistance,
+                         .castsShadow = piece.castsShadow});
     include(bounds_, box);
+}
+
+std::span<const Face> SceneryChunk::facesOf(const Cluster& cluster) const {
+    return std::span{faces_}.subspan(cluster.firstFace, cluster.faceCount);
+}
+
+void SceneryChunk::occlude(const Cluster& cluster, const View& view, Occlusion& occlusion) const {
+    const float range = distanceTo(cluster.bounds, view.eye.position);
+    const float least = leastWallAngle * range * range * range / (view.zoom * view.zoom);
+    for (const Face& face : facesOf(cluster).first(cluster.wallCount)) {
+        const float exposure = face.exposure(view.eye.position);
+        // The near plane may cut a hole into a wall that the eye all but touches.
+        if (exposure <= least || exposure < 2 * view.nearClip * length(Vec3{face.plane})) continue;
+        const auto [a, b, c] = face.corners;
+        occlusion.add(positions_[a], positions_[b], positions_[c]);
+    }
 }
 
 const gpu::Geometry& SceneryChunk::facing(const View& view,
                                           std::span<const Cluster* const> clusters) {
-    std::size_t faceCount = 0;
-    for (const Cluster* cluster : clusters) faceCount += cluster->faceCount;
-    std::vector<std::uint32_t> indices(faceCount * 3);
-    auto end = indices.begin();
-
-    const Vec4 eye{view.eye.position, 1};
-    const float pixelsPerArea = view.pixelsPerMetre * view.pixelsPerMetre / 2;
+    std::vector<std::uint32_t> indices;
     for (const Cluster* cluster : clusters) {
-        // A face covers about dot(plane, eye) * pixelsPerArea / range³ pixels.
-        const float range = distanceTo(cluster->bounds, view.eye.position);
-        const float least = smallestFace * range * range * range / pixelsPerArea;
-        for (const Face& face : std::span{faces_}.subspan(cluster->firstFace, cluster->faceCount)) {
-            // Always copied but not always kept: a branch here would be mispredicted half the time.
-            std::ranges::copy(face.corners, end);
-            end += dot(face.plane, eye) > least ? 3 : 0;
-        }
+        gpu::appendExposed(indices, facesOf(*cluster), view.eye.position,
+                           view.leastExposure(cluster->bounds));
     }
-    geometry_.setIndices({indices.begin(), end});
+    geometry_.setIndices(indices);
     return geometry_;
 }
 
@@ -141,7 +152,7 @@ const gpu::Geometry& SceneryChunk::casters(const Frustum& frustum) {
     std::vector<std::uint32_t> indices;
     for (const Cluster& cluster : clusters_) {
         if (!cluster.castsShadow || !frustum.touches(cluster.bounds)) continue;
-        for (const Face& face : std::span{faces_}.subspan(cluster.firstFace, cluster.faceCount)) {
+        for (const Face& face : facesOf(cluster)) {
             indices.insert(indices.end(), face.corners.begin(), face.corners.end());
         }
     }
@@ -158,12 +169,12 @@ std::optional<Footing> SceneryChunk::footingBelow(Vec3 point) const {
     if (!under(bounds_)) return highest;
     for (const Cluster& cluster : clusters_) {
         if (!under(cluster.bounds)) continue;
-        for (const Face& face : std::span{faces_}.subspan(cluster.firstFace, cluster.faceCount)) {
+        for (const Face& face : facesOf(cluster)) {
             const Vec3 normal{face.plane};
             const auto [a, b, c] = face.corners;
             if (normal.y <= steepestFloor * length(normal)) continue;
             if (!liesOver(point, positions_[a], positions_[b], positions_[c])) continue;
-            const float drop = dot(face.plane, Vec4{point, 1}) / normal.y;
+            const float drop = face.exposure(point) / normal.y;
             if (drop < 0 || (highest && point.y - drop <= highest->point.y)) continue;
             highest = {point - axis::up * drop, normalize(normal)};
         }

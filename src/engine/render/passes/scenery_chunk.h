@@ -3,9 +3,10 @@
 #include <optional>
 
 #include "engine/render/environment.h"
+#include "engine/render/gpu/face.h"
 #include "engine/render/gpu/geometry.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/passes/view.h"
+#include "engine/render/passes/occlusion.h"
 
 namespace engine::passes {
 
@@ -37,8 +38,7 @@ struct Footing {
     Vec3 normal;
 };
 
-/// Neighbouring static meshes merged into one draw call. A software rasteriser pays for every
-/// triangle that it is handed, so the chunk picks out those that can show before each call.
+/// Neighbouring static meshes merged into one draw call, whose triangles are chosen anew for each.
 class SceneryChunk {
 public:
     /// The pieces must agree in layer and in `sharedMaterial`.
@@ -57,10 +57,14 @@ public:
         Bounds bounds;
         std::uint32_t firstFace = 0;
         std::uint32_t faceCount = 0;
+        std::uint32_t wallCount = 0;  ///< Its first faces, large enough to hide other things.
         float drawDistance = 0;
         bool castsShadow = true;
     };
     const std::vector<Cluster>& clusters() const { return clusters_; }
+
+    /// Lets the large faces of a cluster hide what is behind them.
+    void occlude(const Cluster& cluster, const View& view, Occlusion& occlusion) const;
 
     /// The triangles of `clusters` that face the view and are large enough to see.
     const gpu::Geometry& facing(const View& view, std::span<const Cluster* const> clusters);
@@ -71,21 +75,17 @@ public:
     std::optional<Footing> footingBelow(Vec3 point) const;
 
 private:
-    struct Face {
-        Vec4 plane;  ///< Its normal is as long as twice the face's area.
-        std::array<std::uint32_t, 3> corners;
-    };
-
+    std::span<const gpu::Face> facesOf(const Cluster& cluster) const;
     void addPiece(const SceneryPiece& piece, const BakedLight& light,
                   std::vector<Vertex>& vertices);
     void addFace(std::uint32_t a, std::uint32_t b, std::uint32_t c);
-    void addClusters(const SceneryPiece& piece, std::span<Face> faces);
+    void addClusters(const SceneryPiece& piece, std::span<gpu::Face> faces);
 
     std::vector<SceneryPiece> pieces_;
     Material material_;
     Bounds bounds_;
     std::vector<Vec3> positions_;
-    std::vector<Face> faces_;
+    std::vector<gpu::Face> faces_;
     std::vector<Cluster> clusters_;
     gpu::Geometry geometry_;
 };

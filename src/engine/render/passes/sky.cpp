@@ -11,26 +11,29 @@ namespace {
 
 using Facet = std::array<Vec3, 3>;
 
-constexpr int mostClouds = 30;
+/// Degrees from the zenith and from the sun, close together where the colour changes fastest.
+constexpr std::array<float, 12> domeRings{0, 25, 45, 58, 68, 75, 80, 84, 87, 90, 120, 180};
+constexpr std::array<float, 10> sunRings{0, 1.6f, 1.8f, 2.5f, 3.5f, 5, 7, 10, 14, 20};
+constexpr int mostClouds = 40;
 constexpr float cloudOpacity = 0.92f;
 
 Vec3 bearing(float elevation, float heading) {
     return euler(-elevation, heading, 0) * axis::forward;
 }
 
-void addDome(Mesh& mesh) {
-    // Close together near the horizon, where the colour changes fastest.
-    constexpr std::array elevations{-90.f, -30.f, 0.f,  3.f,  6.f,  10.f,
-                                    15.f,  22.f,  32.f, 45.f, 65.f, 90.f};
-    constexpr std::uint32_t sectors = 24;
-    for (const float elevation : elevations) {
+/// Adds rings of `sectors` vertices around `pole`, at so many degrees from it, and joins them.
+void addCap(Mesh& mesh, Vec3 pole, std::span<const float> radii) {
+    constexpr std::uint32_t sectors = 28;
+    const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+    const Quat tilt = rotationBetween(axis::up, pole);
+    for (const float radius : radii) {
         for (std::uint32_t sector = 0; sector < sectors; ++sector) {
-            const Vec3 direction = bearing(elevation, 360.0f * sector / sectors);
+            const Vec3 direction = tilt * bearing(90 - radius, 360.0f * sector / sectors);
             mesh.vertices.push_back({direction, axis::up, Color{}.withAlpha(0)});
         }
     }
-    for (std::uint32_t a = 0; a + sectors < mesh.vertices.size(); ++a) {
-        const std::uint32_t b = a - a % sectors + (a + 1) % sectors;
+    for (std::uint32_t a = first; a + sectors < mesh.vertices.size(); ++a) {
+        const std::uint32_t b = (a + 1 - first) % sectors == 0 ? a + 1 - sectors : a + 1;
         mesh.indices.insert(mesh.indices.end(), {a, a + sectors, b + sectors, a, b + sectors, b});
     }
 }
@@ -64,12 +67,12 @@ void addCloud(std::vector<Facet>& facets, float heading, Random& random) {
     const float height = random.value() * random.value();
     const Pose cloud{bearing(lerp(7, 42, height), heading),
                      euler(0, heading + random.range(-25.0f, 25.0f), 0),
-                     Vec3{lerp(0.04f, 0.085f, height) * random.range(0.7f, 1.25f)}};
-    const int reach = random.range(1, 3);
+                     Vec3{lerp(0.045f, 0.11f, height) * random.range(0.7f, 1.25f)}};
+    const int reach = random.range(2, 4);
     for (int place = -reach; place <= reach; ++place) {
-        const float size = (1 - 0.55f * std::abs(place) / reach) * random.range(0.75f, 1.15f);
+        const float size = (1 - 0.6f * std::abs(place) / reach) * random.range(0.6f, 1.25f);
         const Pose puff{
-            {place * 0.95f, 0, random.range(-0.4f, 0.4f)}, {}, Vec3{1.25f, 0.72f, 0.9f} * size};
+            {place * 0.8f, 0, random.range(-0.4f, 0.4f)}, {}, Vec3{1.05f, 0.85f, 0.9f} * size};
         addPuff(facets, cloud * puff, random);
     }
 }
@@ -96,19 +99,52 @@ void addClouds(Mesh& mesh, float cover) {
 
 }  // namespace
 
-void Sky::draw(float cloudCover, gpu::Device& device) {
-    if (cloudCover != cloudCover_) {
-        cloudCover_ = cloudCover;
-        Mesh mesh;
-        addDome(mesh);
-        addClouds(mesh, cloudCover);
-        geometry_.set(mesh);
+void Sky::Backdrop::set(Mesh mesh) {
+    mesh_ = std::move(mesh);
+    geometry_.setVertices(mesh_.vertices);
+}
+
+void Sky::Backdrop::draw(const View& view, gpu::Device& device) {
+    // For each vertex, a bit for each side of the picture that it lies beyond.
+    std::vector<unsigned> beyond;
+    for (const Vertex& vertex : mesh_.vertices) {
+        const Vec4 seen = view.viewProjection * Vec4{vertex.position, 0};
+        beyond.push_back((seen.x < -seen.w) | (seen.x > seen.w) << 1 | (seen.y < -seen.w) << 2 |
+                         (seen.y > seen.w) << 3);
     }
-    program_.use();
-    glDisable(GL_BLEND);
+    std::vector<std::uint32_t> indices;
+    for (auto corner = mesh_.indices.begin(); corner != mesh_.indices.end(); corner += 3) {
+        if (beyond[corner[0]] & beyond[corner[1]] & beyond[corner[2]]) continue;
+        indices.insert(indices.end(), corner, corner + 3);
+    }
+    geometry_.setIndices(indices);
+    device.draw(geometry_);
+}
+
+void Sky::draw(const View& view, const Atmosphere& atmosphere, gpu::Device& device) {
+    if (atmosphere.cloudCover != cloudCover_) {
+        cloudCover_ = atmosphere.cloudCover;
+        Mesh dome;
+        addCap(dome, axis::up, domeRings);
+        addClouds(dome, cloudCover_);
+        dome_.set(std::move(dome));
+    }
+    if (atmosphere.toSun() != toSun_) {
+        toSun_ = atmosphere.toSun();
+        Mesh sun;
+        addCap(sun, toSun_, sunRings);
+        sun_.set(std::move(sun));
+    }
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
-    device.draw(geometry_);
+
+    glDisable(GL_BLEND);
+    domeProgram_.use();
+    dome_.draw(view, device);
+
+    glEnable(GL_BLEND);
+    sunProgram_.use();
+    sun_.draw(view, device);
 }
 
 }  // namespace engine::passes

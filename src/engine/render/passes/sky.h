@@ -1,19 +1,35 @@
 #pragma once
 
+#include "engine/render/environment.h"
 #include "engine/render/gpu/device.h"
 #include "engine/render/gpu/program.h"
+#include "engine/render/passes/view.h"
 
 namespace engine::passes {
 
 /// The graded dome, the sun and faceted clouds. It fills only the pixels that nothing solid has.
 class Sky {
 public:
-    void draw(float cloudCover, gpu::Device& device);
+    void draw(const View& view, const Atmosphere& atmosphere, gpu::Device& device);
 
 private:
-    gpu::Program program_{"sky"};
-    gpu::Geometry geometry_;
-    float cloudCover_ = -1;  ///< That `geometry_` was made for.
+    /// A mesh of directions, drawn in its own order.
+    class Backdrop {
+    public:
+        void set(Mesh mesh);
+        void draw(const View& view, gpu::Device& device);
+
+    private:
+        Mesh mesh_;
+        gpu::Geometry geometry_;
+    };
+
+    gpu::Program domeProgram_{"sky"};
+    gpu::Program sunProgram_{"sky", "#define SUN\n"};
+    Backdrop dome_;
+    Backdrop sun_;
+    float cloudCover_ = -1;  ///< That `dome_` was made for.
+    Vec3 toSun_;             ///< That `sun_` was made for.
 };
 
 }  // namespace engine::passes

@@ -11,6 +11,7 @@ namespace engine::passes {
 namespace {
 
 constexpr float ordinaryFieldOfView = 60;
+constexpr float smallestFace = 0.15f;  ///< Pixels that a triangle must cover to be drawn.
 
 float halfHeight(float fieldOfView) {
     return std::tan(toRadians(fieldOfView) / 2);
@@ -40,6 +41,7 @@ std::vector<const PointLight*> strongestLights(const Frustum& frustum, Vec3 eye)
 View::View(const Camera& camera, Rect area)
     : eye{camera.position(), camera.rotation()},
       layers(camera.cullingMask),
+      nearClip(camera.nearClip),
       viewProjection(projectionOf(camera, area.size()) * toInverseMatrix(eye)),
       frustum(viewProjection),
       zoom(std::max(1.0f, halfHeight(ordinaryFieldOfView) / halfHeight(camera.fieldOfView))),
@@ -49,6 +51,11 @@ View::View(const Camera& camera, Rect area)
 bool View::shows(const Bounds& box, float drawDistance) const {
     return frustum.touches(box) &&
            (drawDistance <= 0 || distanceTo(box, eye.position) <= drawDistance * zoom);
+}
+
+float View::leastExposure(const Bounds& box) const {
+    const float range = distanceTo(box, eye.position);
+    return smallestFace * range * range * range / (pixelsPerMetre * pixelsPerMetre);
 }
 
 bool View::lampReaches(const Bounds& box) const {

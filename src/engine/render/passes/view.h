@@ -19,11 +19,14 @@ struct View {
 
     /// Whether something within `box`, with a `MeshRenderer::drawDistance`, has to be drawn.
     bool shows(const Bounds& box, float drawDistance) const;
+    /// The `Face::exposure` below which a triangle within `box` is too small to matter.
+    float leastExposure(const Bounds& box) const;
     /// Whether any of `lights` shines into `box`.
     bool lampReaches(const Bounds& box) const;
 
     Pose eye;
     LayerMask layers;
+    float nearClip;
     glm::mat4 viewProjection;
     Frustum frustum;
     float zoom;  ///< How much larger things look than through an ordinary lens; 1 or more.

@@ -1,0 +1,109 @@
+#include "engine/render/passes/edge_filter.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+namespace engine::passes {
+namespace {
+
+constexpr std::uint8_t leastContrast = 9;  ///< Of 255, between the two sides of an edge.
+constexpr std::uint8_t edgeToNextRow = 1;
+constexpr std::uint8_t edgeToNextColumn = 2;
+
+std::uint8_t toneOf(Pixel pixel) {
+    const auto bits = std::bit_cast<std::uint32_t>(pixel);  // Vectorises better than fields do.
+    return static_cast<std::uint8_t>(((bits & 0xff) + (bits >> 8 & 0xff)) / 2);
+}
+
+bool contrasts(std::uint8_t a, std::uint8_t b) {
+    return static_cast<std::uint8_t>(std::max(a, b) - std::min(a, b)) >= leastContrast;
+}
+
+/// Moves `pixel` towards `other` by `share` in 256, two channels at a time.
+void blend(Pixel& pixel, Pixel other, std::uint32_t share) {
+    constexpr std::uint32_t evenBytes = 0x00ff00ff;
+    const auto from = std::bit_cast<std::uint32_t>(pixel);
+    const auto to = std::bit_cast<std::uint32_t>(other);
+    const auto mixed = [&](int shift) {
+        const std::uint32_t sum =
+            (from >> shift & evenBytes) * (256 - share) + (to >> shift & evenBytes) * share;
+        return (sum >> 8 & evenBytes) << shift;
+    };
+    pixel = std::bit_cast<Pixel>(mixed(0) | mixed(8));
+}
+
+/// Blends the half of a step that starts at `end` with the pixels `across` the edge, fading from
+/// one half at the riser to nothing in the step's middle.
+void blendHalf(Pixel* end, std::ptrdiff_t inwards, std::ptrdiff_t across, int length) {
+    constexpr std::uint32_t cornerShare = 32;  // What a diagonal cuts off a pixel.
+    if (length == 1) return blend(*end, end[across], cornerShare);
+    const int fade = 256 * 256 / length;
+    for (int i = 0, share = (256 * 256 - fade) / 2; i < length / 2; ++i, share -= fade) {
+        blend(end[i * inwards], end[i * inwards + across], static_cast<std::uint32_t>(share / 256));
+    }
+}
+
+}  // namespace
+
+void EdgeFilter::apply(Image& image) {
+    if (image.width() < 3 || image.height() < 3) return;
+    findEdges(image);
+    const Course level{1, image.width(), edgeToNextRow, edgeToNextColumn};
+    const Course upright{image.width(), 1, edgeToNextColumn, edgeToNextRow};
+
+    std::uint64_t flags = 0;
+    const std::uint8_t* edges = edges_.data();
+    for (std::ptrdiff_t block = 0; block + 8 <= std::ssize(edges_); block += 8) {
+        std::memcpy(&flags, edges + block, sizeof flags);
+        if (flags == 0) continue;
+        for (std::ptrdiff_t i = block; i < block + 8; ++i) {
+            for (const Course* course : {&level, &upright}) {
+                if (edges[i] & course->edge && !(edges[i - course->along] & course->edge)) {
+                    smoothStep(image.data(), i, *course);
+                }
+            }
+        }
+    }
+}
+
+void EdgeFilter::findEdges(const Image& image) {
+    const auto width = static_cast<std::size_t>(image.width());
+    const std::size_t count = width * static_cast<std::size_t>(image.height());
+    tones_.resize(count);
+    std::transform(image.data(), image.data() + count, tones_.data(),
+                   [](const Pixel& pixel) { return toneOf(pixel); });
+
+    edges_.assign(count, 0);
+    for (std::size_t row = width; row + width < count; row += width) {
+        const std::uint8_t* tones = &tones_[row];
+        std::uint8_t* edges = &edges_[row];
+        for (std::size_t x = 1; x + 1 < width; ++x) {
+            edges[x] = (contrasts(tones[x], tones[x + width]) ? edgeToNextRow : 0) |
+                       (contrasts(tones[x], tones[x + 1]) ? edgeToNextColumn : 0);
+        }
+    }
+}
+
+void EdgeFilter::smoothStep(Pixel* pixels, std::ptrdiff_t first, const Course& course) const {
+    const std::uint8_t* edges = edges_.data();
+    int length = 1;
+    while (edges[first + length * course.along] & course.edge) ++length;
+    const std::ptrdiff_t last = first + (length - 1) * course.along;
+
+    // The true edge cuts into the side on which the step turns; on both or neither it is straight.
+    const auto smoothEnd = [&](std::ptrdiff_t end, std::ptrdiff_t riser, std::ptrdiff_t inwards) {
+        const bool turnsHere = edges[riser] & course.riser;
+        const bool turnsAcross = edges[riser + course.across] & course.riser;
+        if (turnsHere == turnsAcross) return;
+        if (turnsHere) {
+            blendHalf(pixels + end, inwards, course.across, length);
+        } else {
+            blendHalf(pixels + end + course.across, inwards, -course.across, length);
+        }
+    };
+    smoothEnd(first, first - course.along, course.along);
+    smoothEnd(last, last, -course.along);
+}
+
+}  // namespace engine::passes

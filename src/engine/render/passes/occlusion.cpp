@@ -1,0 +1,85 @@
+#include "engine/render/passes/occlusion.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::passes {
+namespace {
+
+constexpr float leastDepth = 0.01f;  ///< Metres; nearer points have no useful place in the picture.
+constexpr float depthMargin = 1.01f;  ///< So that nothing hides what merely lies on it.
+
+/// The cells whose centres, at whole numbers, lie between two limits and within `0..count`.
+struct CellRange {
+    CellRange(float from, float to, int count)
+        : begin(static_cast<int>(std::ceil(std::clamp<float>(from, 0, count)))),
+          end(static_cast<int>(std::clamp<float>(to + 1, 0, count))) {}
+
+    int begin;
+    int end;
+};
+
+}  // namespace
+
+Occlusion::Occlusion(const View& view) : nearness_(columns * rows) {
+    const Vec2 half{columns / 2.0f, rows / 2.0f};
+    const glm::mat4x3 clipToCells{{half.x, 0, 0}, {0, half.y, 0}, {}, {half - 0.5f, 1}};
+    toCells_ = clipToCells * view.viewProjection;
+}
+
+void Occlusion::add(Vec3 a, Vec3 b, Vec3 c) {
+    const std::array corners{project(a), project(b), project(c)};
+    const float volume = dot(corners[0], cross(corners[1], corners[2]));
+    if (volume == 0) return;
+    // At (column, row, 1) each gives one corner's weight over the depth: positive inside the
+    // triangle, and summing to the nearness. This needs no clipping against the eye's plane.
+    const std::array edges{cross(corners[1], corners[2]) / volume,
+                           cross(corners[2], corners[0]) / volume,
+                           cross(corners[0], corners[1]) / volume};
+    const Vec3 slope = edges[0] + edges[1] + edges[2];
+
+    CellRange spanned{0, rows, rows};
+    if (std::min({corners[0].z, corners[1].z, corners[2].z}) > leastDepth) {
+        const auto row = [&](int corner) { return corners[corner].y / corners[corner].z; };
+        const auto [low, high] = std::minmax({row(0), row(1), row(2)});
+        spanned = {low, high, rows};
+    }
+    for (int row = spanned.begin; row < spanned.end; ++row) {
+        float left = 0;
+        float right = columns;
+        for (const Vec3& edge : edges) {
+            const float atStart = edge.y * row + edge.z;
+            if (edge.x > 0) left = std::max(left, -atStart / edge.x);
+            if (edge.x < 0) right = std::min(right, -atStart / edge.x);
+            if (edge.x == 0 && atStart < 0) right = -1;
+        }
+        const CellRange covered{left, right, columns};
+        const float atStart = slope.y * row + slope.z;
+        float* cells = &nearness_[row * columns];
+        for (int column = covered.begin; column < covered.end; ++column) {
+            cells[column] = std::max(cells[column], atStart + slope.x * column);
+        }
+    }
+}
+
+bool Occlusion::hides(const Bounds& box) const {
+    Bounds seen;  // In cells, and nearness.
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point =
+            project({corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                     corner & 4 ? box.max.z : box.min.z});
+        if (point.z < leastDepth) return false;
+        seen.add(Vec3{point.x, point.y, 1} * (1 / point.z));
+    }
+    // One cell more on each side makes up for the walls' ragged edges.
+    const CellRange across{seen.min.x - 1, seen.max.x + 1, columns};
+    const CellRange up{seen.min.y - 1, seen.max.y + 1, rows};
+    const auto open = [limit = seen.max.z * depthMargin](float cell) { return cell < limit; };
+    for (int row = up.end - 1; row >= up.begin; --row) {
+        const float* cells = &nearness_[row * columns];
+        if (std::any_of(cells + across.begin, cells + across.end, open)) return false;
+    }
+    return true;
+}
+
+}  // namespace engine::passes
