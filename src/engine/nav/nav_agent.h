@@ -3,13 +3,14 @@
 #include <optional>
 #include <vector>
 
+#include "engine/physics/mover.h"
 #include "engine/scene/component.h"
 
 namespace engine {
 
 /// Walks its object over the navigation mesh to a destination. Without a mesh it stands still.
 /// Disabling it clears its path and lifts a `stop`.
-class NavAgent : public Component {
+class NavAgent : public Component, public Mover {
 public:
     float speed = 3.5f;          ///< Metres a second.
     float acceleration = 8;      ///< Metres a second, each second.

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/nav/path.h"
+#include "engine/physics/mover.h"
 #include "engine/scene/signal.h"
 
 namespace engine {
 
 /// Carries its object from where it stands to a path's first waypoint, and on through the rest.
-/// It moves only while it is running, and turns its object only while it moves.
-class PathFollower : public Component {
+/// It moves only while it is running, and only while it moves does it turn its object, upright.
+class PathFollower : public Component, public Mover {
 public:
     Ref<Path> path;
     float speed = 2;     ///< Metres a second; may change on the way.

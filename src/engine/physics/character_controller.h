@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/physics/collider.h"
+#include "engine/physics/mover.h"
 
 namespace engine {
 
 /// An upright capsule that walks: it slides along walls, climbs steps and slopes and keeps to the
 /// ground on the way down. It has no gravity of its own. Setting its transform teleports it.
-class CharacterController : public CapsuleCollider {
+class CharacterController : public CapsuleCollider, public Mover {
 public:
     float slopeLimit = 45;    ///< Degrees of the steepest ground that it can stand on.
     float stepOffset = 0.3f;  ///< Metres of the highest step that it climbs.

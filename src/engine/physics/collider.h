@@ -46,6 +46,8 @@ public:
 
     /// The body that it belongs to, or null.
     Rigidbody* body() const;
+    /// Its body's object, or its own if it has no body.
+    Object& owner() const;
 
     /// Its form on an object of that world scale.
     virtual ColliderShape shapeAt(Vec3 scale) const = 0;

@@ -7,7 +7,7 @@ namespace engine {
 /// Two solids that have begun to touch, as one of them sees it.
 struct Collision {
     Collider& collider;  ///< The other one.
-    Object& object;      ///< The other's body's object, or its own if it has no body.
+    Object& object;      ///< The other's `owner`.
     Vec3 point;
     Vec3 normal;  ///< Away from the other.
     Vec3 relativeVelocity;
@@ -22,14 +22,15 @@ struct ControllerHit {
 };
 
 /// For components that want to hear of contacts. They come after each step, to the collider's
-/// object and to its body's object, for as long as both colliders' objects are active. A listener
+/// object and to its body's object, for as long as both colliders are running. A listener
 /// may destroy and deactivate freely.
 class ContactListener {
 public:
     virtual void onCollisionEnter(const Collision&) {}
 
-    /// These go to both sides, each with the other's collider. One of the two must have a body, or
-    /// have moved. A collider that is disabled or destroyed inside a trigger makes no exit.
+    /// These go to both sides, each with the other's collider. Scenery and a trigger that never
+    /// moves ignore each other. A collider that is disabled or destroyed inside a trigger makes no
+    /// exit.
     virtual void onTriggerEnter(Collider&) {}
     /// In every step of the overlap, the first too.
     virtual void onTriggerStay(Collider&) {}

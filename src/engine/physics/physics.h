@@ -24,7 +24,7 @@ struct RayHit {
     /// The collider's body, or null.
     Rigidbody* body() const { return collider->body(); }
     /// The object that owns the hit: the body's if there is one, else the collider's.
-    Object& object() const;
+    Object& object() const { return collider->owner(); }
 };
 
 /// Questions about the colliders, as they stand at this moment, and rules for which ones meet.
@@ -38,7 +38,7 @@ public:
     /// The nearest hit. Rays ignore triggers and any collider that they start inside.
     std::optional<RayHit> raycast(Vec3 origin, Vec3 direction, float range = unlimited,
                                   LayerMask mask = LayerMask::all());
-    /// The nearest hit on scenery: colliders that have no body and have never moved.
+    /// The nearest hit on scenery: colliders that have no body, no `Mover`, and have never moved.
     std::optional<RayHit> raycastScenery(Vec3 origin, Vec3 direction, float range = unlimited);
 
     /// Every collider that reaches into the sphere, triggers too, nearest centre first.

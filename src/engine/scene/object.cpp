@@ -113,6 +113,7 @@ void Object::setRotation(Quat rotation) {
 void Object::markMoved() {
     if (worldStale_) return;  // Then so is everything below.
     worldStale_ = true;
+    for (MoveWatcher* watcher : watchers_) watcher->onMoved();
     for (Object* below : children_) below->markMoved();
 }
 

@@ -1,0 +1,147 @@
+#include "engine/physics/bullet/physics_world.h"
+
+#include <algorithm>
+
+#include "engine/physics/bullet/body_proxy.h"
+#include "engine/physics/bullet/collider_proxy.h"
+#include "engine/physics/bullet/convert.h"
+#include "engine/physics/bullet/queries.h"
+#include "engine/scene/game_time.h"
+
+namespace engine {
+namespace {
+
+constexpr float slowestBounce = 1;  ///< Metres a second.
+
+/// The collider of a Bullet object that a contact point's shape index stands for.
+const ColliderProxy& partAt(const btCollisionObject& object, int index) {
+    const auto parts = Proxy::of(object).parts();
+    return *parts[index >= 0 && index < std::ssize(parts) ? index : 0];
+}
+
+/// Bullet multiplies them, by which nothing would bounce off ordinary ground.
+btScalar livelierBounce(const btCollisionObject* a, const btCollisionObject* b) {
+    return std::max(a->getRestitution(), b->getRestitution());
+}
+
+/// A moved collider wakes the bodies that it touches in the next step.
+void setPushing(btCollisionObject& solo, bool pushing) {
+    solo.setCollisionFlags(pushing ? btCollisionObject::CF_KINEMATIC_OBJECT
+                                   : btCollisionObject::CF_STATIC_OBJECT);
+    solo.forceActivationState(pushing ? ACTIVE_TAG : ISLAND_SLEEPING);
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() {
+    gCalculateCombinedRestitutionCallback = livelierBounce;
+    broadPhase_.getOverlappingPairCache()->setOverlapFilterCallback(&rules_);
+    dynamics_.setForceUpdateAllAabbs(false);
+    dynamics_.getSolverInfo().m_restitutionVelocityThreshold = slowestBounce;
+}
+
+void PhysicsWorld::catchUp() {
+    for (std::vector<Proxy*>& list : stale_) {
+        for (Proxy* proxy : list) {
+            if (!proxy) continue;
+            proxy->catchUp();
+            proxy->staleSlot_ = -1;
+        }
+        list.clear();
+    }
+}
+
+void PhysicsWorld::sweepMoves() {
+    catchUp();
+    for (BodyProxy* body : std::exchange(movedBodies_, {})) body->sweepMove();
+    catchUp();
+}
+
+void PhysicsWorld::step() {
+    sweepMoves();
+    for (BodyProxy* body : bodies_) body->beforeStep();
+    dynamics_.stepSimulation(GameTime::stepLength, 0);
+    ++stepCount_;
+    for (btCollisionObject* solo : std::exchange(pushing_, {})) setPushing(*solo, false);
+
+    noteCollisions();  // Before the bodies take their new velocities: an impact has the old ones.
+    for (BodyProxy* body : bodies_) body->afterStep();
+    showBodies(1);
+    noteTriggerOverlaps();
+    contacts_.deliver();
+}
+
+void PhysicsWorld::showBodies(float share) {
+    catchUp();
+    for (BodyProxy* body : bodies_) body->show(share);
+    catchUp();
+}
+
+void PhysicsWorld::noteCollisions() {
+    for (int i = 0; i < dispatcher_.getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *dispatcher_.getManifoldByIndexInternal(i);
+        if (manifold.getNumContacts() == 0) continue;
+        const btManifoldPoint& point = manifold.getContactPoint(0);
+        contacts_.touch(partAt(*manifold.getBody0(), point.m_index0),
+                        partAt(*manifold.getBody1(), point.m_index1),
+                        fromBullet(point.m_positionWorldOnB), fromBullet(point.m_normalWorldOnB));
+    }
+}
+
+void PhysicsWorld::noteTriggerOverlaps() {
+    for (ColliderProxy* trigger : triggers_) {
+        for (ColliderProxy* other : collidersAround(*this, trigger->placed())) {
+            if (other->isTrigger() || (trigger->isScenery() && other->isScenery())) continue;
+            if (rules_.allow(*trigger, *other) && penetration(*this, trigger->placed(), *other)) {
+                contacts_.touch(*trigger, *other);
+            }
+        }
+    }
+}
+
+void PhysicsWorld::addSolo(btCollisionObject& solo, bool solid) {
+    btVector3 low, high;
+    solo.getCollisionShape()->getAabb(solo.getWorldTransform(), low, high);
+    solo.setBroadphaseHandle(broadPhase_.createProxy(
+        low, high, solo.getCollisionShape()->getShapeType(), &solo,
+        solid ? CollisionRules::solo : CollisionRules::ghost, 0, &dispatcher_));
+}
+
+void PhysicsWorld::moveSolo(btCollisionObject& solo) {
+    btVector3 low, high;
+    solo.getCollisionShape()->getAabb(solo.getWorldTransform(), low, high);
+    broadPhase_.setAabb(solo.getBroadphaseHandle(), low, high, &dispatcher_);
+    if (solo.isActive()) return;
+    setPushing(solo, true);
+    pushing_.push_back(&solo);
+}
+
+void PhysicsWorld::removeSolo(btCollisionObject& solo) {
+    wakeBodiesAround(solo);
+    if (solo.isActive()) std::erase(pushing_, &solo);
+    setPushing(solo, false);
+    broadPhase_.destroyProxy(solo.getBroadphaseHandle(), &dispatcher_);
+    solo.setBroadphaseHandle(nullptr);
+}
+
+void PhysicsWorld::addBody(BodyProxy& body) {
+    const int group = body.parts().empty() ? CollisionRules::ghost : CollisionRules::dynamic;
+    dynamics_.addRigidBody(body.simulated(), group, 0);
+    bodies_.insert(std::ranges::upper_bound(bodies_, body.depth(), {}, &BodyProxy::depth), &body);
+}
+
+void PhysicsWorld::removeBody(BodyProxy& body) {
+    wakeBodiesAround(*body.simulated());
+    dynamics_.removeRigidBody(body.simulated());
+    std::erase(bodies_, &body);
+}
+
+void PhysicsWorld::wakeBodiesAround(const btCollisionObject& object) {
+    const btBroadphaseProxy& entry = *object.getBroadphaseHandle();
+    if (bodies_.empty() || entry.m_collisionFilterGroup == CollisionRules::ghost) return;
+    for (ColliderProxy* near : collidersIn(*this, entry.m_aabbMin, entry.m_aabbMax)) {
+        if (near->body() && near->body()->simulated()) near->body()->simulated()->activate();
+    }
+}
+
+}  // namespace engine
