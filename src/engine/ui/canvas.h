@@ -13,7 +13,7 @@ class Canvas final : public Component {
 public:
     static constexpr Vec2 referenceSize{1920, 1080};
 
-    int sortOrder = 0;  ///< Higher draws later; of equals, the younger does.
+    int sortOrder = 0;  ///< Higher draws later; of equals, the one shown last.
 
     Canvas();
     void onEnable() override;

@@ -10,8 +10,8 @@ namespace engine {
 class Label;
 class Widget;
 
-/// One choice of several. A click opens the list above everything else; a choice, a click beside
-/// the list or Escape closes it.
+/// One choice of several. A click opens the list above everything else; a choice or a click beside
+/// the list closes it.
 class Dropdown final : public Control {
 public:
     std::vector<Phrase> options;

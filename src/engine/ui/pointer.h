@@ -23,7 +23,7 @@ public:
     virtual void onPointerEnter(const PointerEvent&) {}
     virtual void onPointerExit(const PointerEvent&) {}
     virtual void onPointerDown(const PointerEvent&) {}
-    /// Follows every down, at once if the object is hidden meanwhile.
+    /// Follows every down, unless the object is hidden meanwhile.
     virtual void onPointerUp(const PointerEvent&) {}
     /// After the up, if the finger is still on the object and no other took it for a drag.
     virtual void onClick(const PointerEvent&) {}

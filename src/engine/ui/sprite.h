@@ -29,7 +29,8 @@ struct Sprite {
     float radius = 0;  ///< Units; half the shorter side or more gives a circle or a pill.
     float border = 0;  ///< Units, inside the edge.
     Color borderColor;
-    float softness = 0;  ///< Units over which the edge fades inwards, for glows and shadows.
+    /// Units over which the edge fades out, for glows; with a border, over which that fades in.
+    float softness = 0;
 
     bool operator==(const Sprite&) const = default;
 };

@@ -1,0 +1,58 @@
+#include "engine/ui/interface.h"
+
+#include "engine/scene/engine.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/immediate.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/painter.h"
+#include "engine/ui/pointer_router.h"
+#include "engine/ui/widget_tree.h"
+#include "engine/ui/world_bar.h"
+
+namespace engine {
+
+struct Interface::Parts {
+    Atlas atlas;
+    Immediate immediate;
+};
+
+Interface::Interface() : parts_(std::make_unique<Parts>()) {
+    input();
+    Engine& engine = Engine::current();
+    engine.on(Phase::pointers, [] { shared<PointerRouter>().route(); });
+    engine.on(Phase::layout, [this] { layOut(); });
+    engine.on(Phase::immediate, [this] { parts_->immediate.runPass(); });
+}
+
+Interface::~Interface() = default;
+
+void Interface::layOut() {
+    for (Canvas* canvas : surfaces().canvases) canvas->fit();
+    forEachWidget([](Widget& widget, const Surroundings&) {
+        widget.followAnchors();
+        if (auto* layout = widget.object().get<Layout>(); layout && layout->enabled()) {
+            layout->arrange();
+        }
+    });
+}
+
+void Interface::draw(DrawList& list) {
+    Painter painter(list, parts_->atlas);
+    for (const WorldBar* bar : surfaces().bars) bar->paint(painter);
+
+    forEachWidget([&](Widget& widget, const Surroundings& around) {
+        if (around.alpha <= 0) return;
+        if (around.clip) {
+            if (around.clip->intersection(widget.screenRect()).empty()) return;
+            list.pushClip(*around.clip);
+        }
+        widget.object().notify<Graphic>([&](const Graphic& graphic) {
+            painter.moveTo(widget.object().worldPose(), around.alpha);
+            graphic.paint(painter, widget.rect());
+        });
+        if (around.clip) list.popClip();
+    });
+}
+
+}  // namespace engine

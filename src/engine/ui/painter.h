@@ -1,0 +1,56 @@
+#pragma once
+
+#include <span>
+
+#include "engine/math/pose.h"
+#include "engine/render/draw_list.h"
+#include "engine/ui/atlas.h"
+#include "engine/ui/sprite.h"
+
+namespace engine {
+
+/// Keeps what lies on the side of `point` that `normal` faces.
+struct HalfPlane {
+    Vec2 point;
+    Vec2 normal;
+};
+
+/// Turns sprites and glyphs, given in a widget's own units, into triangles on whole pixels.
+class Painter {
+public:
+    Painter(DrawList& list, Atlas& atlas);
+
+    /// What follows belongs to a widget at `pose`, and is faded by `alpha`.
+    void moveTo(const Pose& pose, float alpha);
+
+    /// Draws the part of the sprite that all of `cuts` keep.
+    void sprite(const Sprite& sprite, Rect area, Color tint, std::span<const HalfPlane> cuts = {});
+    void glyph(const Glyph& glyph, Vec2 pen, float size, float outline, Color color);
+    void view(const Camera& camera, Rect area);
+
+private:
+    /// How a sprite's quads are coloured and cut. Rectangles from here on are in pixels.
+    struct Brush {
+        Rect area;
+        Color from;
+        Color to;
+        bool sideways = false;
+        std::span<const HalfPlane> cuts;
+    };
+
+    void icon(const std::string& name, const Brush& brush);
+    void plate(const Sprite& sprite, float border, const Brush& brush);
+    /// `uv.min` goes to the top left of `area`.
+    void quad(const TexturePtr& texture, Rect area, Rect uv, const Brush& brush);
+    Vec2 toScreen(Vec2 point) const { return origin_ + right_ * point.x + up_ * point.y; }
+
+    DrawList& list_;
+    Atlas& atlas_;
+    float density_;  ///< Pixels to a unit. A widget's own scale stretches its tiles instead.
+    Vec2 origin_;
+    Vec2 right_;
+    Vec2 up_;
+    float alpha_ = 1;
+};
+
+}  // namespace engine

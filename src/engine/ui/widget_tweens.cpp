@@ -1,0 +1,40 @@
+#include "engine/ui/widget_tweens.h"
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/picture.h"
+#include "engine/ui/widget.h"
+
+namespace engine {
+namespace {
+
+template <class Target, class T>
+Tween tweenField(Ref<Target> target, T Target::*field, T to, float duration) {
+    const auto set = [=](T value) {
+        if (target) (*target).*field = value;
+    };
+    return tweenTo([=] { return target ? (*target).*field : to; }, set, to, duration);
+}
+
+}  // namespace
+
+Tween tweenAnchored(Widget& target, Vec2 to, float duration) {
+    const Ref<Widget> widget = target;
+    const auto set = [=](Vec2 position) {
+        if (widget) widget->setAnchoredPosition(position);
+    };
+    return tweenTo([=] { return widget ? widget->anchoredPosition() : to; }, set, to, duration);
+}
+
+Tween tweenAlpha(CanvasGroup& target, float to, float duration) {
+    return tweenField(Ref{target}, &CanvasGroup::alpha, to, duration);
+}
+
+Tween tweenColor(Graphic& target, Color to, float duration) {
+    return tweenField(Ref{target}, &Graphic::color, to, duration);
+}
+
+Tween tweenFill(Picture& target, float to, float duration) {
+    return tweenField(Ref{target}, &Picture::fill, to, duration);
+}
+
+}  // namespace engine
