@@ -21,7 +21,7 @@ Shape bandolier(const Shape& load, int count) {
     const Shape strap =
         box({distance(sashTop, sashBottom), 0.06f, front - back + 0.02f})
             .turned(0, 0, -50)
-            .moved(flattened(sashTop + sashBottom) * Vec3{0.5f, 0, 0} + Vec3{0, 1.28f, 0.005f});
+            .moved({Vec2{lerp(sashTop, sashBottom, 0.5f)}, (front + back) / 2});
     return strap.painted(leather) + load.moved(sashTop + step / 2.0f).repeated(count, step);
 }
 
@@ -66,9 +66,9 @@ Shape armourPlates(Color plate, Color stripe) {
 }
 
 Shape cape(Color cloth) {
-    const Shape mantle = loftAlongY({{{0, 1.36f, -0.01f}, {0.56f, 0.33f}},
-                                     {{0, 1.49f, -0.01f}, {0.5f, 0.25f}},
-                                     {{0, 1.55f, -0.01f}, {0.2f, 0.17f}}});
+    const Shape mantle = loftAlongY({{{0, 1.36f, -0.01f}, {0.6f, 0.35f}, 0.45f},
+                                     {{0, 1.5f, -0.005f}, {0.54f, 0.27f}, 0.45f},
+                                     {{0, 1.57f, -0.01f}, {0.2f, 0.17f}}});
     const Shape tatters = extrude({{-0.2f, 0},
                                    {-0.25f, -0.5f},
                                    {-0.13f, -0.42f},

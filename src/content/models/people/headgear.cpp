@@ -45,7 +45,7 @@ Shape helmet(Color shell, Color band) {
 }
 
 Shape goggles(Color lens) {
-    const Shape frame = box({0.158f, 0.052f, 0.05f}, 0.014f).moved(0, 0.142f, 0.094f);
+    const Shape frame = box({0.176f, 0.062f, 0.08f}, 0.016f).moved(0, 0.142f, 0.086f);
     return frame.painted(rubber).paintedFacing(axis::forward, lens, 20);
 }
 
@@ -56,24 +56,18 @@ Shape headscarf(Color cloth) {
 }
 
 Shape faceWrap(Color cloth) {
-    return loftAlongY({round(-0.03f, -0.035f, 0.035f), round(0.05f, 0.004f, 0.014f),
-                       round(0.118f, 0.011f, 0.012f)})
-        .painted(cloth)
-        .varied(0.08f);
+    const Shape wrap = loftAlongY({round(-0.03f, -0.035f, 0.035f), round(0.05f, 0.004f, 0.014f), round(0.096f, 0.012f, 0.018f),
+                                   round(0.122f, 0.007f, 0.012f)});
+    return wrap.painted(cloth).varied(0.14f);
 }
 
 Shape hood(Color cloth) {
-    const auto slice = [](float z, Vec2 size, float y = 0.135f) {
-        return Section{{0, y, z}, size, 0.62f};
-    };
-    const Shape cowl = loftAlongZ({slice(-0.17f, {0.06f, 0.1f}, 0.17f),
-                                   slice(-0.09f, {0.21f, 0.28f}), slice(0.07f, {0.235f, 0.31f})});
-    // The rim leans out over the brow, and leaves the face standing clear of a dark lining.
-    return cowl.painted(cloth)
-        .varied(0.08f)
-        .paintedFacing(axis::forward, interior, 10)
-        .warped(
-            [](Vec3 at) { return at + axis::forward * (at.z > 0 && at.y > 0.25f ? 0.06f : 0); });
+    const auto slice = [](float y, float z, Vec2 size) { return Section{{0, y, z}, size, 0.62f}; };
+    const Shape cowl = loftAlongZ({slice(0.16f, -0.18f, {0.06f, 0.1f}), slice(0.13f, -0.09f, {0.2f, 0.27f}),
+                                   slice(0.125f, 0.04f, {0.245f, 0.32f}), slice(0.105f, 0.085f, {0.2f, 0.24f})});
+    const Shape peak = taperedBox({0.2f, 0.07f, 0.13f}, {0.09f, 0.05f}, 0, {0, -0.03f}).turned(14, 0, 0).moved(0, 0.215f, 0.08f);
+    // The face stands clear of the front, which passes for the shade inside.
+    return cowl.painted(cloth).varied(0.08f).paintedFacing(axis::forward, interior, 10) + peak.painted(cloth);
 }
 
 Shape beret(Color felt) {

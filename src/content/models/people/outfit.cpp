@@ -81,8 +81,8 @@ Shape upperArm(const Outfit& outfit) {
 }
 
 Shape forearm(const Outfit& outfit) {
-    const float cuff = outfit.rolledSleeves ? -0.05f : -0.2f;
-    const float cuffSize = outfit.rolledSleeves ? 0.115f : 0.088f;
+    const float cuff = outfit.rolledSleeves ? -0.05f : -0.245f;
+    const float cuffSize = outfit.rolledSleeves ? 0.115f : 0.08f;
     const Shape sleeve = loftAlongY({ring(cuff, cuffSize, cuffSize), ring(-0.02f, 0.108f, 0.112f),
                                      ring(0.035f, 0.07f, 0.075f)});
     const Shape arm = taperedRod({0, -0.27f, 0}, {0, cuff, 0}, 0.031f, cuffSize * 0.44f);
@@ -100,7 +100,7 @@ Shape thigh(const Outfit& outfit) {
     const Shape leg = loftAlongY({ring(-0.45f, 0.125f, 0.135f), ring(-0.2f, 0.172f, 0.195f, 0.005f),
                                   ring(0.04f, 0.16f, 0.19f)});
     const Shape pocket =
-        box({0.03f, 0.14f, 0.11f}).without(-axis::right).moved(0.086f, -0.22f, 0.005f);
+        box({0.05f, 0.14f, 0.1f}).moved(0.072f, -0.22f, 0.005f);
     return leg.painted(outfit.trousers).varied(creases) +
            pocket.painted(outfit.trousers.shaded(0.82f));
 }

@@ -14,7 +14,7 @@ Stance holding(Drill drill, Stance stance, float launcherPitch) {
     if (drill != Drill::launcher) return stance;
     stance.foregrip = launcherForegrip;
     stance.weaponTurn = {launcherPitch, 0, 0};
-    stance.grip = Vec3{0.18f, 0.09f, 0} + euler(stance.weaponTurn) * Vec3{0, -0.13f, 0.2f};
+    stance.grip = Vec3{0.18f, 0.075f, 0} + euler(stance.weaponTurn) * Vec3{0, -0.13f, 0.2f};
     return stance;
 }
 
@@ -29,7 +29,7 @@ Stance standing(Drill drill) {
                     .rightFoot = {{0.15f, 0, -0.07f}, 24},
                     .grip = {0.11f, -0.27f, 0.24f},
                     .weaponTurn = {22, -52, 0}},
-                   -14);
+                   16);
 }
 
 Stance aiming(Drill drill) {
@@ -59,19 +59,19 @@ Stance crouching(Drill drill) {
 
 Stance walking(Drill drill, float phase) {
     Stance stance = standing(drill);
-    stance.hipsShift.y = -0.04f;
+    stance.hipsShift.y = -0.03f;
     stance.chestTurn.x = 5;
     return striding(stance, walkGait, phase);
 }
 
 Stance running(Drill drill, float phase) {
-    const Stance leaning{.hipsShift = {0, -0.085f, 0},
+    const Stance leaning{.hipsShift = {0, -0.065f, 0},
                          .hipsTurn = {10, 0, 0},
-                         .chestTurn = {17, 12, 0},
+                         .chestTurn = {21, 12, 0},
                          .headTurn = {4, 0, 0},
                          .grip = {0.12f, -0.28f, 0.19f},
                          .weaponTurn = {-14, -56, 0}};
-    return striding(holding(drill, leaning, -8), runGait, phase);
+    return striding(holding(drill, leaning, 12), runGait, phase);
 }
 
 }  // namespace content::human

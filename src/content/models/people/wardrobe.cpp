@@ -16,7 +16,7 @@ Outfit rifleman() {
             .shirt = enemyUniform,
             .trousers = enemyFatigues,
             .webbing = enemyVest,
-            .onHead = headscarf(enemyRed) + faceWrap(enemyRed),
+            .onHead = headscarf(enemyRed) + faceWrap(enemyVest),
             .onChest = vest(enemyVest) + magazinePouches(desertTan) + neckScarf(enemyRed) + radio(),
             .onArms = armband(enemyRed),
             .weapon = carriedRifle(wood)};
@@ -36,13 +36,14 @@ Outfit heavy() {
 }
 
 Outfit marksman() {
+constexpr Color cloak = enemyRed.shaded(0.8f);
     return {.skin = skin,
             .shirt = enemyFatigues,
             .trousers = darkOlive,
             .webbing = leather,
             .bulk = 0.95f,
-            .onHead = hood(blood) + faceWrap(dangerOrange),
-            .onChest = vest(enemyVest) + magazinePouches(leather) + cape(blood),
+            .onHead = hood(cloak) + faceWrap(dangerOrange),
+            .onChest = vest(enemyVest) + magazinePouches(leather) + cape(cloak),
             .weapon = carriedScopedRifle(olive)};
 }
 
@@ -76,8 +77,7 @@ Outfit friendly() {
             .shirt = playerUniform,
             .trousers = playerUniform,
             .webbing = darkOlive,
-            .onHead = helmet(desertTan, teal),
-            .onChest = vest(olive) + magazinePouches(desertTan) + neckScarf(teal) +
+            .onHead = helmet(olive, teal), .onChest = vest(darkOlive) + magazinePouches(desertTan) + neckScarf(teal) +
                        backpack(desertTan) + radio(),
             .weapon = carriedRifle(polymer)};
 }
@@ -89,7 +89,7 @@ Outfit poacher() {
             .webbing = leather,
             .rolledSleeves = true,
             .onHead = bushHat(leather, dangerOrange) + beard(),
-            .onChest = vest(wood) + cartridgeBelt() + neckScarf(enemyRed) + bedroll(burlap),
+            .onChest = vest(wood) + cartridgeBelt() + neckScarf(enemyRed) + bedroll(olive),
             .weapon = carriedScopedRifle(darkWood)};
 }
 
