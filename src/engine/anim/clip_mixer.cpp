@@ -74,7 +74,7 @@ void ClipMixer::fadeOut(ClipState& state, float duration) {
 void ClipState::fadeTo(float target, float duration) {
     const float rate = duration > 0 ? std::abs(target - weight) / duration : 0;
     // Asking again every frame must not make a fade ever slower.
-    fadeRate_ = target == targetWeight_ ? std::max(fadeRate_, rate) : rate;
+    fadeRate_ = target == targetWeight_ && duration > 0 ? std::max(fadeRate_, rate) : rate;
     targetWeight_ = target;
 }
 
