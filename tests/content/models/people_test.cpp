@@ -87,17 +87,21 @@ TEST_F(PeopleTest, AGrenadierReleasesOnceOverheadEvenIfToldToRun) {
 }
 
 TEST_F(PeopleTest, ARagdollIsUntouchableUntilItFallsAndThenLiesWholeOnTheGround) {
-    build("Ground", [](Object& root) { root.add<BoxCollider>(Vec3{20, 1, 20}, Vec3{0, -0.5f, 0}); });
+    build("Ground", [](Object& root) {
+        root.add<BoxCollider>(Vec3{20, 1, 20}, Vec3{0, -0.5f, 0});
+    });
     Object& soldier = add(Person::rifleman);
     soldier.require<Animator>().setBool("canRun", true);
     runSeconds(0.5f);
-    for (Collider* collider : soldier.getAllInChildren<Collider>()) EXPECT_FALSE(collider->running());
+    for (Collider* collider : soldier.getAllInChildren<Collider>())
+        EXPECT_FALSE(collider->running());
 
     goLimp(soldier);
     runSeconds(3);
     for (int bone = human::chest; bone <= human::rightFoot; ++bone) {
         const Object& object = soldier.child(human::skeleton().bones[bone].name);
-        EXPECT_TRUE(isNear(object.localPosition(), human::skeleton().offset(bone), 0.05f)) << object.name;
+        EXPECT_TRUE(isNear(object.localPosition(), human::skeleton().offset(bone), 0.05f))
+            << object.name;
         EXPECT_NEAR(object.position().y, 0.25f, 0.3f) << object.name;
     }
 }

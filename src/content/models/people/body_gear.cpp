@@ -18,10 +18,9 @@ constexpr Vec3 sashBottom{0.14f, 1.12f, front};
 /// A strap from the left shoulder to the right hip, with `count` of `load` along its front.
 Shape bandolier(const Shape& load, int count) {
     const Vec3 step = (sashBottom - sashTop) / static_cast<float>(count);
-    const Shape strap =
-        box({distance(sashTop, sashBottom), 0.06f, front - back + 0.02f})
-            .turned(0, 0, -50)
-            .moved({Vec2{lerp(sashTop, sashBottom, 0.5f)}, (front + back) / 2});
+    const Shape strap = box({distance(sashTop, sashBottom), 0.06f, front - back + 0.02f})
+                            .turned(0, 0, -50)
+                            .moved({Vec2{lerp(sashTop, sashBottom, 0.5f)}, (front + back) / 2});
     return strap.painted(leather) + load.moved(sashTop + step / 2.0f).repeated(count, step);
 }
 

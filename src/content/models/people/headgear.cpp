@@ -56,18 +56,22 @@ Shape headscarf(Color cloth) {
 }
 
 Shape faceWrap(Color cloth) {
-    const Shape wrap = loftAlongY({round(-0.03f, -0.035f, 0.035f), round(0.05f, 0.004f, 0.014f), round(0.096f, 0.012f, 0.018f),
-                                   round(0.122f, 0.007f, 0.012f)});
+    const Shape wrap = loftAlongY({round(-0.03f, -0.035f, 0.035f), round(0.05f, 0.004f, 0.014f),
+                                   round(0.096f, 0.012f, 0.018f), round(0.122f, 0.007f, 0.012f)});
     return wrap.painted(cloth).varied(0.14f);
 }
 
 Shape hood(Color cloth) {
     const auto slice = [](float y, float z, Vec2 size) { return Section{{0, y, z}, size, 0.62f}; };
-    const Shape cowl = loftAlongZ({slice(0.16f, -0.18f, {0.06f, 0.1f}), slice(0.13f, -0.09f, {0.2f, 0.27f}),
-                                   slice(0.125f, 0.04f, {0.245f, 0.32f}), slice(0.105f, 0.085f, {0.2f, 0.24f})});
-    const Shape peak = taperedBox({0.2f, 0.07f, 0.13f}, {0.09f, 0.05f}, 0, {0, -0.03f}).turned(14, 0, 0).moved(0, 0.215f, 0.08f);
+    const Shape cowl =
+        loftAlongZ({slice(0.16f, -0.18f, {0.06f, 0.1f}), slice(0.13f, -0.09f, {0.2f, 0.27f}),
+                    slice(0.125f, 0.04f, {0.245f, 0.32f}), slice(0.105f, 0.085f, {0.2f, 0.24f})});
+    const Shape peak = taperedBox({0.2f, 0.07f, 0.13f}, {0.09f, 0.05f}, 0, {0, -0.03f})
+                           .turned(14, 0, 0)
+                           .moved(0, 0.215f, 0.08f);
     // The face stands clear of the front, which passes for the shade inside.
-    return cowl.painted(cloth).varied(0.08f).paintedFacing(axis::forward, interior, 10) + peak.painted(cloth);
+    return cowl.painted(cloth).varied(0.08f).paintedFacing(axis::forward, interior, 10) +
+           peak.painted(cloth);
 }
 
 Shape beret(Color felt) {

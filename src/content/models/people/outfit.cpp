@@ -99,8 +99,7 @@ Shape hand() {
 Shape thigh(const Outfit& outfit) {
     const Shape leg = loftAlongY({ring(-0.45f, 0.125f, 0.135f), ring(-0.2f, 0.172f, 0.195f, 0.005f),
                                   ring(0.04f, 0.16f, 0.19f)});
-    const Shape pocket =
-        box({0.05f, 0.14f, 0.1f}).moved(0.072f, -0.22f, 0.005f);
+    const Shape pocket = box({0.05f, 0.14f, 0.1f}).moved(0.072f, -0.22f, 0.005f);
     return leg.painted(outfit.trousers).varied(creases) +
            pocket.painted(outfit.trousers.shaded(0.82f));
 }

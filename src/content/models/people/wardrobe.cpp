@@ -36,7 +36,7 @@ Outfit heavy() {
 }
 
 Outfit marksman() {
-constexpr Color cloak = enemyRed.shaded(0.8f);
+    constexpr Color cloak = enemyRed.shaded(0.8f);
     return {.skin = skin,
             .shirt = enemyFatigues,
             .trousers = darkOlive,
@@ -77,7 +77,8 @@ Outfit friendly() {
             .shirt = playerUniform,
             .trousers = playerUniform,
             .webbing = darkOlive,
-            .onHead = helmet(olive, teal), .onChest = vest(darkOlive) + magazinePouches(desertTan) + neckScarf(teal) +
+            .onHead = helmet(olive, teal),
+            .onChest = vest(darkOlive) + magazinePouches(desertTan) + neckScarf(teal) +
                        backpack(desertTan) + radio(),
             .weapon = carriedRifle(polymer)};
 }

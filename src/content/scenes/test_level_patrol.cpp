@@ -1,0 +1,75 @@
+#include "content/scenes/test_level_patrol.h"
+
+#include "content/models/people/person.h"
+#include "content/models/people/soldier_stances.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/ragdoll.h"
+#include "engine/nav/path_follower.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/scene.h"
+#include "game/core/layers.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+constexpr float secondsOnTheGround = 4;
+constexpr float blow = 5;  // Metres a second, given to the chest.
+
+Template walker(Person person) {
+    return {"Walker", [person](Object& root) {
+                addPersonModel(root, person);
+                addPersonAnimator(root, person).setBool("Walk", true);
+                addPersonRagdoll(root, game::layer::debris);
+                auto& follower = root.add<PathFollower>();
+                follower.speed = human::walkGait.speed;
+                follower.keepToGround = true;
+            }};
+}
+
+/// Sends one walker after another along the path on its object.
+class Patrol : public Component {
+public:
+    void onStart() override { start(relieveForever()); }
+
+private:
+    Routine relieveForever() {
+        using enum Person;
+        while (true) {
+            for (Person person : {rifleman, heavy, marksman, rocketeer, grenadier}) {
+                const Ref<PathFollower> follower = sendOut(person);
+                while (follower->isMoving()) co_await nextFrame();
+                knockDown(follower->object());
+                co_await seconds(secondsOnTheGround);
+            }
+        }
+    }
+
+    PathFollower& sendOut(Person person) {
+        Path& path = object().require<Path>();
+        const Quat facing = lookRotation(path.waypoint(1) - path.waypoint(0));
+        auto& follower = spawn(walker(person), path.waypoint(0), facing).require<PathFollower>();
+        follower.path = path;
+        follower.startMove();
+        return follower;
+    }
+
+    static void knockDown(Object& soldier) {
+        goLimp(soldier);
+        auto& chest = soldier.child("Chest").require<Rigidbody>();
+        chest.addForce(-soldier.forward() * blow, ForceMode::velocityChange);
+        destroy(soldier, secondsOnTheGround);
+    }
+};
+
+}  // namespace
+
+void addPatrol(Scene& scene, std::vector<Vec3> route) {
+    Object& patrol = scene.create("Patrol");
+    patrol.add<Path>(std::move(route));
+    patrol.add<Patrol>();
+}
+
+}  // namespace content
