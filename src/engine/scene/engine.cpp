@@ -59,7 +59,6 @@ void Engine::runFrame(float realSeconds, const std::function<void()>& draw) {
     run(Phase::tweens);
     run(Phase::animation);
     tick(Component::lateFrame);
-    run(Phase::effects);
     run(Phase::sound);
     run(Phase::layout);
 

@@ -25,8 +25,7 @@ enum class Phase {
     navigation,  ///< After `onFrame`, delayed calls and routines.
     tweens,
     animation,
-    effects,  ///< After `onLateFrame`: particles, trails, camera fades.
-    sound,
+    sound,  ///< After `onLateFrame`.
     layout,     ///< The last change before drawing.
     immediate,  ///< After drawing: the immediate-mode interface.
     commit,     ///< After deferred destruction, before scene changes.
