@@ -40,10 +40,10 @@ struct ParticleStyle {
     Vec3 acceleration;   ///< In world axes: gravity, lift, wind.
     float drag = 0;      ///< Its speed falls to a third in about 1 / `drag` seconds.
 
-    Spread size{1};     ///< Metres across, at birth.
-    float growth = 1;   ///< Times its size at death; most of the change comes early.
-    float spin = 0;     ///< At most this many degrees a second, either way.
-    float streak = 0;   ///< Seconds of travel that a `Facing::motion` particle covers.
+    Spread size{1};    ///< Metres across, at birth.
+    float growth = 1;  ///< Times its size at death; most of the change comes early.
+    float spin = 0;    ///< At most this many degrees a second, either way.
+    float streak = 0;  ///< Seconds of travel that a `Facing::motion` particle covers.
     std::vector<Color> colors{Color{}};  ///< Spread evenly over its life.
 
     /// Particles move with the object, instead of being left behind in the world.

@@ -11,7 +11,9 @@
 namespace engine {
 namespace {
 
-float draw(Spread spread) { return cosmeticChance().range(spread.low, spread.high); }
+float draw(Spread spread) {
+    return cosmeticChance().range(spread.low, spread.high);
+}
 
 /// Uniform over the cap of `degrees` round the z axis.
 Vec3 directionInCone(float degrees) {
@@ -153,7 +155,8 @@ void ParticleSystem::addEffects(EffectBatch& batch) const {
         } else {
             const Quat turn =
                 plane * aroundAxis(axis::forward, particle.roll + particle.spin * particle.age);
-            addSprite(batch, style, centre, turn * axis::right * half, turn * axis::up * half, color);
+            addSprite(batch, style, centre, turn * axis::right * half, turn * axis::up * half,
+                      color);
         }
     }
 }

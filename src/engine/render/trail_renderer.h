@@ -14,7 +14,7 @@ public:
     Material material;
     /// Its part of the material's texture, whose middle row is stretched along the ribbon.
     Rect sprite{{0, 0}, {1, 1}};
-    float time = 0.5f;  ///< Seconds for which a stretch lasts.
+    float time = 0.5f;        ///< Seconds for which a stretch lasts.
     float startWidth = 0.1f;  ///< Metres, at the object.
     float endWidth = 0;
     Color startColor;

@@ -25,7 +25,7 @@ enum class Phase {
     navigation,  ///< After `onFrame`, delayed calls and routines.
     tweens,
     animation,
-    sound,  ///< After `onLateFrame`.
+    sound,      ///< After `onLateFrame`.
     layout,     ///< The last change before drawing.
     immediate,  ///< After drawing: the immediate-mode interface.
     commit,     ///< After deferred destruction, before scene changes.

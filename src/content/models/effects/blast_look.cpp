@@ -17,7 +17,8 @@ void BlastLook::onStart() {
         physics().raycastScenery(position() + axis::up * lift, -axis::up, lift + reach);
     if (!ground) return;
     const Vec3 place = ground->point + ground->normal * 0.03f;
-    destroy(spawn(groundMark, place, rotationBetween(axis::up, ground->normal)), groundMarkLifetime);
+    destroy(spawn(groundMark, place, rotationBetween(axis::up, ground->normal)),
+            groundMarkLifetime);
 }
 
 Routine BlastLook::glow() {

@@ -25,13 +25,15 @@ MeshPtr muzzleFlashMesh() {
         const auto addQuad = [&](Sprite sprite, Color color, Vec3 centre, Vec3 right, Vec3 up) {
             const auto first = static_cast<std::uint32_t>(flash->vertices.size());
             for (Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
-                flash->vertices.push_back({centre + right * (2 * corner.x - 1) + up * (2 * corner.y - 1),
-                                           axis::up, color, regionOf(sprite).at(corner)});
+                flash->vertices.push_back(
+                    {centre + right * (2 * corner.x - 1) + up * (2 * corner.y - 1), axis::up, color,
+                     regionOf(sprite).at(corner)});
             }
             for (std::uint32_t index : {0, 1, 2, 0, 2, 3}) flash->indices.push_back(first + index);
         };
         for (Vec3 across : {axis::right, axis::up}) {
-            addQuad(Sprite::glow, palette::hazardYellow, {0, 0, 0.45f}, {0, 0, 0.6f}, across * 0.2f);
+            addQuad(Sprite::glow, palette::hazardYellow, {0, 0, 0.45f}, {0, 0, 0.6f},
+                    across * 0.2f);
         }
         addQuad(Sprite::star, Color{}, {0, 0, 0.1f}, axis::right * 0.5f, axis::up * 0.5f);
         return flash;

@@ -18,7 +18,9 @@ std::vector<Color> fading(Color color, float alpha) {
 }
 
 /// Whole for most of its life, and then gone.
-std::vector<Color> lasting(Color color) { return {color, color, color, color, color.withAlpha(0)}; }
+std::vector<Color> lasting(Color color) {
+    return {color, color, color, color, color.withAlpha(0)};
+}
 
 std::vector<Color> burning() {
     return {palette::lamp, palette::hazardYellow, palette::dangerOrange,
@@ -132,7 +134,9 @@ ParticleStyle ripple(Color color, float size) {
     return style;
 }
 
-ParticleStyle bulletHole(Color rim) { return mark(Sprite::hole, rim, 0.15f, 6); }
+ParticleStyle bulletHole(Color rim) {
+    return mark(Sprite::hole, rim, 0.15f, 6);
+}
 
 ParticleStyle scorchMark(float size) {
     return mark(Sprite::scorch, palette::soot.withAlpha(0.8f), size, 14);

@@ -19,7 +19,9 @@ struct Polar {
     float angle;  ///< Radians, 0..2π.
 };
 
-Color grey(float brightness, float alpha) { return {brightness, brightness, brightness, alpha}; }
+Color grey(float brightness, float alpha) {
+    return {brightness, brightness, brightness, alpha};
+}
 
 /// 1 inside `edge`, fading to 0 over `softness` beyond it.
 float inside(float radius, float edge, float softness = 0.06f) {
@@ -41,7 +43,9 @@ float ragged(Polar point) {
     return perlinNoise(3 + 2.5f * std::cos(point.angle), 7 + 2.5f * std::sin(point.angle));
 }
 
-Color glow(Polar point) { return grey(1, inside(point.radius, 0.1f, 0.85f)); }
+Color glow(Polar point) {
+    return grey(1, inside(point.radius, 0.1f, 0.85f));
+}
 
 Color puff(Polar point) {
     constexpr int sides = 7;
@@ -72,9 +76,13 @@ Color hole(Polar point) {
                 std::max(core, 0.45f * inside(point.radius, 0.3f + 0.6f * ragged(point))));
 }
 
-Color scorch(Polar point) { return grey(1, inside(point.radius, 0.15f + 0.5f * ragged(point), 0.35f)); }
+Color scorch(Polar point) {
+    return grey(1, inside(point.radius, 0.15f + 0.5f * ragged(point), 0.35f));
+}
 
-Color drop(Polar point) { return grey(1, inside(point.radius, 0.7f, 0.2f)); }
+Color drop(Polar point) {
+    return grey(1, inside(point.radius, 0.7f, 0.2f));
+}
 
 constexpr std::array painters{glow, puff, star, ring, chip, hole, scorch, drop};
 
@@ -101,7 +109,9 @@ Rect regionOf(Sprite sprite) {
     return {{left, 0}, {left + width, 1}};
 }
 
-Material matter() { return {.blend = Blend::alpha, .texture = atlas()}; }
+Material matter() {
+    return {.blend = Blend::alpha, .texture = atlas()};
+}
 
 Material radiance() {
     return {.shading = Shading::emissive, .blend = Blend::alpha, .texture = atlas()};
