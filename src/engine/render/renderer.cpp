@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gpu/offscreen_context.h"
 #include "engine/render/passes/edge_filter.h"
+#include "engine/render/passes/floor_pass.h"
 #include "engine/render/passes/overlay_pass.h"
 #include "engine/render/passes/scene_pass.h"
 #include "engine/render/screen.h"
@@ -21,8 +22,7 @@ constexpr GLuint windowFramebuffer = 0;
 
 /// Everything that is drawn into, at one size.
 struct Targets {
-    Targets(int width, int height, int samples)
-        : scene(width, height, {samples, true}), picture(width, height, {}) {}
+    Targets(Vec2 size, int samples) : scene(size, {samples, true}), picture(size, {}) {}
 
     gpu::RenderTarget scene;
     gpu::RenderTarget picture;              ///< The scene resolved, and the interface over it.
@@ -59,6 +59,11 @@ struct Renderer::Parts {
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // Every shader premultiplies.
         glDepthFunc(GL_LEQUAL);
         glDisable(GL_DITHER);
+        if (output == Output::window) {
+            fitScreen();
+            targets->scene.bind(targets->scene.area());
+            scenePass.rehearse();
+        }
     }
 
     void fitScreen();
@@ -74,6 +79,7 @@ struct Renderer::Parts {
     passes::ScenePass scenePass{device};
     passes::OverlayPass overlayPass{device};
     std::optional<Targets> targets;
+    std::optional<passes::FloorPass> floor;
     passes::EdgeFilter edgeFilter;
     Image unfiltered;
 };
@@ -81,7 +87,8 @@ struct Renderer::Parts {
 void Renderer::Parts::fitScreen() {
     const Vec2 size = glm::max(screen().size(), 1.0f);
     if (targets && targets->picture.area().size() == size) return;
-    targets.emplace(roundToInt(size.x), roundToInt(size.y), samples);
+    targets.emplace(size, samples);
+    floor.reset();
 }
 
 void Renderer::Parts::drawCameras() {
@@ -127,10 +134,7 @@ void Renderer::Parts::drawEmbedded(const DrawList::Command& command) {
     const Rect shown =
         command.cameraArea.intersection(command.clip.value_or(whole)).intersection(whole);
     if (shown.empty()) return;
-    if (!targets->view) {
-        targets->view.emplace(roundToInt(whole.max.x), roundToInt(whole.max.y),
-                              gpu::RenderTarget::Format{});
-    }
+    if (!targets->view) targets->view.emplace(whole.size(), gpu::RenderTarget::Format{});
     targets->scene.bind(command.cameraArea);
     gpu::clipTo(shown);
     clearToNothing();
@@ -183,26 +187,21 @@ RenderStats Renderer::stats() const {
     return parts_->device.stats();
 }
 
-double Renderer::measureFloor() {
-    const Vec2 size = glm::max(screen().size(), 1.0f);
-    const gpu::RenderTarget target{roundToInt(size.x), roundToInt(size.y), {.depth = true}};
-    const gpu::Program flat{"flat"};
-    const gpu::VertexArrayHandle noVertices;
-    target.bind(target.area());
-    flat.use();
-    glBindVertexArray(noVertices);
-    for (const GLenum capability : {GL_BLEND, GL_CULL_FACE, GL_DEPTH_TEST}) glDisable(capability);
-    glDepthMask(GL_TRUE);
+void Renderer::drawFloor() {
+    parts_->fitScreen();
+    if (!parts_->floor) parts_->floor.emplace(parts_->targets->picture.area().size());
+    parts_->floor->draw();
+}
 
+double Renderer::measureFloor() {
     std::array<double, 41> passes{};
     for (double& milliseconds : passes) {
         const auto start = std::chrono::steady_clock::now();
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        finish();
+        drawFloor();
         const auto taken = std::chrono::steady_clock::now() - start;
         milliseconds = std::chrono::duration<double, std::milli>{taken}.count();
     }
+    parts_->floor.reset();
     std::ranges::sort(passes);
     return passes[passes.size() / 2];
 }

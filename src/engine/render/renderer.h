@@ -46,8 +46,10 @@ public:
     Image screenshot();
     RenderStats stats() const;
 
-    /// Milliseconds that a clear and one flat full-screen pass take, waited for: the yardstick for
-    /// a frame's cost on this machine.
+    /// Draws the floor, which is the yardstick for a frame's cost on this machine: a clear and one
+    /// flat full-screen pass, waited for. It leaves the last picture alone.
+    void drawFloor();
+    /// The median of many floors, in milliseconds.
     double measureFloor();
 
 private:

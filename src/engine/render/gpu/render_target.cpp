@@ -19,20 +19,21 @@ struct PixelBox {
 
 }  // namespace
 
-RenderTarget::RenderTarget(int width, int height, Format format) : width_(width), height_(height) {
+RenderTarget::RenderTarget(Vec2 size, Format format)
+    : width_(roundToInt(size.x)), height_(roundToInt(size.y)) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     if (format.samples > 0) {
         attach(GL_COLOR_ATTACHMENT0, samples_, GL_RGBA8, format.samples);
     } else {
         glBindTexture(GL_TEXTURE_2D, texture_);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width_, height_);
         setSampling(GL_NEAREST, GL_NEAREST, GL_CLAMP_TO_EDGE);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
     }
     if (format.depth) attach(GL_DEPTH_ATTACHMENT, depth_, GL_DEPTH_COMPONENT24, format.samples);
 
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        throw Error("the graphics driver cannot draw a picture of {}x{}", width, height);
+        throw Error("the graphics driver cannot draw a picture of {}x{}", width_, height_);
     }
 }
 

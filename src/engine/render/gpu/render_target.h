@@ -14,7 +14,7 @@ public:
         bool depth = false;
     };
 
-    RenderTarget(int width, int height, Format format);
+    RenderTarget(Vec2 size, Format format);
 
     Rect area() const { return {{}, Vec2{width_, height_}}; }
     GLuint framebuffer() const { return framebuffer_; }

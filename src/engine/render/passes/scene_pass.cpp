@@ -24,6 +24,11 @@ struct ViewUniforms {
     Color skyFill, groundFill, zenith, horizon, cloudColor;
 };
 
+void upload(GLuint buffer, const ViewUniforms& values) {
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, buffer);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof values, &values, GL_STREAM_DRAW);
+}
+
 bool isScenery(const MeshRenderer& renderer) {
     return renderer.isStatic && renderer.material.blend == Blend::opaque &&
            typeid(renderer) != typeid(SkinnedMeshRenderer);
@@ -37,6 +42,12 @@ void clearFor(const Camera& camera) {
 }
 
 }  // namespace
+
+void ScenePass::rehearse() {
+    upload(uniforms_, {});
+    glEnable(GL_DEPTH_TEST);
+    painter_.rehearse();
+}
 
 void ScenePass::prepare() {
     const Environment* environment = Environment::current();
@@ -97,8 +108,7 @@ void ScenePass::setUniforms(const View& view) {
                               .zenith = air.zenith,
                               .horizon = air.horizon,
                               .cloudColor = air.cloudColor};
-    glBindBufferBase(GL_UNIFORM_BUFFER, 0, uniforms_);
-    glBufferData(GL_UNIFORM_BUFFER, sizeof values, &values, GL_STREAM_DRAW);
+    upload(uniforms_, values);
 }
 
 std::vector<const Mover*> ScenePass::visibleMovers(const View& view) const {

@@ -49,6 +49,11 @@ void setMaterial(const gpu::Program& program, const Material& material) {
     program.set("cover", material.blend == Blend::additive ? 0.0f : 1.0f);
 }
 
+void setBlending(bool seeThrough) {
+    gpu::setEnabled(GL_BLEND, seeThrough);
+    glDepthMask(!seeThrough);
+}
+
 void setPlacement(const gpu::Program& program, const Placement& placement) {
     if (!placement.bones.empty()) {
         program.set("bones", placement.bones);
@@ -74,10 +79,27 @@ void SurfacePainter::prepare(const View& view, const Material& material,
     }
     if (material.texture) device_.bind(material.texture);
 
-    gpu::setEnabled(GL_BLEND, material.blend != Blend::opaque);
-    glDepthMask(material.blend == Blend::opaque);
+    setBlending(material.blend != Blend::opaque);
     gpu::setEnabled(GL_CULL_FACE, !material.twoSided);
     glFrontFace(placement.pose && mirrors(*placement.pose) ? GL_CCW : GL_CW);
+}
+
+void SurfacePainter::rehearse() {
+    gpu::Geometry speck;
+    speck.set({.vertices = {Vertex{}}, .indices = {0, 0, 0}});
+    const TexturePtr picture = makeTexture(Image{2, 2});
+    const auto tryOut = [&](unsigned features) {
+        programFor(features).use();
+        device_.bind(picture);
+        setBlending(features >> blended & 1);
+        device_.draw(speck);
+    };
+    for (const unsigned solid : {0, 1 << placed, 1 << placed | 1 << glossy, 1 << skinned}) {
+        for (const unsigned lamps : {0, 1 << pointLights}) tryOut(solid | 1 << lit | lamps);
+    }
+    for (const unsigned effect : {0, 1 << textured, 1 << textured | 1 << lit}) {
+        tryOut(effect | 1 << blended);
+    }
 }
 
 const gpu::Program& SurfacePainter::programFor(unsigned features) {

@@ -24,6 +24,10 @@ public:
 
     void prepare(const View& view, const Material& material, const Placement& placement);
 
+    /// Draws nothing with each shader that a fight may need. Drivers compile a shader when it is
+    /// first drawn with, which would otherwise stall the first shot.
+    void rehearse();
+
 private:
     const gpu::Program& programFor(unsigned features);
 
