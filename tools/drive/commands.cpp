@@ -1,0 +1,187 @@
+#include "commands.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "driver.h"
+#include "engine/input/input.h"
+#include "engine/platform/error.h"
+#include "engine/platform/preferences.h"
+#include "engine/scene/scene_library.h"
+#include "screen_search.h"
+#include "script.h"
+#include "statistics.h"
+
+namespace drive {
+
+using namespace engine;
+
+namespace {
+
+constexpr float usualPatience = 30;  // Seconds.
+
+void wait(Driver& driver, const Arguments& arguments) { driver.runSeconds(arguments.seconds(0)); }
+
+template <bool present>
+void awaitText(Driver& driver, const Arguments& arguments) {
+    const std::string& text = arguments.text(0);
+    const float patience = arguments.seconds(1, usualPatience);
+    if (driver.runUntil([&] { return isPresent(text) == present; }, patience)) return;
+    throw Error("\"{}\" did not {} within {} s", text, present ? "appear" : "go", patience);
+}
+
+void tap(Driver& driver, const Arguments& arguments) {
+    const Vec2 point = touchPointOf(arguments.text(0));
+    for (const TouchPhase phase : {TouchPhase::began, TouchPhase::ended}) {
+        input().post(TouchEvent{.phase = phase, .position = point});
+        driver.runFrame();
+    }
+}
+
+template <bool down>
+void setKey(Driver& driver, const Arguments& arguments) {
+    const std::optional<Key> key = keyNamed(arguments.text(0));
+    if (!key) throw Error("unknown key \"{}\"", arguments.text(0));
+    if (key != Key::wheelUp && key != Key::wheelDown) {
+        input().post(KeyEvent{*key, down});
+    } else if (down) {
+        input().post(WheelEvent{key == Key::wheelUp ? 1.0f : -1.0f});
+    }
+    driver.runFrame();
+}
+
+void pressKey(Driver& driver, const Arguments& arguments) {
+    const float seconds = arguments.seconds(1);
+    setKey<true>(driver, arguments);
+    driver.runSeconds(seconds - Driver::frameLength);
+    setKey<false>(driver, arguments);
+}
+
+void look(Driver& driver, const Arguments& arguments) {
+    const Vec2 counts{arguments.number(0), -arguments.number(1)};
+    const Vec2 from = input().hover().value_or(screen().size() * 0.5f);
+    input().post(MouseMoveEvent{glm::clamp(from + counts, Vec2{}, screen().size()), counts});
+    driver.runFrame();
+}
+
+void loadScene(Driver& driver, const Arguments& arguments) {
+    std::string name = arguments.text(0);
+    for (const std::string& known : scenes().names()) {
+        if (sameText(known, name)) name = known;
+    }
+    if (!driver.started()) return driver.start(name);
+    scenes().load(name);
+    Engine::current().finishLoads();
+    driver.runFrame();
+}
+
+void saveShot(Driver& driver, const Arguments& arguments) {
+    driver.picture().savePng(arguments.text(0));
+}
+
+void printTexts(Driver&, const Arguments&) {
+    for (const std::string& text : visibleTexts()) fmt::print("{}\n", text);
+}
+
+std::string preferenceText(const std::string& key) {
+    const auto entry = preferences().all().find(key);
+    if (entry == preferences().all().end()) return "(unset)";
+    return std::visit([](const auto& value) { return fmt::to_string(value); }, entry->second);
+}
+
+void printPreference(Driver&, const Arguments& arguments) {
+    fmt::print("{}\n", preferenceText(arguments.text(0)));
+}
+
+void expectPreference(Driver&, const Arguments& arguments) {
+    const std::string value = preferenceText(arguments.text(0));
+    if (value == arguments.text(1)) return;
+    throw Error("{} is {}, not {}", arguments.text(0), value, arguments.text(1));
+}
+
+void setPreference(Driver&, const Arguments& arguments) {
+    const std::string& key = arguments.text(0);
+    const std::string& type = arguments.text(1);
+    if (sameText(type, "int")) return preferences().setInt(key, arguments.integer(2));
+    if (sameText(type, "float")) return preferences().setFloat(key, arguments.number(2));
+    if (sameText(type, "string")) return preferences().setString(key, arguments.text(2));
+    throw Error("unknown type \"{}\"; expected int, float or string", type);
+}
+
+void printStatistics(Driver& driver, const Arguments&) {
+    fmt::print("{}\n", takeStatistics(driver));
+}
+
+void expectError(Driver& driver, const Arguments& arguments) {
+    driver.expectError(arguments.text(0));
+}
+
+void restart(Driver& driver, const Arguments& arguments) {
+    if (arguments.count() > 0) calendar().set(parseIsoTime(arguments.text(0)));
+    driver.reopen();
+}
+
+/// Whether a command has the game started first, if no earlier line has.
+enum class Needs { game, nothing };
+
+struct Command {
+    std::string_view name;
+    std::string_view parameters;  ///< One word each; those in brackets may be left out.
+    void (*run)(Driver&, const Arguments&);
+    std::string_view summary;
+    Needs needs = Needs::game;
+
+    bool accepts(std::size_t count) const {
+        const std::size_t most = splitWords(parameters).size();
+        const auto optional = static_cast<std::size_t>(std::ranges::count(parameters, '['));
+        return count <= most && count + optional >= most;
+    }
+    std::string usage() const { return fmt::format("{} {}", name, parameters); }
+};
+
+constexpr Command commands[] = {
+    {"wait", "S", wait, "runs S seconds of frames"},
+    {"until", "TEXT [S]", awaitText<true>, "runs until a label, object or scene has TEXT"},
+    {"gone", "TEXT [S]", awaitText<false>, "runs until no label, object or scene has TEXT"},
+    {"tap", "TEXT", tap, "touches the control with that name or label"},
+    {"key", "NAME [S]", pressKey, "holds a key or mouse button (W, Escape, MouseLeft)"},
+    {"hold", "NAME", setKey<true>, "holds a key through the lines that follow"},
+    {"release", "NAME", setKey<false>, "lets go of a held key"},
+    {"look", "DX DY", look, "moves the mouse by that many counts, right and down"},
+    {"scene", "NAME", loadScene, "loads a scene", Needs::nothing},
+    {"shot", "FILE.png", saveShot, "saves the screen"},
+    {"texts", "", printTexts, "prints every visible label"},
+    {"get", "KEY", printPreference, "prints a preference"},
+    {"expect", "KEY VALUE", expectPreference, "fails unless get would print VALUE"},
+    {"set", "KEY int|float|string VALUE", setPreference, "writes a preference", Needs::nothing},
+    {"stats", "", printStatistics, "prints the cost of the frames since the last stats"},
+    {"expect-error", "TEXT", expectError, "allows logged errors that have TEXT", Needs::nothing},
+    {"restart", "[ISO-TIME]", restart, "quits, to start again with the next line", Needs::nothing},
+};
+
+}  // namespace
+
+void runLine(Driver& driver, std::string_view line) {
+    const std::vector<std::string> words = splitWords(line);
+    if (words.empty()) return;
+    const Command* command = std::ranges::find_if(
+        commands, [&](const Command& other) { return sameText(other.name, words.front()); });
+    if (command == std::end(commands)) throw Error("unknown command \"{}\"", words.front());
+
+    const Arguments arguments({words.begin() + 1, words.end()});
+    if (!command->accepts(arguments.count())) throw Error("expected {}", command->usage());
+    if (command->needs == Needs::game && !driver.started()) driver.start();
+    command->run(driver, arguments);
+    driver.checkLog();
+}
+
+std::string commandHelp() {
+    std::string help = "Commands, one a line:";
+    for (const Command& command : commands) {
+        help += fmt::format("\n  {:<32}{}", command.usage(), command.summary);
+    }
+    return help;
+}
+
+}  // namespace drive

@@ -1,0 +1,105 @@
+#include "driver.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "content/catalogue.h"
+#include "engine/platform/application.h"
+#include "engine/platform/error.h"
+#include "engine/ui/interface.h"
+#include "script.h"
+
+namespace drive {
+
+using namespace engine;
+
+namespace {
+
+template <class Work>
+double millisecondsOf(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    const auto end = std::chrono::steady_clock::now();
+    return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+long framesIn(float seconds) { return std::lround(seconds / Driver::frameLength); }
+
+}  // namespace
+
+Driver::Driver(app::DriverOptions options)
+    : options_(std::move(options)),
+      receiver_([this](LogLevel level, std::string_view text) { hear(level, text); }) {
+    std::string& profile = options_.session.profile;
+    if (profile.empty()) profile = temporaryProfile_.emplace().path();
+    session_.emplace(options_.session);
+}
+
+void Driver::start(std::string_view scene) {
+    content::startGame(scene);
+    started_ = true;
+    session_->engine().finishLoads();
+    runFrame();
+}
+
+void Driver::reopen() {
+    options_.session.now = calendar().now();
+    started_ = false;
+    session_.emplace(options_.session);
+}
+
+void Driver::runFrame() {
+    double drawing = 0;
+    const double whole = millisecondsOf([&] {
+        session_->engine().runFrame(frameLength, [&] {
+            if (options_.drawEveryFrame) drawing = drawTimed();
+        });
+    });
+    timings_.frames.push_back(whole - drawing);
+    checkLog();
+}
+
+void Driver::runSeconds(float seconds) {
+    for (long left = framesIn(seconds); left > 0; --left) runFrame();
+}
+
+bool Driver::runUntil(const std::function<bool()>& reached, float seconds) {
+    for (long left = framesIn(seconds); !reached(); --left) {
+        if (left == 0) return false;
+        runFrame();
+    }
+    return true;
+}
+
+void Driver::checkLog() const {
+    if (unexpectedError_) throw Error("the game logged an error: {}", *unexpectedError_);
+}
+
+void Driver::draw() {
+    interface().layOut();
+    drawTimed();
+}
+
+Image Driver::picture() {
+    draw();
+    return renderer().screenshot();
+}
+
+Renderer& Driver::renderer() { return renderer_ ? *renderer_ : renderer_.emplace(); }
+
+void Driver::hear(LogLevel level, std::string_view text) {
+    if (level != LogLevel::error || unexpectedError_) return;
+    const auto announces = [&](const std::string& part) { return containsText(text, part); };
+    if (std::ranges::none_of(expectedErrors_, announces)) unexpectedError_ = text;
+}
+
+double Driver::drawTimed() {
+    Renderer& target = renderer();
+    return timings_.pictures.emplace_back(millisecondsOf([&] {
+        session_->draw(target);
+        target.finish();
+    }));
+}
+
+}  // namespace drive
