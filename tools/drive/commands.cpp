@@ -9,6 +9,7 @@
 #include "engine/platform/error.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene_library.h"
+#include "gallery.h"
 #include "screen_search.h"
 #include "script.h"
 #include "statistics.h"
@@ -113,6 +114,10 @@ void printStatistics(Driver& driver, const Arguments&) {
     fmt::print("{}\n", takeStatistics(driver));
 }
 
+void gallery(Driver& driver, const Arguments& arguments) {
+    saveGallery(driver, arguments.text(0), arguments.textOrEmpty(1));
+}
+
 void expectError(Driver& driver, const Arguments& arguments) {
     driver.expectError(arguments.text(0));
 }
@@ -156,6 +161,7 @@ constexpr Command commands[] = {
     {"expect", "KEY VALUE", expectPreference, "fails unless get would print VALUE"},
     {"set", "KEY int|float|string VALUE", setPreference, "writes a preference", Needs::nothing},
     {"stats", "", printStatistics, "prints the cost of the frames since the last stats"},
+    {"gallery", "DIR [NAME]", gallery, "saves sheets of models, clips and icons", Needs::nothing},
     {"expect-error", "TEXT", expectError, "allows logged errors that have TEXT", Needs::nothing},
     {"restart", "[ISO-TIME]", restart, "quits, to start again with the next line", Needs::nothing},
 };
