@@ -4,6 +4,8 @@
 #include "app/session.h"
 #include "app/terminal.h"
 #include "content/catalogue.h"
+#include "content/sounds/all_sounds.h"
+#include "engine/audio/audio_device.h"
 #include "engine/platform/application.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/profile_folder.h"
@@ -28,6 +30,7 @@ void play(app::WindowOptions options) {
                    .height = settings.size.height,
                    .fullscreen = options.fullscreen});
     Renderer renderer(Renderer::Output::window);
+    openAudioDevice(content::sounds::allSounds());
     session.engine().finishLoads();
 
     app::FramePacer pacer;
