@@ -8,7 +8,6 @@
 #include "engine/platform/profile_folder.h"
 #include "engine/render/image.h"
 
-
 namespace {
 
 using namespace engine;

@@ -22,7 +22,9 @@ namespace {
 
 constexpr float usualPatience = 30;  // Seconds.
 
-void wait(Driver& driver, const Arguments& arguments) { driver.runSeconds(arguments.seconds(0)); }
+void wait(Driver& driver, const Arguments& arguments) {
+    driver.runSeconds(arguments.seconds(0));
+}
 
 template <bool present>
 void awaitText(Driver& driver, const Arguments& arguments) {

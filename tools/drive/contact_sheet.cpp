@@ -28,7 +28,8 @@ void ContactSheet::savePage() {
     Image page(pageWidth, bottom_, {.a = 255});
     for (const Placed& item : placed_) page.paste(item.picture, item.x, item.y);
 
-    const std::string file = ++pages_ == 1 ? path_ + ".png" : fmt::format("{}-{}.png", path_, pages_);
+    const std::string file =
+        ++pages_ == 1 ? path_ + ".png" : fmt::format("{}-{}.png", path_, pages_);
     page.savePng(file);
     fmt::print("{}\n", file);
     placed_.clear();

@@ -24,7 +24,9 @@ double millisecondsOf(Work work) {
     return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
-long framesIn(float seconds) { return std::lround(seconds / Driver::frameLength); }
+long framesIn(float seconds) {
+    return std::lround(seconds / Driver::frameLength);
+}
 
 }  // namespace
 
@@ -86,7 +88,9 @@ Image Driver::picture() {
     return renderer().screenshot();
 }
 
-Renderer& Driver::renderer() { return renderer_ ? *renderer_ : renderer_.emplace(); }
+Renderer& Driver::renderer() {
+    return renderer_ ? *renderer_ : renderer_.emplace();
+}
 
 void Driver::hear(LogLevel level, std::string_view text) {
     if (level != LogLevel::error || unexpectedError_) return;

@@ -3,6 +3,7 @@
 #include "contact_sheet.h"
 #include "driver.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/error.h"
 #include "script.h"
 #include "studio.h"
 

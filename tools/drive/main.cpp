@@ -19,7 +19,8 @@ void runScript(drive::Driver& driver, std::istream& script) {
             std::fflush(stdout);
         } catch (const std::exception& failure) {
             std::string report = fmt::format("line {}: {}", number, failure.what());
-            const auto texts = driver.started() ? drive::visibleTexts() : std::vector<std::string>{};
+            const auto texts =
+                driver.started() ? drive::visibleTexts() : std::vector<std::string>{};
             if (!texts.empty()) report += "\nvisible labels:";
             for (const std::string& text : texts) report += "\n  " + text;
             throw engine::Error("{}", report);

@@ -78,7 +78,9 @@ float Arguments::seconds(std::size_t index, float fallback) const {
     return value;
 }
 
-bool sameText(std::string_view a, std::string_view b) { return folded(a) == folded(b); }
+bool sameText(std::string_view a, std::string_view b) {
+    return folded(a) == folded(b);
+}
 
 bool containsText(std::string_view text, std::string_view part) {
     return folded(text).find(folded(part)) != std::wstring::npos;

@@ -6,6 +6,7 @@
 #include "driver.h"
 #include "engine/anim/clip_player.h"
 #include "engine/mesh/solids.h"
+#include "engine/platform/error.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
@@ -57,11 +58,11 @@ void frame(Camera& camera, const std::vector<Vec3>& points, Vec3 angles) {
     constexpr float slope = 0.24f;  // Of the lens below, less a margin.
     Pose eye{.rotation = euler(angles)};
     Bounds seen;
-    for (const Vec3 point : points) seen.add(eye.toLocal(point));
+    for (const Vec3& point : points) seen.add(eye.toLocal(point));
     const Vec3 centre = seen.empty() ? Vec3{} : seen.centre();
 
     float away = 0.1f;
-    for (const Vec3 point : points) {
+    for (const Vec3& point : points) {
         const Vec3 offset = eye.toLocal(point) - centre;
         const float reach = std::max(std::abs(offset.x) / camera.aspect(), std::abs(offset.y));
         away = std::max(away, reach / slope - offset.z);
@@ -79,7 +80,9 @@ void standAtOrigin(Camera& camera) {
 }
 
 /// Lets components start and animation pose, with no time passing.
-void settle() { Engine::current().runFrame(0); }
+void settle() {
+    Engine::current().runFrame(0);
+}
 
 }  // namespace
 
@@ -91,9 +94,8 @@ Studio::Studio(Driver& driver) : driver_(driver) {
     lens.add<Environment>().sunHeading = 60;
 
     floor_ = &scene().create("Studio floor");
-    floor_->add<MeshRenderer>(boxBetween({-400, -1, -400}, {400, 0, 400})
-                                  .painted(content::palette::sand)
-                                  .mesh());
+    floor_->add<MeshRenderer>(
+        boxBetween({-400, -1, -400}, {400, 0, 400}).painted(content::palette::sand).mesh());
 
     Object& canvas = scene().create("Studio canvas");
     canvas.add<Widget>();
@@ -115,13 +117,13 @@ std::vector<std::vector<Image>> Studio::photograph(const content::Exhibit& exhib
     std::vector<Vec3> points;
     gatherPoints(model, points);
     float lowest = exhibit.view == GalleryView::firstPerson ? -1.7f : 0;
-    for (const Vec3 point : points) lowest = std::min(lowest, point.y);
+    for (const Vec3& point : points) lowest = std::min(lowest, point.y);
     floor_->setPosition(axis::up * (lowest - 0.01f));
 
     std::vector<std::vector<Image>> rows(1);
     std::vector<Vec3> sides{rightSide};
     if (exhibit.view == GalleryView::around) sides = {frontQuarter, rightSide, backQuarter};
-    for (const Vec3 side : sides) {
+    for (const Vec3& side : sides) {
         frame(*camera_, points, side);
         if (exhibit.view == GalleryView::firstPerson) standAtOrigin(*camera_);
         rows.front().push_back(take(exhibit.model.name));

@@ -153,13 +153,20 @@ private:
 Window::Window(const WindowSettings& settings) : native_(std::make_unique<Native>(settings)) {
     application().desktop = {
         .openLink = [](const std::string& address) { return SDL_OpenURL(address.c_str()) == 0; },
-        .copyText = [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }};
+        .copyText =
+            [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }};
 }
 
-Window::~Window() { application().desktop = {}; }
+Window::~Window() {
+    application().desktop = {};
+}
 
-void Window::pollEvents() { native_->pollEvents(); }
+void Window::pollEvents() {
+    native_->pollEvents();
+}
 
-void Window::present() { native_->present(); }
+void Window::present() {
+    native_->present();
+}
 
 }  // namespace engine

@@ -10,7 +10,9 @@ namespace engine {
 namespace {
 
 /// From fractions of the window, counted from its top left.
-Vec2 toPixels(Vec2 fraction) { return Vec2{fraction.x, 1 - fraction.y} * screen().size(); }
+Vec2 toPixels(Vec2 fraction) {
+    return Vec2{fraction.x, 1 - fraction.y} * screen().size();
+}
 
 Key toKey(SDL_Scancode scancode) {
     if (scancode == SDL_SCANCODE_AC_BACK) return Key::escape;

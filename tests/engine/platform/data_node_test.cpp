@@ -34,7 +34,10 @@ TEST(DataNodeTest, ErrorsNameTheFileAndTheField) {
         {[&] { waves[0]["speed"].numberIn(0, 1); }, "waves[0].speed: 2.5 is not from 0 to 1"},
         {[&] { waves[1]["count"].integer(); }, "waves[1].count: 5000000000 is not from"},
         {[&] { waves[0].allowOnly({"speed"}); }, "waves[0].side: unknown field"},
-        {[&] { waves[0]["side"].choice<int>({{"up", 1}}); }, "waves[0].side: \"left\" is not"},
+        {[&] {
+             waves[0]["side"].choice<int>({{"up", 1}});
+         },
+         "waves[0].side: \"left\" is not"},
         {[&] { waves["speed"]; }, "waves: expected an object"},
         {[&] { waves.vec3(); }, "waves: expected [x, y, z]"},
         {[&] { DataNode::parse("{\n,}", "level.json"); }, "parse error at line 2"},

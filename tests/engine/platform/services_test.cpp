@@ -19,7 +19,8 @@ TEST_F(ServicesTest, TheCalendarAdvancesWithFramesEvenWhilePaused) {
 }
 
 TEST_F(ServicesTest, IsoTimesAreReadAsUtc) {
-    for (const char* text : {"1970-01-02T00:30", "1970-01-02T00:30:00Z", "1970-01-02T02:30+02:00"}) {
+    for (const char* text :
+         {"1970-01-02T00:30", "1970-01-02T00:30:00Z", "1970-01-02T02:30+02:00"}) {
         EXPECT_EQ(parseIsoTime(text), secondsPerDay + 30 * 60) << text;
     }
     for (const char* text : {"", "tomorrow", "2026-02-30", "2026-01-01T25:00", "2026-01-01 x"}) {
