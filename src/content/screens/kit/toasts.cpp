@@ -1,0 +1,60 @@
+#include "content/screens/kit/toasts.h"
+
+#include "content/screens/kit/ease_in.h"
+#include "content/screens/kit/panels.h"
+#include "engine/platform/notices.h"
+#include "engine/ui/widget_tweens.h"
+
+namespace content::kit {
+
+using namespace engine;
+using theme::gap;
+
+namespace {
+
+constexpr float stay = 4;  ///< Seconds.
+constexpr float fadeOut = 0.3f;
+
+Object& toast(Object& parent, const std::string& text) {
+    constexpr float iconSize = 44;
+    constexpr float textStart = iconSize + 3 * gap;
+    constexpr Vec2 widest{1200, 200};
+    Object& plate = panel(parent, "Toast", Placement::at(anchor::bottom, widest, {0, 12 * gap}));
+    icon(plate, "info", Placement::leftStrip(iconSize, 2 * gap), theme::amber);
+    const Label& words = label(plate, "Text", text, Placement::inset(textStart, 0, gap, 0),
+                               theme::text::paragraph.aligned(anchor::left));
+
+    auto& widget = plate.require<Widget>();
+    widget.catchesPointer = false;
+    widget.setSize(glm::min(words.textSize() + Vec2{textStart + 3 * gap, 4 * gap}, widest));
+    easeIn(plate, &plate);
+    return plate;
+}
+
+class Toaster final : public Component {
+public:
+    void onFrame() override {
+        if (showing_) return;
+        const std::optional<std::string> notice = notices().take();
+        if (!notice) return;
+        Object& made = toast(object(), *notice);
+        showing_ = made;
+        startTween(made, tweenAlpha(made.require<CanvasGroup>(), 0, fadeOut)
+                             .delay(stay)
+                             .onComplete([&made] { destroy(made); }));
+    }
+
+private:
+    Ref<Object> showing_;
+};
+
+}  // namespace
+
+void showToasts() {
+    spawn({"Toasts", [](Object& root) {
+               canvas(root, theme::order::toast).add<Toaster>();
+               root.makePersistent();
+           }});
+}
+
+}  // namespace content::kit
