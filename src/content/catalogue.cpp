@@ -1,6 +1,7 @@
 #include "content/catalogue.h"
 
 #include "content/scenes/persistent_managers.h"
+#include "content/screens/kit/toasts.h"
 #include "engine/scene/scene_library.h"
 #include "game/core/scene_names.h"
 
@@ -13,6 +14,7 @@ void defineCatalogue() {}
 void startGame(std::string_view firstScene) {
     if (firstScene.empty()) firstScene = game::sceneName::splash;
     scenes().load(firstScene);
+    kit::showToasts();
     // Outside any scene's builder, so that bad data stops the program with its one sentence.
     if (firstScene == game::sceneName::splash) {
         addPersistentManagers();

@@ -53,15 +53,21 @@ struct ToneColors {
 
 ToneColors colorsOf(Tone tone) {
     switch (tone) {
-        case Tone::primary: return {theme::plate::primary, theme::ink, theme::amber};
-        case Tone::positive: return {theme::plate::positive, theme::ink, theme::green};
-        case Tone::danger: return {theme::plate::danger, theme::paper, theme::red};
-        default: return {theme::plate::secondary, theme::paper, theme::paper};
+        case Tone::primary:
+            return {theme::plate::primary, theme::ink, theme::amber};
+        case Tone::positive:
+            return {theme::plate::positive, theme::ink, theme::green};
+        case Tone::danger:
+            return {theme::plate::danger, theme::paper, theme::red};
+        default:
+            return {theme::plate::secondary, theme::paper, theme::paper};
     }
 }
 
 /// The middle `share` of the parent.
-Placement middle(float share) { return {Vec2{0.5f - share / 2}, Vec2{0.5f + share / 2}}; }
+Placement middle(float share) {
+    return {Vec2{0.5f - share / 2}, Vec2{0.5f + share / 2}};
+}
 
 void keyCap(Object& parent, Key key, Vec2 point) {
     constexpr float height = 32;
@@ -89,8 +95,9 @@ Button& tileButton(Object& parent, std::string name, const Placement& place, Act
 
 Button& textButton(Object& parent, std::string name, const ButtonLook& look, Action action) {
     const ToneColors colors = colorsOf(look.tone);
-    Button& button = tileButton(parent, std::move(name), look.place.value_or(sized(theme::buttonSize)),
-                                std::move(action), colors.plate);
+    Button& button =
+        tileButton(parent, std::move(name), look.place.value_or(sized(theme::buttonSize)),
+                   std::move(action), colors.plate);
     Object& object = button.object();
     const float height = object.require<Widget>().size().y;
     const float iconSize = height / 2;
@@ -111,9 +118,9 @@ Button& iconButton(Object& parent, std::string name, const ButtonLook& look, Act
     const ToneColors colors = colorsOf(look.tone);
     Sprite plate = colors.plate;
     plate.radius = 14;
-    Button& button = tileButton(parent, std::move(name),
-                                look.place.value_or(sized(theme::iconButtonSize)),
-                                std::move(action), plate);
+    Button& button =
+        tileButton(parent, std::move(name), look.place.value_or(sized(theme::iconButtonSize)),
+                   std::move(action), plate);
     picture(button.object(), "Icon", iconSprite(look.icon, colors.content), middle(0.56f));
     if (!look.text.key.empty()) {
         const Placement beneath = Placement::bottomStrip(32, -40, -gap);

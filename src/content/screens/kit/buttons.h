@@ -15,7 +15,7 @@ struct ButtonLook {
     Phrase text;
     std::string icon;
     Tone tone = Tone::secondary;
-    std::optional<Placement> place;  ///< The theme's size, centred, when empty.
+    std::optional<Placement> place;       ///< The theme's size, centred, when empty.
     engine::Key key = engine::Key::none;  ///< Presses it, and is shown on it.
 };
 

@@ -25,7 +25,7 @@ public:
         travel_ = moveTowards(travel_, toggle->isOn(), gameTime().realDelta() * 8);
         const float left = travel_ / 2;
         object().require<Widget>().place(
-{.anchorMin = {left, 0}, .anchorMax = {left + 0.5f, 1}, .size = Vec2{-12}});
+            {.anchorMin = {left, 0}, .anchorMax = {left + 0.5f, 1}, .size = Vec2{-12}});
         object().require<Picture>().color = lerp(theme::muted.shaded(0.7f), theme::amber, travel_);
     }
 
@@ -42,7 +42,8 @@ void buildList(Dropdown& dropdown, Object& holder) {
     if (columns == 0) return;
 
     const auto& closed = holder.require<Widget>();
-    const Vec2 entry{std::min(closed.size().x - 2 * rim, columns > 1 ? 320 : HUGE_VALF), entryHeight};
+    const Vec2 entry{std::min(closed.size().x - 2 * rim, columns > 1 ? 320 : HUGE_VALF),
+                     entryHeight};
     const Vec2 size = Vec2(columns, (count + columns - 1) / columns) * entry + 2 * rim;
     const Vec2 middle = closed.screenRect().centre();
     const Vec2 corner(middle.x > screen().centre().x, middle.y > screen().centre().y);
@@ -70,8 +71,10 @@ void buildList(Dropdown& dropdown, Object& holder) {
 Slider& slider(Object& parent, std::string name, const Placement& place) {
     constexpr Vec2 handleSize{28, 48};
     Object& root = group(parent, std::move(name), place);
-    Picture& filled = bar(root, "Track", {.anchorMin = anchor::left, .anchorMax = anchor::right, .size = {-handleSize.x, 18}},
-                          theme::amber);
+    Picture& filled =
+        bar(root, "Track",
+            {.anchorMin = anchor::left, .anchorMax = anchor::right, .size = {-handleSize.x, 18}},
+            theme::amber);
     Object& track = *filled.object().parent();
     Picture& handle = picture(track, "Handle", theme::plate::slanted(theme::paper, theme::muted, 8),
                               sized(handleSize));

@@ -73,7 +73,8 @@ Label& title(Object& parent, Phrase text, const Placement& place) {
     Object& band = group(parent, "TitleBand", place);
     constexpr float slash = 48;
     icon(band, "slashes", Placement::at(anchor::left, Vec2{slash}), theme::amber);
-    picture(band, "Rule", theme::plate::fade(theme::amber.withAlpha(0.7f), theme::amber.withAlpha(0)),
+    picture(band, "Rule",
+            theme::plate::fade(theme::amber.withAlpha(0.7f), theme::amber.withAlpha(0)),
             Placement::bottomStrip(2));
     return label(band, "Title", std::move(text), Placement::inset(slash + gap, 0, 0, 0),
                  theme::text::title.aligned(anchor::left));
@@ -87,7 +88,8 @@ Dialog dialog(Object& parent, std::string name, Phrase heading, Vec2 size,
     Object& window = panel(root, "Window", sized(size));
     easeIn(root, &window);
 
-    Label& shown = title(window, std::move(heading), Placement::topStrip(titleHeight, gap, padding));
+    Label& shown =
+        title(window, std::move(heading), Placement::topStrip(titleHeight, gap, padding));
     shown.style.size = 52;
     if (close) {
         auto& widget = shown.object().require<Widget>();
@@ -98,8 +100,8 @@ Dialog dialog(Object& parent, std::string name, Phrase heading, Vec2 size,
     const float footer = theme::controlHeight + 2 * padding;
     Object& body = group(window, "Body",
                          Placement::inset(padding, titleHeight + gap + padding, padding, footer));
-    Object& buttons = row(window, "Buttons",
-                          Placement::bottomStrip(theme::controlHeight, padding, padding));
+    Object& buttons =
+        row(window, "Buttons", Placement::bottomStrip(theme::controlHeight, padding, padding));
     return {root, window, shown, body, buttons};
 }
 

@@ -59,7 +59,9 @@ Object& column(Object& parent, std::string name, const Placement& place,
 Object& grid(Object& parent, std::string name, const Placement& place, int columns,
              float gap = theme::gap);
 
-inline Placement sized(engine::Vec2 size) { return Placement::at(engine::anchor::centre, size); }
+inline Placement sized(engine::Vec2 size) {
+    return Placement::at(engine::anchor::centre, size);
+}
 
 /// A view that scrolls up and down, with a thumb at its right. Returns the content, which is as
 /// wide as the view and has no height yet.

@@ -98,10 +98,14 @@ Label& countingNumber(Object& parent, std::string name, const Placement& place,
 
 Sprite currencySprite(Currency currency) {
     switch (currency) {
-        case Currency::cash: return iconSprite("cash", theme::green);
-        case Currency::coins: return iconSprite("coin", theme::amber);
-        case Currency::experience: return iconSprite("xp", theme::blue);
-        default: return iconSprite("spin", theme::paper);
+        case Currency::cash:
+            return iconSprite("cash", theme::green);
+        case Currency::coins:
+            return iconSprite("coin", theme::amber);
+        case Currency::experience:
+            return iconSprite("xp", theme::blue);
+        default:
+            return iconSprite("spin", theme::paper);
     }
 }
 
@@ -116,7 +120,9 @@ Label& currencyChip(Object& parent, const std::string& name, Currency currency,
         const auto corner = Placement::at(anchor::right, Vec2{square}, {-rim, 0});
         iconButton(chip, "Add" + name, {.icon = "plus", .tone = Tone::primary, .place = corner},
                    std::move(getMore))
-            .object().require<Picture>().sprite.radius = rim;
+            .object()
+            .require<Picture>()
+            .sprite.radius = rim;
     }
     return countingNumber(chip, "Amount", Placement::inset(square + gap + rim, 0, end, 0),
                           theme::text::number.sized(36).aligned(anchor::right));

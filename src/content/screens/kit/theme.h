@@ -28,7 +28,7 @@ inline constexpr Color blue = rgb(0x62b8dc);   ///< Armour and experience.
 inline constexpr Color clear = ink.withAlpha(0);
 inline constexpr Color hairline = paper.withAlpha(0.16f);
 
-inline constexpr float gap = 16;         ///< The spacing unit.
+inline constexpr float gap = 16;           ///< The spacing unit.
 inline constexpr float padding = 2 * gap;  ///< Inside a panel, and from the screen's edge.
 inline constexpr float controlHeight = 88;
 inline constexpr Vec2 buttonSize{340, controlHeight};
@@ -78,11 +78,15 @@ inline Sprite slanted(Color top, Color bottom, float cut, Color edge = clear, fl
             .border = border,
             .borderColor = edge};
 }
-inline Sprite flat(Color color, float cut = 0) { return slanted(color, color, cut, clear, 0); }
+inline Sprite flat(Color color, float cut = 0) {
+    return slanted(color, color, cut, clear, 0);
+}
 inline Sprite disc(Color color, Color edge = clear, float border = 0) {
     return {.color = color, .radius = 1e4f, .border = border, .borderColor = edge};
 }
-inline Sprite ring(Color color, float width) { return disc(clear, color, width); }
+inline Sprite ring(Color color, float width) {
+    return disc(clear, color, width);
+}
 /// Fades from `from` at the left to `to` at the right.
 inline Sprite fade(Color from, Color to) {
     return {.color = from, .fadeTo = to, .fadesSideways = true};
@@ -99,14 +103,16 @@ inline const Sprite dimmer = flat(ink.withAlpha(0.66f));
 
 /// Tiles and rows on a panel.
 inline const Sprite card = slanted(steel.withAlpha(0.6f), steel.withAlpha(0.35f), 16, hairline);
-inline const Sprite chosenCard = slanted(amber.withAlpha(0.3f), ember.withAlpha(0.12f), 16, amber, 4);
+inline const Sprite chosenCard =
+    slanted(amber.withAlpha(0.3f), ember.withAlpha(0.12f), 16, amber, 4);
 inline const Sprite lockedCard = slanted(ink.withAlpha(0.6f), ink.withAlpha(0.6f), 16, slate);
 
 inline const Sprite primary = slanted(amber, ember, 18, paper.withAlpha(0.35f));
 inline const Sprite secondary =
     slanted(steel.withAlpha(0.95f), slate.withAlpha(0.95f), 18, paper.withAlpha(0.28f));
 inline const Sprite positive = slanted(green, green.shaded(0.72f), 18, paper.withAlpha(0.35f));
-inline const Sprite danger = slanted(red.shaded(0.9f), red.shaded(0.62f), 18, paper.withAlpha(0.3f));
+inline const Sprite danger =
+    slanted(red.shaded(0.9f), red.shaded(0.62f), 18, paper.withAlpha(0.3f));
 inline const Sprite hudButton = disc(ink.withAlpha(0.42f), paper.withAlpha(0.5f), 3);
 
 }  // namespace plate

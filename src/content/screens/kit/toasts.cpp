@@ -39,9 +39,11 @@ public:
         if (!notice) return;
         Object& made = toast(object(), *notice);
         showing_ = made;
-        startTween(made, tweenAlpha(made.require<CanvasGroup>(), 0, fadeOut)
-                             .delay(stay)
-                             .onComplete([&made] { destroy(made); }));
+        startTween(
+            made,
+            tweenAlpha(made.require<CanvasGroup>(), 0, fadeOut).delay(stay).onComplete([&made] {
+                destroy(made);
+            }));
     }
 
 private:
