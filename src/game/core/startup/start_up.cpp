@@ -86,8 +86,12 @@ void StartUp::chkFile() {
     ++counter;
     offer(Action::refresh, "Refresh");
     logInfo("started ");
-    if (!isPlainName(fileName)) fail(line::notSaved);
-    checkFileExists(fileName);
+    try {
+        checkFileExists(fileName);
+    } catch (const Error& refusal) {
+        logError("{}", refusal.what());
+        fail(line::notSaved);
+    }
 }
 
 void StartUp::checkFileExists(const std::string& file) {

@@ -1,0 +1,102 @@
+#include <gmock/gmock.h>
+
+#include <limits>
+
+#include "engine/platform/data_node.h"
+#include "engine/platform/error.h"
+#include "game/economy/gun_catalogue.h"
+#include "game/economy/store_manager.h"
+#include "game/economy/weapon_manager_store.h"
+#include "support/game_test.h"
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+using Wallet = GameTest;
+
+TEST_F(Wallet, KeepsEverythingUnderItsOwnKey) {
+    StoreManager& wallet = *hub().storeManager;
+    EXPECT_EQ(wallet.GetSelectedArmour(), -1);
+    wallet.addCoins(10);
+    wallet.consumeCoins(4);
+    wallet.addCash(20);
+    wallet.addXP(30);
+    wallet.consumeSpin();
+    wallet.addSpins(2);
+    wallet.GiveMediPack(3);
+    wallet.GiveMissile(5);
+    wallet.GiveAirStrike(7);
+    wallet.GiveGernades(3);
+    wallet.setArmourPurchased(1);
+    wallet.setArmourPurchased(2);
+    wallet.consumeArmour(1);
+    const std::pair<const char*, int> expected[] = {
+        {"TotalCoins", 6},      {"TotalCash", 20},     {"TotalXP", 30},       {"TotalSpins", 2},
+        {"MedicPackCount", 3},  {"MissilesCount", 5},  {"AirStrikeCount", 7}, {"Gernades", 4},
+        {"PurchaseArmour1", 0}, {"PurchaseArmour2", 1}};
+    for (const auto& [key, value] : expected)
+        EXPECT_EQ(preferences().getInt(key, -1), value) << key;
+}
+
+TEST_F(Wallet, BalancesStopAtTheirLimitsAndADebtCountsAsNothing) {
+    using Limits = std::numeric_limits<int>;
+    StoreManager& wallet = *hub().storeManager;
+    wallet.addCash(Limits::max());
+    wallet.addCash(1);
+    wallet.consumeCash(Limits::min());
+    EXPECT_EQ(wallet.GetTotalCashCount(), Limits::max());
+    wallet.addCoins(Limits::min());
+    wallet.addCoins(-1);
+    EXPECT_EQ(wallet.GetTotalCoinsCount(), Limits::min());
+    wallet.consumeCoins(5);
+    EXPECT_EQ(wallet.GetTotalCoinsCount(), -5);
+}
+
+using Guns = EngineTest;
+
+TEST_F(Guns, StoredLevelsAreKeptWithinTheirTables) {
+    preferences().setInt("GunUnlocked2", 1);
+    preferences().setInt("Gun1Damage", 99);
+    preferences().setInt("Gun1ClipSize", -3);
+    content::addPersistentManagers();
+    WeaponManagerStore& store = *hub().weaponManager;
+    for (int id = 0; id < 4; ++id) EXPECT_EQ(store.GetIsGunUnlocked(id), id == 0 || id == 2);
+
+    GunModel& gun = store.GetGunModelWithId(1);
+    EXPECT_EQ(gun.damage, gun.GetDamageItem().values.back());
+    gun.upgradeDamage();
+    EXPECT_EQ(preferences().getInt("Gun1Damage"), gun.GetDamageItem().lastLevel());
+
+    gun.BuyUpgradeById(clipSizeUpgrade);
+    EXPECT_EQ(preferences().getInt("Gun1ClipSize"), 1);
+    EXPECT_GT(gun.GetClipSizeItem().roundedValue(), gun.clipSize) << "the snapshot waits";
+}
+
+TEST_F(Guns, NoStepIsSoldOfAStatThatTheGunIgnores) {
+    const std::vector<GunModel> guns = readGunCatalogue(DataNode::load("guns.json"));
+    ASSERT_EQ(guns.size(), 16u);
+    for (const GunModel& gun : guns) {
+        const UpgradeId ignored = gun.id <= 2 ? fireRateUpgrade : reloadTimeUpgrade;
+        EXPECT_EQ(gun.GetUpgradeItemById(ignored).lastLevel(), 0) << gun.name;
+    }
+    const int revolver = 6;
+    EXPECT_LE(guns[revolver].GetUpgradeItemById(clipSizeUpgrade).values.back(), 6);
+}
+
+TEST_F(Guns, AFaultInTheCatalogueNamesItsField) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"values": [8, 6], "costs": [100]})", "guns[0].ClipSize.values[1]"},
+        {R"({"values": [6, 8], "costs": []})", "guns[0].ClipSize.costs"}};
+    for (const auto& [stat, field] : cases) {
+        const DataNode file = DataNode::parse(
+            fmt::format(R"({{"guns": [{{"id": 0, "name": "A", "price": 0, "ClipSize": {}}}]}})",
+                        stat),
+            "guns.json");
+        EXPECT_THAT([&] { readGunCatalogue(file); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr(field)));
+    }
+}
+
+}  // namespace
