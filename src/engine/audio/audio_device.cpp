@@ -2,6 +2,8 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -23,6 +25,19 @@ using Context = std::unique_ptr<ALCcontext, decltype([](ALCcontext* it) {
                                     alcMakeContextCurrent(nullptr);
                                     alcDestroyContext(it);
                                 })>;
+
+/// Null if there is none. The sound libraries would say that in ten lines of their own on the
+/// standard error stream, so it is shut while they look.
+Device openDefaultDevice() {
+    const int errors = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    Device device(alcOpenDevice(nullptr));
+    dup2(errors, STDERR_FILENO);
+    close(nowhere);
+    close(errors);
+    return device;
+}
 
 /// An OpenAL source, lent to one voice at a time.
 class Channel {
@@ -136,7 +151,7 @@ private:
 }  // namespace
 
 bool openAudioDevice(const std::vector<AudioClip>& upcoming) {
-    Device device(alcOpenDevice(nullptr));
+    Device device = openDefaultDevice();
     Context context(device ? alcCreateContext(device.get(), nullptr) : nullptr);
     if (!context || !alcMakeContextCurrent(context.get())) {
         logWarning("No sound device; playing without sound.");
