@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "content/sounds/all_sounds.h"
 #include "driver.h"
+#include "engine/audio/wav_file.h"
 #include "engine/input/input.h"
 #include "engine/platform/error.h"
 #include "engine/platform/preferences.h"
@@ -120,6 +122,14 @@ void gallery(Driver& driver, const Arguments& arguments) {
     saveGallery(driver, arguments.text(0), arguments.textOrEmpty(1));
 }
 
+void saveSounds(Driver&, const Arguments& arguments) {
+    const std::filesystem::path folder = arguments.text(0);
+    std::filesystem::create_directories(folder);
+    for (const AudioClip& clip : content::sounds::allSounds()) {
+        saveWav(clip.render(), folder / fmt::format("{}.wav", clip.name()));
+    }
+}
+
 void expectError(Driver& driver, const Arguments& arguments) {
     driver.expectError(arguments.text(0));
 }
@@ -164,6 +174,7 @@ constexpr Command commands[] = {
     {"set", "KEY int|float|string VALUE", setPreference, "writes a preference", Needs::nothing},
     {"stats", "", printStatistics, "prints the cost of the frames since the last stats"},
     {"gallery", "DIR [NAME]", gallery, "saves sheets of models, clips and icons", Needs::nothing},
+    {"sounds", "DIR", saveSounds, "saves every sound as a WAV file", Needs::nothing},
     {"expect-error", "TEXT", expectError, "allows logged errors that have TEXT", Needs::nothing},
     {"restart", "[ISO-TIME]", restart, "quits, to start again with the next line", Needs::nothing},
 };
