@@ -1,0 +1,76 @@
+#include "content/models/scenery/piece.h"
+
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace content::scenery {
+
+using namespace engine;
+
+namespace {
+
+const char* tagOf(Surface surface) {
+    constexpr std::array tags{"concrete", "wood", "metal", "nodecal"};
+    return tags[static_cast<std::size_t>(surface)];
+}
+
+void draw(Object& object, const MeshPtr& mesh, float distance) {
+    if (!mesh) return;
+    auto& renderer = object.add<MeshRenderer>(mesh);
+    renderer.isStatic = true;
+    renderer.drawDistance = distance;
+}
+
+void addCollider(Object& object, const Blocker& blocker) {
+    if (blocker.rotation == Quat{}) {
+        object.add<BoxCollider>(blocker.size, blocker.centre);
+        return;
+    }
+    Object& turned = object.addChild("Blocker", blocker.centre, blocker.rotation);
+    turned.tag = object.tag;
+    turned.add<BoxCollider>(blocker.size);
+}
+
+}  // namespace
+
+void Piece::block(Vec3 corner, Vec3 opposite) {
+    blockers.push_back({(corner + opposite) / 2.0f, glm::abs(opposite - corner)});
+}
+
+void Piece::block(const Shape& shape) {
+    const Bounds bounds = shape.bounds();
+    block(bounds.min, bounds.max);
+}
+
+void Piece::addSolid(const Shape& shape) {
+    body += shape;
+    block(shape);
+}
+
+void Piece::add(const Piece& part, Vec3 position, float turn) {
+    const Pose pose{position, euler(0, turn, 0)};
+    body += part.body.placed(pose);
+    detail += part.detail.placed(pose);
+    hull += part.hull.placed(pose);
+    const bool square = repeat(turn, 90) == 0;  // Then a level box needs no object of its own.
+    for (const auto& [centre, size, rotation] : part.blockers) {
+        if (square && rotation == Quat{}) {
+            blockers.push_back({pose.toWorld(centre), glm::abs(pose.rotation * size)});
+        } else {
+            blockers.push_back({pose.toWorld(centre), size, pose.rotation * rotation});
+        }
+    }
+}
+
+Object& Model::standIn(Object& parent, const Pose& pose) const {
+    Object& object = parent.addChild(name);
+    object.setLocalPose(pose);
+    object.tag = tagOf(surface);
+    draw(object, body, 0);
+    draw(object, detail, detailDistance);
+    for (const Blocker& blocker : blockers) addCollider(object, blocker);
+    if (hull) object.add<MeshCollider>(hull);
+    return object;
+}
+
+}  // namespace content::scenery

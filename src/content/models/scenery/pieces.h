@@ -1,0 +1,69 @@
+#pragma once
+
+#include "content/models/scenery/piece.h"
+#include "engine/mesh/outline.h"
+
+// The builders behind `pieceKinds()`. They expect the sizes that their kind has defaults for.
+namespace content::scenery {
+
+/// A flat-roofed house. With `stairs`, a flight up its +x side leads on to the roof.
+Piece house(const PieceOptions& options);
+/// Climbs along -z, from the ground at z = depth / 2.
+Piece stairs(const PieceOptions& options);
+
+Piece wall(const PieceOptions& options);
+Piece ruinedWall(const PieceOptions& options);
+Piece rampart(const PieceOptions& options);
+Piece bastion(const PieceOptions& options);
+/// An open arch in a stretch of wall.
+Piece archway(const PieceOptions& options);
+/// A great arch of `width` between two towers.
+Piece gatehouse(const PieceOptions& options);
+Piece fence(const PieceOptions& options);
+
+Piece tower(const PieceOptions& options);
+Piece domedHall(const PieceOptions& options);
+Piece fountain(const PieceOptions& options);
+Piece well(const PieceOptions& options);
+/// A roofed platform at `height`, with stairs that come down in front.
+Piece watchtower(const PieceOptions& options);
+
+Piece stall(const PieceOptions& options);
+Piece cart(const PieceOptions& options);
+Piece pots(const PieceOptions& options);
+Piece sacks(const PieceOptions& options);
+Piece rugRack(const PieceOptions& options);
+Piece bench(const PieceOptions& options);
+Piece paving(const PieceOptions& options);
+
+/// These hang at `height` across a street of `width`.
+Piece canopy(const PieceOptions& options);
+Piece bunting(const PieceOptions& options);
+Piece laundry(const PieceOptions& options);
+/// A pole at its -x end, and wires that reach the next one.
+Piece powerLine(const PieceOptions& options);
+Piece pole(const PieceOptions& options);
+Piece tent(const PieceOptions& options);
+
+Piece sandbags(const PieceOptions& options);
+Piece barrier(const PieceOptions& options);
+Piece drum(const PieceOptions& options);
+Piece crate(const PieceOptions& options);
+Piece tyres(const PieceOptions& options);
+Piece tankTrap(const PieceOptions& options);
+Piece wreck(const PieceOptions& options);
+
+Piece palm(const PieceOptions& options);
+Piece acacia(const PieceOptions& options);
+Piece scrub(const PieceOptions& options);
+Piece grass(const PieceOptions& options);
+Piece crops(const PieceOptions& options);
+
+Piece boulder(const PieceOptions& options);
+Piece stones(const PieceOptions& options);
+Piece rubble(const PieceOptions& options);
+Piece mesa(const PieceOptions& options);
+/// A rock face along a line on the ground. It looks to the left of the line's direction.
+Piece cliff(const engine::Polyline& foot, const PieceOptions& options);
+
+}  // namespace content::scenery
