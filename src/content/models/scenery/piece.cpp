@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/core/tags.h"
 
 namespace content::scenery {
 
@@ -10,7 +11,8 @@ using namespace engine;
 namespace {
 
 const char* tagOf(Surface surface) {
-    constexpr std::array tags{"concrete", "wood", "metal", "nodecal"};
+    using namespace game::tag;
+    constexpr std::array<const char*, 4> tags{concrete, wood, metal, nodecal};
     return tags[static_cast<std::size_t>(surface)];
 }
 

@@ -1,0 +1,30 @@
+#include "content/scenes/test_level.h"
+
+#include "content/places/place.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "game/core/tags.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+void addCamera(Scene& scene) {
+    Object& camera = scene.create("Camera", {-3, 2.6f, -11}, euler(3, 10, 0));
+    camera.tag = Camera::mainTag;
+    camera.add<Camera>();
+    camera.add<AudioListener>();
+}
+
+}  // namespace
+
+void buildTestLevel(Scene& scene) {
+    buildPlace("test_yard");
+    scene.create("SpawnPoint", {0, 0, -8}).tag = game::tag::spawnPoint;
+    addCamera(scene);
+}
+
+}  // namespace content
