@@ -2,6 +2,8 @@
 
 #include "content/scenes/persistent_managers.h"
 #include "content/screens/kit/toasts.h"
+#include "content/scenes/place_scenes.h"
+#include "content/scenes/test_level.h"
 #include "engine/scene/scene_library.h"
 #include "game/core/scene_names.h"
 
@@ -9,7 +11,10 @@ namespace content {
 
 using namespace engine;
 
-void defineCatalogue() {}
+void defineCatalogue() {
+    scenes().define(game::sceneName::testLevel, buildTestLevel);
+    definePlaceScenes();
+}
 
 void startGame(std::string_view firstScene) {
     if (firstScene.empty()) firstScene = game::sceneName::splash;

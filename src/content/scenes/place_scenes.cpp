@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_library.h"
 #include "engine/scene/shared.h"
+#include "game/core/scene_names.h"
 
 namespace content {
 
@@ -32,7 +33,7 @@ void choosePlace(std::string place) {
 }
 
 void definePlaceScenes() {
-    scenes().define("DesertEnv", [](Scene&) { buildPlace(shared<ChosenPlace>().name); });
+    scenes().define(game::sceneName::desertEnv, [](Scene&) { buildPlace(shared<ChosenPlace>().name); });
     for (const std::string& place : placeNames()) {
         scenes().define("place/" + place, [place](Scene& scene) { buildOverview(scene, place); });
     }
