@@ -1,9 +1,9 @@
 #include "content/catalogue.h"
 
 #include "content/scenes/persistent_managers.h"
-#include "content/screens/kit/toasts.h"
 #include "content/scenes/place_scenes.h"
 #include "content/scenes/test_level.h"
+#include "content/screens/kit/toasts.h"
 #include "engine/scene/scene_library.h"
 #include "game/core/scene_names.h"
 

@@ -10,6 +10,8 @@
 #include "engine/input/input.h"
 #include "engine/platform/error.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_library.h"
 #include "gallery.h"
 #include "screen_search.h"
@@ -78,6 +80,16 @@ void loadScene(Driver& driver, const Arguments& arguments) {
     if (!driver.started()) return driver.start(name);
     scenes().load(name);
     Engine::current().finishLoads();
+    driver.runFrame();
+}
+
+/// Puts a camera of the driver's own in place of the scene's, until the next scene.
+void view(Driver& driver, const Arguments& arguments) {
+    for (Camera* camera : scene().findAll<Camera>()) camera->setEnabled(false);
+    Object& eye =
+        scene().create("View", {arguments.number(0), arguments.number(1), arguments.number(2)},
+                       euler(arguments.number(4), arguments.number(3), 0));
+    eye.add<Camera>();
     driver.runFrame();
 }
 
@@ -167,6 +179,8 @@ constexpr Command commands[] = {
     {"release", "NAME", setKey<false>, "lets go of a held key"},
     {"look", "DX DY", look, "moves the mouse by that many counts, right and down"},
     {"scene", "NAME", loadScene, "loads a scene", Needs::nothing},
+    {"view", "X Y Z YAW PITCH", view,
+     "looks from that point instead of through the game's cameras"},
     {"shot", "FILE.png", saveShot, "saves the screen"},
     {"texts", "", printTexts, "prints every visible label"},
     {"get", "KEY", printPreference, "prints a preference"},

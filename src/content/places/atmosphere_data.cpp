@@ -7,8 +7,9 @@ using namespace engine;
 Atmosphere readAtmosphere(const DataNode& data) {
     Atmosphere air;
     if (!data.exists()) return air;
-    data.allowOnly({"sunElevation", "sunHeading", "sunColor", "sunIntensity", "skyFill", "groundFill",
-                    "zenith", "horizon", "hazeStart", "hazeDistance", "cloudCover", "cloudColor"});
+    data.allowOnly({"sunElevation", "sunHeading", "sunColor", "sunIntensity", "skyFill",
+                    "groundFill", "zenith", "horizon", "hazeStart", "hazeDistance", "cloudCover",
+                    "cloudColor"});
     const auto number = [&](std::string_view field, float& value, float lowest, float highest) {
         if (data.has(field)) value = data[field].numberIn(lowest, highest);
     };

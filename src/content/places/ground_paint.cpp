@@ -29,7 +29,8 @@ std::vector<float> mottleTile() {
     for (int y = 0; y < mottleResolution; ++y) {
         for (int x = 0; x < mottleResolution; ++x) {
             const Vec2 mirrored = glm::abs(Vec2{x, y} - mottleResolution / 2.0f);
-            tile.push_back(perlinNoise(mirrored.x * 0.11f, mirrored.y * 0.15f) - 0.5f + grain.range(-0.12f, 0.12f));
+            tile.push_back(perlinNoise(mirrored.x * 0.11f, mirrored.y * 0.15f) - 0.5f +
+                           grain.range(-0.12f, 0.12f));
         }
     }
     return tile;
@@ -51,7 +52,8 @@ void GroundPaint::forPixels(const Rect& region, Visit visit) const {
 
 GroundPaint::GroundPaint(const Terrain& terrain, const DataNode& data)
     : area_(terrain.area()),
-      tones_{readColor(data["colors"][0]), readColor(data["colors"][1]), readColor(data["colors"][2])},
+      tones_{readColor(data["colors"][0]), readColor(data["colors"][1]),
+             readColor(data["colors"][2])},
       image_(resolution, resolution),
       mottle_(resolution * resolution),
       shade_(resolution * resolution) {
@@ -61,8 +63,9 @@ GroundPaint::GroundPaint(const Terrain& terrain, const DataNode& data)
 }
 
 Color GroundPaint::landColor(Vec2 point) const {
-    const float drift = 0.65f * perlinNoise(point.x / 37 + 9, point.y / 29 + 33) +
-                        0.35f * perlinNoise((point.x + point.y) / 15 + 50, (point.x - point.y) / 6 + 50);
+    const float drift =
+        0.65f * perlinNoise(point.x / 37 + 9, point.y / 29 + 33) +
+        0.35f * perlinNoise((point.x + point.y) / 15 + 50, (point.x - point.y) / 6 + 50);
     return lerp(lerp(tones_[0], tones_[1], smoothStep(0.33f, 0.47f, drift)), tones_[2],
                 smoothStep(0.54f, 0.62f, drift));
 }
@@ -77,14 +80,16 @@ void GroundPaint::paintLand() {
     Image land(landResolution, landResolution);
     for (int y = 0; y < landResolution; ++y) {
         for (int x = 0; x < landResolution; ++x) {
-            land.at(x, y) = toPixel(landColor(area_.at((Vec2{x, y} + 0.5f) / float(landResolution))));
+            land.at(x, y) =
+                toPixel(landColor(area_.at((Vec2{x, y} + 0.5f) / float(landResolution))));
         }
     }
     const std::vector<float> tile = mottleTile();
     constexpr int step = resolution / landResolution;
     for (int y = 0; y < resolution; ++y) {
         for (int x = 0; x < resolution; ++x) {
-            const float mottle = tile[y % mottleResolution * mottleResolution + x % mottleResolution];
+            const float mottle =
+                tile[y % mottleResolution * mottleResolution + x % mottleResolution];
             mottle_[y * resolution + x] = mottle;
             image_.at(x, y) = land.at(x / step, y / step);
         }
@@ -94,7 +99,8 @@ void GroundPaint::paintLand() {
 void GroundPaint::paintPatch(const DataNode& patch) {
     patch.allowOnly({"at", "radius", "color", "strength"});
     const Vec2 centre = patch["at"].vec2();
-    const float radius = patch["radius"].numberIn(0.5f, 100), strength = patch["strength"].numberOr(0.6f);
+    const float radius = patch["radius"].numberIn(0.5f, 100),
+                strength = patch["strength"].numberOr(0.6f);
     const Color color = readColor(patch["color"]);
     forPixels(around(centre, radius * 1.2f), [&](Vec2 point, std::size_t index) {
         const float out = distance(point, centre) / radius + 0.4f * mottle_[index];
@@ -108,12 +114,13 @@ void GroundPaint::paintRoad(const Terrain::Road& road) {
     std::vector<std::size_t> touched;
     for (std::size_t i = 1; i < road.line.size(); ++i) {
         const Vec2 from = road.line[i - 1], to = road.line[i];
-        forPixels({glm::min(from, to) - verge, glm::max(from, to) + verge}, [&](Vec2 point, std::size_t index) {
-            const float offset = distanceToSegment(point, from, to);
-            if (offset >= offsets[index]) return;
-            if (offsets[index] == verge) touched.push_back(index);
-            offsets[index] = offset;
-        });
+        forPixels({glm::min(from, to) - verge, glm::max(from, to) + verge},
+                  [&](Vec2 point, std::size_t index) {
+                      const float offset = distanceToSegment(point, from, to);
+                      if (offset >= offsets[index]) return;
+                      if (offsets[index] == verge) touched.push_back(index);
+                      offsets[index] = offset;
+                  });
     }
     const bool driven = road.width >= 4;
     for (std::size_t index : touched) {
@@ -130,7 +137,8 @@ void GroundPaint::shadeAround(Vec2 centre, Vec2 size, Vec2 across, float reach) 
     const Vec2 extent = (glm::abs(across) * size.x + glm::abs(along) * size.y) / 2.0f + reach;
     forPixels({centre - extent, centre + extent}, [&](Vec2 point, std::size_t index) {
         const Vec2 local{dot(point - centre, across), dot(point - centre, along)};
-        const float near = inverseLerp(reach, 0, length(glm::max(glm::abs(local) - size / 2.0f, 0.0f)));
+        const float near =
+            inverseLerp(reach, 0, length(glm::max(glm::abs(local) - size / 2.0f, 0.0f)));
         shade_[index] = std::max(shade_[index], near * near);
     });
 }

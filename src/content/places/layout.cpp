@@ -20,7 +20,8 @@ constexpr int triesPerScatteredPiece = 4;
 
 /// Chance comes from where a thing stands, so that editing one entry leaves the others alone.
 Random randomAt(Vec2 point) {
-    return Random(static_cast<std::uint64_t>(std::lround(point.x * 10) * 100003 + std::lround(point.y * 10)));
+    return Random(
+        static_cast<std::uint64_t>(std::lround(point.x * 10) * 100003 + std::lround(point.y * 10)));
 }
 
 const PieceKind& readKind(const DataNode& name) {
@@ -33,7 +34,8 @@ PieceOptions readOptions(const DataNode& entry) {
     const auto metres = [&](std::string_view field) {
         return entry.has(field) ? entry[field].numberIn(0.1f, 500) : 0;
     };
-    PieceOptions options{.width = metres("width"), .depth = metres("depth"), .height = metres("height")};
+    PieceOptions options{
+        .width = metres("width"), .depth = metres("depth"), .height = metres("height")};
     if (entry.has("storeys")) options.storeys = entry["storeys"].integerIn(1, 4);
     if (entry.has("color")) options.color = readColor(entry["color"]);
     options.stairs = entry["stairs"].booleanOr(false);
@@ -47,7 +49,8 @@ Vec2 Layout::Frame::toMap(Vec2 point) const {
     return origin + Vec2{point.x * cosine + point.y * sine, point.y * cosine - point.x * sine};
 }
 
-Layout::Layout(const Terrain& terrain) : terrain_(terrain), clusters_(DataNode::load("clusters.json")) {}
+Layout::Layout(const Terrain& terrain)
+    : terrain_(terrain), clusters_(DataNode::load("clusters.json")) {}
 
 std::vector<Placement> Layout::read(const DataNode& entries) {
     for (const DataNode& entry : entries.items()) readEntry(entry, {});
@@ -68,7 +71,8 @@ void Layout::readCluster(const DataNode& entry, const Frame& frame) {
     const DataNode name = entry["cluster"];
     if (!clusters_.has(name.text())) name.fail(fmt::format("unknown cluster \"{}\"", name.text()));
     if (frame.nesting >= deepestNesting) name.fail("clusters nest too deeply");
-    const Frame inner{frame.toMap(entry["at"].vec2()), frame.turn + entry["turn"].numberOr(0), frame.nesting + 1};
+    const Frame inner{frame.toMap(entry["at"].vec2()), frame.turn + entry["turn"].numberOr(0),
+                      frame.nesting + 1};
     for (const DataNode& member : clusters_[name.text()].items()) readEntry(member, inner);
 }
 
@@ -129,7 +133,8 @@ void Layout::readScatter(const DataNode& entry, const Frame& frame) {
 Placement Layout::seat(const DataNode& entry, Vec2 point, float turn) const {
     const PieceKind& kind = readKind(entry["piece"]);
     PieceOptions options = kind.completed(readOptions(entry));
-    options.seed = entry["seed"].integerOr(randomAt(point).range(0, kind.seat == Seat::upright ? 100000 : variantsOfAProp));
+    options.seed = entry["seed"].integerOr(
+        randomAt(point).range(0, kind.seat == Seat::upright ? 100000 : variantsOfAProp));
     Pose pose{terrain_.groundAt(point) + axis::up * entry["lift"].numberOr(0), euler(0, turn, 0)};
     if (entry.has("scale")) pose.scale *= entry["scale"].numberIn(0.1f, 20);
     if (kind.seat == Seat::prop) {

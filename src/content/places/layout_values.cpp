@@ -11,13 +11,20 @@ using namespace engine;
 Color readColor(const DataNode& node) {
     using namespace palette;
     if (node.text().starts_with('#')) return node.color();
-    return node.choice<Color>({{"sand", sand}, {"paleSand", paleSand}, {"ochre", ochre},
-        {"terracotta", terracotta}, {"dirt", dirt}, {"stone", stone}, {"redRock", redRock},
-        {"concrete", concrete}, {"asphalt", asphalt}, {"whitewash", whitewash}, {"plaster", plaster},
-        {"rosePlaster", rosePlaster}, {"mudBrick", mudBrick}, {"teal", teal}, {"paleTeal", paleTeal},
-        {"indigo", indigo}, {"saffron", saffron}, {"plum", plum}, {"canvas", canvas}, {"leaf", leaf},
-        {"scrub", scrub}, {"straw", straw}, {"wood", wood}, {"olive", olive},
-        {"desertTan", desertTan}, {"steel", steel}, {"rust", rust}, {"soot", soot}});
+    return node.choice<Color>({{"sand", sand},           {"paleSand", paleSand},
+                               {"ochre", ochre},         {"terracotta", terracotta},
+                               {"dirt", dirt},           {"stone", stone},
+                               {"redRock", redRock},     {"concrete", concrete},
+                               {"asphalt", asphalt},     {"whitewash", whitewash},
+                               {"plaster", plaster},     {"rosePlaster", rosePlaster},
+                               {"mudBrick", mudBrick},   {"teal", teal},
+                               {"paleTeal", paleTeal},   {"indigo", indigo},
+                               {"saffron", saffron},     {"plum", plum},
+                               {"canvas", canvas},       {"leaf", leaf},
+                               {"scrub", scrub},         {"straw", straw},
+                               {"wood", wood},           {"olive", olive},
+                               {"desertTan", desertTan}, {"steel", steel},
+                               {"rust", rust},           {"soot", soot}});
 }
 
 Outline readLine(const DataNode& node) {

@@ -50,7 +50,8 @@ private:
         Piece piece = placement.kind->build(placement.options);
         if (placement.climb == 0) return piece;
         const auto shear = [&](Vec3 at) { return at + axis::up * (at.x * placement.climb); };
-        for (Shape* shape : {&piece.body, &piece.detail, &piece.hull}) *shape = shape->warped(shear);
+        for (Shape* shape : {&piece.body, &piece.detail, &piece.hull})
+            *shape = shape->warped(shear);
         for (Blocker& blocker : piece.blockers) blocker.centre = shear(blocker.centre);
         return piece;
     }
@@ -63,7 +64,8 @@ void shadeFoot(GroundPaint& paint, const Model& model, const Pose& pose) {
         if (centre.y - size.y / 2 > 0.2f) return;
         const Vec3 at = pose.toWorld(centre), across = pose.rotation * axis::right;
         paint.shadeAround({at.x, at.z}, Vec2{size.x, size.z} * pose.scale.x,
-                          normalized(Vec2{across.x, across.z}), std::min(0.5f + size.y * 0.35f, 2.0f));
+                          normalized(Vec2{across.x, across.z}),
+                          std::min(0.5f + size.y * 0.35f, 2.0f));
     };
     for (const Blocker& blocker : model.blockers) shade(blocker.centre, blocker.size);
     if (model.hull) shade(model.hull->bounds().centre(), model.hull->bounds().size() * 0.75f);
@@ -92,7 +94,8 @@ void addCliff(Object& root, const Terrain& terrain, const DataNode& data) {
     const Outline line = readLine(data["along"]);
     Polyline foot;
     for (std::size_t leg = 1; leg < line.size(); ++leg) {
-        const int columns = std::max(1, roundToInt(distance(line[leg - 1], line[leg]) / columnWidth));
+        const int columns =
+            std::max(1, roundToInt(distance(line[leg - 1], line[leg]) / columnWidth));
         for (int i = leg == 1 ? 0 : 1; i <= columns; ++i) {
             foot.push_back(terrain.groundAt(lerp(line[leg - 1], line[leg], float(i) / columns)));
         }
@@ -108,8 +111,10 @@ void addBoundary(Object& root, const Terrain& terrain, const Outline& corners) {
     constexpr float height = 24, thickness = 1;
     Object& boundary = root.addChild("Boundary");
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        const Vec3 from = terrain.groundAt(corners[i]), to = terrain.groundAt(corners[(i + 1) % corners.size()]);
-        Object& side = boundary.addChild("Side", (from + to) / 2.0f, lookRotation(flattened(to - from)));
+        const Vec3 from = terrain.groundAt(corners[i]),
+                   to = terrain.groundAt(corners[(i + 1) % corners.size()]);
+        Object& side =
+            boundary.addChild("Side", (from + to) / 2.0f, lookRotation(flattened(to - from)));
         side.tag = game::tag::ground;  // Shots leave no mark in the air.
         side.add<BoxCollider>(Vec3{thickness, height, distance(from, to) + thickness});
     }

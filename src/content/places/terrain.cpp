@@ -30,11 +30,13 @@ Terrain::Terrain(const DataNode& data)
     data.allowOnly({"reach", "roll", "flats", "mounds", "roads", "colors", "patches"});
     for (const DataNode& flat : data["flats"].itemsOrNone()) {
         flat.allowOnly({"area", "height", "blend"});
-        flats_.push_back({readArea(flat["area"]), flat["height"].numberOr(0), flat["blend"].numberIn(1, 100)});
+        flats_.push_back(
+            {readArea(flat["area"]), flat["height"].numberOr(0), flat["blend"].numberIn(1, 100)});
     }
     for (const DataNode& mound : data["mounds"].itemsOrNone()) {
         mound.allowOnly({"at", "radius", "height"});
-        mounds_.push_back({mound["at"].vec2(), mound["radius"].numberIn(cellSize, 200), mound["height"].number()});
+        mounds_.push_back({mound["at"].vec2(), mound["radius"].numberIn(cellSize, 200),
+                           mound["height"].number()});
     }
     for (const DataNode& road : data["roads"].itemsOrNone()) {
         road.allowOnly({"along", "width", "color"});
@@ -64,7 +66,8 @@ float Terrain::designedHeight(Vec2 point) const {
 }
 
 Vec3 Terrain::corner(int column, int row) const {
-    return {column * cellSize - reach_, heights_[row * (cells_ + 1) + column], row * cellSize - reach_};
+    return {column * cellSize - reach_, heights_[row * (cells_ + 1) + column],
+            row * cellSize - reach_};
 }
 
 float Terrain::heightAt(Vec2 point) const {
@@ -76,7 +79,8 @@ float Terrain::heightAt(Vec2 point) const {
     const bool eastern = within.x > within.y;
     const float first = corner(cell.x, cell.y).y, last = corner(cell.x + 1, cell.y + 1).y;
     const float side = corner(cell.x + eastern, cell.y + !eastern).y;
-    return first + (side - first) * std::max(within.x, within.y) + (last - side) * std::min(within.x, within.y);
+    return first + (side - first) * std::max(within.x, within.y) +
+           (last - side) * std::min(within.x, within.y);
 }
 
 Vec3 Terrain::normalAt(Vec2 point) const {
@@ -87,7 +91,8 @@ Vec3 Terrain::normalAt(Vec2 point) const {
 bool Terrain::isOnRoad(Vec2 point, float margin) const {
     for (const Road& road : roads_) {
         for (std::size_t i = 1; i < road.line.size(); ++i) {
-            if (distanceToSegment(point, road.line[i - 1], road.line[i]) < road.width / 2 + margin) return true;
+            if (distanceToSegment(point, road.line[i - 1], road.line[i]) < road.width / 2 + margin)
+                return true;
         }
     }
     return false;

@@ -33,7 +33,8 @@ void choosePlace(std::string place) {
 }
 
 void definePlaceScenes() {
-    scenes().define(game::sceneName::desertEnv, [](Scene&) { buildPlace(shared<ChosenPlace>().name); });
+    scenes().define(game::sceneName::desertEnv,
+                    [](Scene&) { buildPlace(shared<ChosenPlace>().name); });
     for (const std::string& place : placeNames()) {
         scenes().define("place/" + place, [place](Scene& scene) { buildOverview(scene, place); });
     }

@@ -1,6 +1,7 @@
 #include "content/scenes/test_level.h"
 
 #include "content/places/place.h"
+#include "content/scenes/test_level_patrol.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
@@ -25,6 +26,7 @@ void buildTestLevel(Scene& scene) {
     buildPlace("test_yard");
     scene.create("SpawnPoint", {0, 0, -8}).tag = game::tag::spawnPoint;
     addCamera(scene);
+    addPatrol(scene, {{-7, 0, 6}, {-6, 0, 0}, {-1, 0, -3}, {3, 0, -2}});
 }
 
 }  // namespace content

@@ -108,10 +108,12 @@ Piece balconyBay(float width, const FacadeStyle& style, Random& random) {
     Piece bay = piercedBay(width, doorOpening, palette::interior, style);
     const Shape baluster = panel(0.06f, 0.85f).twoSided().moved(-0.95f, 0.55f, 0.8f);
     bay.detail += ledge({2.1f, 0.14f, 0.9f}, 0.07f, palette::wood) + lintel(doorOpening);
-    bay.detail += (baluster.repeated(8, {0.271f, 0, 0}) + box({2.05f, 0.07f, 0.08f}).moved(0, 1, 0.8f) +
-                   ledge({0.07f, 0.07f, 0.8f}, 1, {}).moved(0.98f, 0, 0).mirrored())
-                      .painted(style.joinery);
-    bay.detail += rod({0.8f, -0.6f, 0}, {0.8f, 0, 0.7f}, 0.06f, 3).mirrored().painted(palette::darkWood);
+    bay.detail +=
+        (baluster.repeated(8, {0.271f, 0, 0}) + box({2.05f, 0.07f, 0.08f}).moved(0, 1, 0.8f) +
+         ledge({0.07f, 0.07f, 0.8f}, 1, {}).moved(0.98f, 0, 0).mirrored())
+            .painted(style.joinery);
+    bay.detail +=
+        rod({0.8f, -0.6f, 0}, {0.8f, 0, 0.7f}, 0.06f, 3).mirrored().painted(palette::darkWood);
     if (random.chance(0.6f)) bay.detail += rug(0.9f, 1.2f, random).moved(0.3f, 1.05f, 0.92f);
     return bay;
 }

@@ -13,7 +13,8 @@ constexpr float crossArmReach = 0.7f;
 
 Polyline spanOf(const PieceOptions& options, int segments) {
     const float x = options.width / 2;
-    return sagging({-x, options.height, 0}, {x, options.height, 0}, options.width * 0.055f, segments);
+    return sagging({-x, options.height, 0}, {x, options.height, 0}, options.width * 0.055f,
+                   segments);
 }
 
 Shape cord(const PieceOptions& options) {
@@ -28,7 +29,8 @@ Piece canopy(const PieceOptions& options) {
     const Color color = options.color.value_or(anyCloth(random));
     Shape cloth = sheet(6, stripes, [&](float u, float v) {
         const float belly = 4 * u * (1 - u);
-        return Vec3{(u - 0.5f) * options.width, options.height - belly * options.width * 0.09f + v * 0.3f,
+        return Vec3{(u - 0.5f) * options.width,
+                    options.height - belly * options.width * 0.09f + v * 0.3f,
                     (v - 0.5f) * options.depth * (1 - 0.2f * belly)};
     });
     for (std::size_t i = 0; i < cloth.faces.size(); ++i) {
@@ -65,34 +67,51 @@ Piece laundry(const PieceOptions& options) {
 Piece pole(const PieceOptions& options) {
     const float arm = options.height - crossArmDrop;
     Piece piece;
-    piece.addSolid(taperedRod({0, -footing, 0}, {0, options.height, 0}, 0.15f, 0.09f, 5).painted(palette::darkWood));
-    piece.body += box({0.09f, 0.11f, crossArmReach * 2 + 0.3f}).moved(0, arm - 0.2f, 0).painted(palette::darkWood);
-    piece.detail = (post(0.09f, 0.17f).moved(0, arm - 0.15f, crossArmReach).painted(palette::whitewash) +
-                    rod({0, arm - 0.9f, 0}, {0, arm - 0.2f, 0.55f}, 0.03f, 3).painted(palette::darkMetal))
-                       .mirrored(axis::forward);
+    piece.addSolid(taperedRod({0, -footing, 0}, {0, options.height, 0}, 0.15f, 0.09f, 5)
+                       .painted(palette::darkWood));
+    piece.body += box({0.09f, 0.11f, crossArmReach * 2 + 0.3f})
+                      .moved(0, arm - 0.2f, 0)
+                      .painted(palette::darkWood);
+    piece.detail =
+        (post(0.09f, 0.17f).moved(0, arm - 0.15f, crossArmReach).painted(palette::whitewash) +
+         rod({0, arm - 0.9f, 0}, {0, arm - 0.2f, 0.55f}, 0.03f, 3).painted(palette::darkMetal))
+            .mirrored(axis::forward);
     return piece;
 }
 
 Piece powerLine(const PieceOptions& options) {
-    Piece piece{.detail = cord(options).moved(0, -crossArmDrop, crossArmReach).mirrored(axis::forward)};
+    Piece piece{.detail =
+                    cord(options).moved(0, -crossArmDrop, crossArmReach).mirrored(axis::forward)};
     piece.add(pole(options), {-options.width / 2, 0, 0});
     return piece;
 }
 
 Piece tent(const PieceOptions& options) {
     const Color color = options.color.value_or(palette::olive);
-    const float x = options.width / 2, z = options.depth / 2, ridge = options.height, eave = ridge * 0.55f;
+    const float x = options.width / 2, z = options.depth / 2, ridge = options.height,
+                eave = ridge * 0.55f;
     const auto hoop = [&](float at, float sag) {
-        return Polyline{{-x, -0.3f, at}, {-x * 0.9f, eave - sag, at}, {0, ridge - sag, at},
-                        {x * 0.9f, eave - sag, at}, {x, -0.3f, at}};
+        return Polyline{{-x, -0.3f, at},
+                        {-x * 0.9f, eave - sag, at},
+                        {0, ridge - sag, at},
+                        {x * 0.9f, eave - sag, at},
+                        {x, -0.3f, at}};
     };
-    const Shape skin = loft({hoop(-z, 0), hoop(-z / 2, 0.14f), hoop(0, 0), hoop(z / 2, 0.14f), hoop(z, 0)});
-    const Shape guy = rod({x * 0.9f, eave, -z}, {x + 1, -0.1f, -z}, 0.02f, 3).repeated(3, {0, 0, z});
-    const Shape flap = extrude({{0, ridge * 0.8f}, {0.65f, 0}, {1.05f, 0.2f}}, 0.12f).moved(0, 0, z + 0.05f);
+    const Shape skin =
+        loft({hoop(-z, 0), hoop(-z / 2, 0.14f), hoop(0, 0), hoop(z / 2, 0.14f), hoop(z, 0)});
+    const Shape guy =
+        rod({x * 0.9f, eave, -z}, {x + 1, -0.1f, -z}, 0.02f, 3).repeated(3, {0, 0, z});
+    const Shape flap =
+        extrude({{0, ridge * 0.8f}, {0.65f, 0}, {1.05f, 0.2f}}, 0.12f).moved(0, 0, z + 0.05f);
     Piece piece{.body = skin.painted(color).varied(0.06f), .hull = skin};
-    piece.body.addFace({{-0.7f, 0, z + 0.03f}, {0.7f, 0, z + 0.03f}, {0, ridge * 0.8f, z + 0.03f}}, palette::interior);
-    piece.detail = guy.mirrored().painted(palette::canvas) + flap.mirrored().painted(color.shaded(1.2f)) +
-                   post(0.08f, ridge + 0.35f).moved(0, 0, z).mirrored(axis::forward).painted(palette::darkWood);
+    piece.body.addFace({{-0.7f, 0, z + 0.03f}, {0.7f, 0, z + 0.03f}, {0, ridge * 0.8f, z + 0.03f}},
+                       palette::interior);
+    piece.detail = guy.mirrored().painted(palette::canvas) +
+                   flap.mirrored().painted(color.shaded(1.2f)) +
+                   post(0.08f, ridge + 0.35f)
+                       .moved(0, 0, z)
+                       .mirrored(axis::forward)
+                       .painted(palette::darkWood);
     return piece;
 }
 

@@ -118,7 +118,8 @@ Piece house(const PieceOptions& options) {
     Piece piece = storeys(plan, 0, full, style, random);
     piece.body = weathered(piece.body);
     piece.body += founded({plan.x + 0.1f, 0.3f, plan.y + 0.1f}).painted(palette::stone);
-    piece.add(roof(plan, options.stairs ? landingDepth - parapetThickness : 0, style, random), deck);
+    piece.add(roof(plan, options.stairs ? landingDepth - parapetThickness : 0, style, random),
+              deck);
     if (options.stairs) {
         addOutsideStairs(piece, plan, deck.y, style.wall);
     } else if (stepped) {

@@ -66,23 +66,26 @@ Piece tower(const PieceOptions& options) {
     const float width = options.width, face = width / 2, shaft = options.height * 0.68f;
     const float lantern = options.height * 0.17f, lanternWidth = width * 0.56f;
     Piece piece;
-    piece.addSolid(weathered(founded({width + 0.7f, 4.2f, width + 0.7f}).painted(palette::mudBrick)));
+    piece.addSolid(
+        weathered(founded({width + 0.7f, 4.2f, width + 0.7f}).painted(palette::mudBrick)));
     piece.addSolid(slab({width, shaft - 4.2f, width}).moved(0, 4.2f, 0).painted(color));
 
     const Shape window = niche(0.7f, 2, palette::interior, palette::whitewash);
-    const Shape side = niche(1.6f, 2.9f, palette::teal, palette::whitewash).moved(0, 0, face + 0.35f) +
-                       window.moved(0, shaft * 0.3f, face) +
-                       window.moved(0.75f, shaft * 0.54f, face).mirrored() +
-                       clockFace(width * 0.25f).moved(0, shaft * 0.8f, face) +
-                       post(0.7f, shaft - 4.2f).moved(face - 0.2f, 4.2f, face - 0.2f).painted(palette::whitewash) +
-                       merlons(width + 1, 0.4f).moved(0, shaft + 0.9f, face + 0.45f).painted(palette::whitewash) +
-                       niche(1.2f, lantern * 0.55f, palette::interior, palette::terracotta)
-                           .moved(0, shaft + lantern * 0.3f, lanternWidth / 2);
+    const Shape side =
+        niche(1.6f, 2.9f, palette::teal, palette::whitewash).moved(0, 0, face + 0.35f) +
+        window.moved(0, shaft * 0.3f, face) + window.moved(0.75f, shaft * 0.54f, face).mirrored() +
+        clockFace(width * 0.25f).moved(0, shaft * 0.8f, face) +
+        post(0.7f, shaft - 4.2f).moved(face - 0.2f, 4.2f, face - 0.2f).painted(palette::whitewash) +
+        merlons(width + 1, 0.4f).moved(0, shaft + 0.9f, face + 0.45f).painted(palette::whitewash) +
+        niche(1.2f, lantern * 0.55f, palette::interior, palette::terracotta)
+            .moved(0, shaft + lantern * 0.3f, lanternWidth / 2);
     piece.body += side.ringed(4) + tileBand(width, shaft * 0.47f) + tileBand(width, shaft - 0.7f);
-    piece.body += (taperedBox({width + 0.3f, 0.9f, width + 0.3f}, Vec2{width + 1.4f}).moved(0, shaft + 0.45f, 0) +
-                   post(lanternWidth, lantern).moved(0, shaft, 0) +
-                   box({lanternWidth + 0.6f, 0.3f, lanternWidth + 0.6f}).moved(0, shaft + lantern, 0))
-                      .painted(palette::whitewash);
+    piece.body +=
+        (taperedBox({width + 0.3f, 0.9f, width + 0.3f}, Vec2{width + 1.4f})
+             .moved(0, shaft + 0.45f, 0) +
+         post(lanternWidth, lantern).moved(0, shaft, 0) +
+         box({lanternWidth + 0.6f, 0.3f, lanternWidth + 0.6f}).moved(0, shaft + lantern, 0))
+            .painted(palette::whitewash);
     piece.body += onionDome(lanternWidth * 0.56f, 10).moved(0, shaft + lantern + 0.15f, 0);
     return piece;
 }
@@ -106,12 +109,15 @@ Piece domedHall(const PieceOptions& options) {
     piece.body += (windows + turret).ringed(4);
     piece.body += cylinder(radius * 0.95f, 2.4f, 12).moved(0, height + 1.2f, 0).painted(color) +
                   onionDome(radius, 16).moved(0, height + 2.4f, 0);
-    piece.detail = merlons(width - 3.2f, 0.35f).moved(0, height, face - 0.2f).ringed(4).painted(color) +
-                   drumWindow.ringed(12).painted(palette::interior);
+    piece.detail =
+        merlons(width - 3.2f, 0.35f).moved(0, height, face - 0.2f).ringed(4).painted(color) +
+        drumWindow.ringed(12).painted(palette::interior);
 
-    Piece portal = archway({.width = 6.4f, .depth = 1.6f, .height = height + 1.4f, .color = palette::plaster});
-    portal.body += panel(5.4f, height + 1).moved(0, height / 2 + 0.5f, -0.55f).painted(palette::paleTeal) +
-                   niche(2.4f, 3.8f, palette::darkWood, palette::whitewash).moved(0, 0, -0.55f);
+    Piece portal =
+        archway({.width = 6.4f, .depth = 1.6f, .height = height + 1.4f, .color = palette::plaster});
+    portal.body +=
+        panel(5.4f, height + 1).moved(0, height / 2 + 0.5f, -0.55f).painted(palette::paleTeal) +
+        niche(2.4f, 3.8f, palette::darkWood, palette::whitewash).moved(0, 0, -0.55f);
     piece.add(portal, {0, 0, face + 0.8f});
     return piece;
 }
@@ -119,12 +125,15 @@ Piece domedHall(const PieceOptions& options) {
 Piece fountain(const PieceOptions& options) {
     const float radius = options.width / 2;
     const Shape pool = basin(radius, 0.85f, 8, palette::water);
-    const Shape column = lathe({{0.6f, 0.5f}, {0.28f, 0.9f}, {0.22f, 1.6f}, {1.05f, 1.95f}, {1.05f, 2.08f}}, 8)
-                             .painted(palette::whitewash)
-                             .paintedFacing(axis::up, palette::water, 5) +
-                         lathe({{0.16f, 2}, {0.12f, 2.5f}, {0.32f, 2.75f}, {0, 3.2f}}, 6).painted(palette::teal);
-    const Shape spill = tube({{1, 2.02f, 0}, {1.3f, 1.8f, 0}, {1.48f, 1.2f, 0}, {1.54f, 0.5f, 0}}, 0.035f, 3);
-    const Shape tile = panel(0.26f, 0.26f).turned(0, 0, 45).moved(-0.55f, 0.36f, radius * 0.924f + 0.04f);
+    const Shape column =
+        lathe({{0.6f, 0.5f}, {0.28f, 0.9f}, {0.22f, 1.6f}, {1.05f, 1.95f}, {1.05f, 2.08f}}, 8)
+            .painted(palette::whitewash)
+            .paintedFacing(axis::up, palette::water, 5) +
+        lathe({{0.16f, 2}, {0.12f, 2.5f}, {0.32f, 2.75f}, {0, 3.2f}}, 6).painted(palette::teal);
+    const Shape spill =
+        tube({{1, 2.02f, 0}, {1.3f, 1.8f, 0}, {1.48f, 1.2f, 0}, {1.54f, 0.5f, 0}}, 0.035f, 3);
+    const Shape tile =
+        panel(0.26f, 0.26f).turned(0, 0, 45).moved(-0.55f, 0.36f, radius * 0.924f + 0.04f);
     return {.body = pool + column,
             .detail = spill.ringed(4).painted(lerp(palette::water, Color{}, 0.6f)) +
                       tile.repeated(3, {0.55f, 0, 0}).ringed(8).painted(palette::teal),
@@ -137,9 +146,10 @@ Piece well(const PieceOptions&) {
     const Shape gable = extrudeSide({{-0.9f, 2.15f}, {0, 2.7f}, {0.9f, 2.15f}, {0, 2.55f}}, 2.5f);
     const Shape bucket = rod({0, 1.8f, 0}, {0, 1.35f, 0}, 0.015f, 3).painted(palette::burlap) +
                          lathe({{0.12f, 1.1f}, {0.17f, 1.37f}}, 6).painted(palette::steel);
-    return {.body = basin(0.95f, 0.9f, 9, palette::interior).varied(0.07f),
-            .detail = frame.painted(palette::darkWood) + gable.painted(palette::terracotta) + bucket,
-            .hull = cylinder(1.05f, 1.8f, 8)};
+    return {
+        .body = basin(0.95f, 0.9f, 9, palette::interior).varied(0.07f),
+        .detail = frame.painted(palette::darkWood) + gable.painted(palette::terracotta) + bucket,
+        .hull = cylinder(1.05f, 1.8f, 8)};
 }
 
 Piece watchtower(const PieceOptions& options) {
@@ -148,13 +158,24 @@ Piece watchtower(const PieceOptions& options) {
     const Color color = options.color.value_or(palette::mudBrick);
     Piece piece;
     piece.addSolid(weathered(founded({half * 2, deck, half * 2}).painted(color)));
-    piece.body += box({half * 2 + 0.3f, 0.25f, half * 2 + 0.3f}).moved(0, deck - 0.11f, 0).painted(palette::paleWood);
-    const Shape breastwork = slab({half * 2, rail, 0.25f}).moved(0, deck, 0.12f - half).painted(color);
+    piece.body += box({half * 2 + 0.3f, 0.25f, half * 2 + 0.3f})
+                      .moved(0, deck - 0.11f, 0)
+                      .painted(palette::paleWood);
+    const Shape breastwork =
+        slab({half * 2, rail, 0.25f}).moved(0, deck, 0.12f - half).painted(color);
     for (float turn : {0.0f, 90.0f, -90.0f}) piece.addSolid(breastwork.turned(0, turn, 0));
-    piece.body += post(0.3f, headroom).moved(half - 0.1f, deck, half - 0.1f).ringed(4).painted(palette::darkWood);
-    piece.body += cone((half + 0.8f) * 1.414f, 1.3f, 4).moved(0, deck + headroom, 0).painted(palette::olive);
-    piece.detail = archPanel(0.45f, 1.2f).moved(0, deck * 0.5f, half + 0.03f).ringed(4).painted(palette::interior);
-    piece.add(stairs({.width = stairWidth, .depth = run, .height = deck, .color = color}), {0, 0, half + run / 2});
+    piece.body += post(0.3f, headroom)
+                      .moved(half - 0.1f, deck, half - 0.1f)
+                      .ringed(4)
+                      .painted(palette::darkWood);
+    piece.body +=
+        cone((half + 0.8f) * 1.414f, 1.3f, 4).moved(0, deck + headroom, 0).painted(palette::olive);
+    piece.detail = archPanel(0.45f, 1.2f)
+                       .moved(0, deck * 0.5f, half + 0.03f)
+                       .ringed(4)
+                       .painted(palette::interior);
+    piece.add(stairs({.width = stairWidth, .depth = run, .height = deck, .color = color}),
+              {0, 0, half + run / 2});
     return piece;
 }
 

@@ -54,7 +54,7 @@ struct Piece {
 struct Model {
     std::string name;
     Surface surface = Surface::masonry;
-    float detailDistance = 0;  ///< Metres.
+    float detailDistance = 0;            ///< Metres.
     engine::MeshPtr body, detail, hull;  ///< Each may be null.
     std::vector<Blocker> blockers;
 

@@ -78,7 +78,8 @@ PieceOptions PieceKind::completed(PieceOptions options) const {
 
 Model PieceKind::finish(const Piece& piece) const {
     // Body and detail shade each other, so they are baked as one and then parted again.
-    Shape body = darkened(piece.body + piece.detail, {.strength = 0.3f, .underside = 0.1f, .onGround = true});
+    Shape body = darkened(piece.body + piece.detail,
+                          {.strength = 0.3f, .underside = 0.1f, .onGround = true});
     const auto firstDetail = body.faces.begin() + std::ssize(piece.body.faces);
     const Shape detail{{firstDetail, body.faces.end()}};
     body.faces.erase(firstDetail, body.faces.end());

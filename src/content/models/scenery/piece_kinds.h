@@ -27,7 +27,9 @@ struct PieceKind {
     PieceOptions completed(PieceOptions options) const;
     /// Bakes the shade into a piece of this kind.
     Model finish(const Piece& piece) const;
-    Model model(const PieceOptions& options = {}) const { return finish(build(completed(options))); }
+    Model model(const PieceOptions& options = {}) const {
+        return finish(build(completed(options)));
+    }
 };
 
 std::span<const PieceKind> pieceKinds();

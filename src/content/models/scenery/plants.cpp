@@ -42,7 +42,8 @@ Shape tuft(int blades, float height, Color color, Random& random) {
 Piece palm(const PieceOptions& options) {
     constexpr int joints = 5, fronds = 12;
     Random random(options.seed);
-    const float height = options.height * random.range(0.75f, 1.2f), lean = random.range(0.4f, 1.5f);
+    const float height = options.height * random.range(0.75f, 1.2f),
+                lean = random.range(0.4f, 1.5f);
     Polyline line;
     for (int i = 0; i <= joints; ++i) {
         const float up = static_cast<float>(i) / joints;
@@ -50,16 +51,23 @@ Piece palm(const PieceOptions& options) {
     }
     const Vec3 crown = line.back();
     Piece piece;
-    piece.body = taperedTube(line, {0.36f, 0.24f, 0.21f, 0.19f, 0.18f, 0.25f}, 5).painted(palette::wood).varied(0.12f);
+    piece.body = taperedTube(line, {0.36f, 0.24f, 0.21f, 0.19f, 0.18f, 0.25f}, 5)
+                     .painted(palette::wood)
+                     .varied(0.12f);
     for (int i = 0; i < fronds; ++i) {
         const int tier = i % 3;  // From young and upright to old and hanging.
-        const Color green = lerp(palette::leaf.shaded(1.15f), palette::darkLeaf, tier * 0.35f + random.range(0.0f, 0.2f));
+        const Color green = lerp(palette::leaf.shaded(1.15f), palette::darkLeaf,
+                                 tier * 0.35f + random.range(0.0f, 0.2f));
         (tier == 2 ? piece.detail : piece.body) +=
             frond(random.range(3.0f, 3.7f), 68 - tier * 30.0f, green)
                 .turned(0, 360.0f * i / fronds + random.range(-10.0f, 10.0f), 0)
                 .moved(crown);
     }
-    piece.detail += ellipsoid({0.2f, 0.32f, 0.2f}, 4).moved(0.32f, -0.4f, 0).ringed(3).moved(crown).painted(palette::ochre);
+    piece.detail += ellipsoid({0.2f, 0.32f, 0.2f}, 4)
+                        .moved(0.32f, -0.4f, 0)
+                        .ringed(3)
+                        .moved(crown)
+                        .painted(palette::ochre);
     piece.block(post(0.45f, height * 0.5f).moved(lean * 0.08f, 0, 0));
     return piece;
 }
@@ -71,8 +79,9 @@ Piece acacia(const PieceOptions& options) {
     Piece piece;
     piece.addSolid(taperedRod({0, -0.3f, 0}, fork, 0.26f, 0.18f, 5).painted(palette::darkWood));
     for (int i = 0; i < boughs; ++i) {
-        const Vec3 tip = euler(0, 360.0f * i / boughs, 0) *
-                         Vec3{random.range(1.2f, 2.0f), options.height * random.range(0.75f, 1.0f), 0};
+        const Vec3 tip =
+            euler(0, 360.0f * i / boughs, 0) *
+            Vec3{random.range(1.2f, 2.0f), options.height * random.range(0.75f, 1.0f), 0};
         piece.body += taperedRod(fork, tip, 0.16f, 0.06f, 4).painted(palette::darkWood);
         piece.body += rock({3.8f, 0.95f, 3.4f}, options.seed + i)
                           .moved(tip)
@@ -84,11 +93,13 @@ Piece acacia(const PieceOptions& options) {
 
 Piece scrub(const PieceOptions& options) {
     Random random(options.seed);
-    const Color color = options.color.value_or(lerp(palette::scrub, palette::leaf, random.range(-0.3f, 0.5f)));
+    const Color color =
+        options.color.value_or(lerp(palette::scrub, palette::leaf, random.range(-0.3f, 0.5f)));
     const float size = options.width;
     Piece piece;
     piece.detail = (rock(Vec3{1, 0.7f, 0.9f} * size, options.seed, 5).moved(0, size * 0.22f, 0) +
-                    rock(Vec3{0.6f, 0.45f, 0.6f} * size, options.seed + 1, 4).moved(size * 0.5f, size * 0.12f, 0.2f))
+                    rock(Vec3{0.6f, 0.45f, 0.6f} * size, options.seed + 1, 4)
+                        .moved(size * 0.5f, size * 0.12f, 0.2f))
                        .painted(color)
                        .varied(0.1f) +
                    tuft(7, size * 0.95f, color.shaded(1.1f), random);
@@ -97,7 +108,8 @@ Piece scrub(const PieceOptions& options) {
 
 Piece grass(const PieceOptions& options) {
     Random random(options.seed);
-    const Color color = options.color.value_or(lerp(palette::straw, palette::scrub, random.value()));
+    const Color color =
+        options.color.value_or(lerp(palette::straw, palette::scrub, random.value()));
     return {.detail = tuft(6, options.height, color, random) +
                       tuft(4, options.height * 0.6f, color, random).moved(0.45f, 0, 0.2f)};
 }
@@ -105,7 +117,8 @@ Piece grass(const PieceOptions& options) {
 Piece crops(const PieceOptions& options) {
     constexpr float rowPitch = 1.2f, plantPitch = 0.9f;
     Random random(options.seed);
-    const Shape ridge = taperedBox({options.width, 0.3f, 0.9f}, {options.width - 0.4f, 0.3f}).without(-axis::up);
+    const Shape ridge =
+        taperedBox({options.width, 0.3f, 0.9f}, {options.width - 0.4f, 0.3f}).without(-axis::up);
     Piece piece;
     for (float z = -options.depth / 2; z <= options.depth / 2; z += rowPitch) {
         piece.body += ridge.moved(0, 0, z).painted(palette::dirt.shaded(0.8f));

@@ -27,8 +27,9 @@ Polyline rockColumn(Vec3 foot, Vec3 inwards, float height, Random& random) {
     Polyline column;
     const float jut = random.range(-0.1f, 0.14f);
     for (const Stratum& bed : strata) {
-        column.push_back(foot + height * (inwards * (bed.setBack + jut + random.range(-0.04f, 0.04f)) +
-                                          axis::up * (bed.top + random.range(-0.025f, 0.025f))));
+        column.push_back(foot +
+                         height * (inwards * (bed.setBack + jut + random.range(-0.04f, 0.04f)) +
+                                   axis::up * (bed.top + random.range(-0.025f, 0.025f))));
     }
     return column;
 }
@@ -40,7 +41,8 @@ Shape rockFace(const std::vector<Polyline>& columns, Color color, Random& random
         const Polyline &left = columns[i - 1], &right = columns[i];
         for (std::size_t bed = 1; bed < left.size(); ++bed) {
             const float paleness = bed < strata.size() ? strata[bed].paleness : 0.9f;
-            const Color tone = lerp(color, palette::sand, paleness).shaded(random.range(0.94f, 1.04f));
+            const Color tone =
+                lerp(color, palette::sand, paleness).shaded(random.range(0.94f, 1.04f));
             face.addFace({left[bed - 1], right[bed - 1], right[bed]}, tone);
             face.addFace({left[bed - 1], right[bed], left[bed]}, tone);
         }
@@ -59,8 +61,11 @@ Piece boulder(const PieceOptions& options) {
     const Color color = anyStone(options, random);
     const Vec3 size = options.width * Vec3{1, random.range(0.6f, 0.8f), random.range(0.7f, 0.9f)};
     const Shape main = rock(size, options.seed).moved(0, size.y * 0.25f, 0);
-    const Shape chip = rock(size * 0.4f, options.seed + 1, 5).moved(size.x * 0.5f, size.y * 0.06f, size.z * 0.25f);
-    return {.body = main.painted(color).paintedFacing(axis::up, lerp(color, palette::sand, 0.4f)).varied(0.06f),
+    const Shape chip =
+        rock(size * 0.4f, options.seed + 1, 5).moved(size.x * 0.5f, size.y * 0.06f, size.z * 0.25f);
+    return {.body = main.painted(color)
+                        .paintedFacing(axis::up, lerp(color, palette::sand, 0.4f))
+                        .varied(0.06f),
             .detail = chip.painted(color).varied(0.06f),
             .hull = main};
 }
@@ -85,7 +90,8 @@ Piece rubble(const PieceOptions& options) {
     Random random(options.seed);
     const Color color = options.color.value_or(palette::mudBrick);
     Piece piece;
-    piece.detail = rock({options.width * 0.7f, 0.5f, options.width * 0.5f}, options.seed).painted(lerp(color, palette::sand, 0.6f));
+    piece.detail = rock({options.width * 0.7f, 0.5f, options.width * 0.5f}, options.seed)
+                       .painted(lerp(color, palette::sand, 0.6f));
     for (int i = 0; i < 8; ++i) {
         const Vec2 at = random.insideUnitCircle() * (options.width / 2);
         piece.detail += box({0.38f, 0.16f, 0.2f})
@@ -103,7 +109,8 @@ Piece mesa(const PieceOptions& options) {
     std::vector<Polyline> columns;
     for (int i = 0; i < sides; ++i) {
         const Vec3 outwards = euler(0, 360.0f * i / sides, 0) * axis::forward;
-        Polyline column = rockColumn(outwards * radii * random.range(0.8f, 1.1f), -outwards, options.height, random);
+        Polyline column = rockColumn(outwards * radii * random.range(0.8f, 1.1f), -outwards,
+                                     options.height, random);
         column[0] += outwards * (options.height * 0.55f);  // A skirt of scree.
         column[1].y += options.height * 0.12f;
         column.back() = {0, options.height, 0};
@@ -119,7 +126,8 @@ Piece cliff(const Polyline& foot, const PieceOptions& options) {
     for (std::size_t i = 0; i < foot.size(); ++i) {
         const Vec3 heading = foot[std::min(i + 2, foot.size() - 1)] - foot[i > 1 ? i - 2 : 0];
         const Vec3 inwards = normalized(cross(axis::up, heading));
-        const float swell = lerp(0.35f, 1.65f, perlinNoise(foot[i].x * 0.03f + 40, foot[i].z * 0.03f + 40));
+        const float swell =
+            lerp(0.35f, 1.65f, perlinNoise(foot[i].x * 0.03f + 40, foot[i].z * 0.03f + 40));
         const bool end = i == 0 || i + 1 == foot.size();
         const float height = options.height * swell * (end ? 0.05f : random.range(0.9f, 1.1f));
         Polyline column = rockColumn(foot[i], inwards, height, random);

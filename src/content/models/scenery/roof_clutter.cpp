@@ -24,7 +24,8 @@ Piece dish(Random& random) {
 }
 
 Piece aerial(Random& random) {
-    const Shape bars = rod({-0.45f, 2.4f, 0}, {0.45f, 2.4f, 0}, 0.02f, 3).repeated(3, {0, 0.28f, 0});
+    const Shape bars =
+        rod({-0.45f, 2.4f, 0}, {0.45f, 2.4f, 0}, 0.02f, 3).repeated(3, {0, 0.28f, 0});
     return {.detail = (rod({}, {0, 3.2f, 0}, 0.03f, 3) + bars)
                           .turned(3, random.range(0.0f, 180.0f), 0)
                           .painted(palette::darkMetal)};

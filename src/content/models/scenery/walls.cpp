@@ -9,7 +9,8 @@ namespace {
 /// Patches of brick on both faces of a wall.
 Shape scars(Vec3 size, Color color, Random& random) {
     Shape patches;
-    for (int i = 0, count = size.y > 1.2f && size.x > 2 ? roundToInt(size.x / 2) : 0; i < count; ++i) {
+    for (int i = 0, count = size.y > 1.2f && size.x > 2 ? roundToInt(size.x / 2) : 0; i < count;
+         ++i) {
         const float x = ((i + 0.5f) / count - 0.5f) * (size.x - 1);
         patches += bareBricks(color, random)
                        .moved(x, random.range(0.3f, size.y - 0.7f), size.z / 2)
@@ -28,12 +29,12 @@ Piece piercedWall(Vec3 size, Vec2 opening, Color color) {
     Piece piece{.body = weathered(extrude(front, size.z).painted(color))};
     const Outline rim = archOutline(opening.x * 1.1f + 0.35f, opening.y * 1.04f + 0.2f);
     for (std::size_t i = 1; i < hole.size(); ++i) {
-        piece.detail.addFace({{rim[i - 1], z + 0.03f},
-                              {rim[i], z + 0.03f},
-                              {hole[i], z + 0.03f},
-                              {hole[i - 1], z + 0.03f}},
-                             (i % 2 == 0) == (i <= hole.size() / 2) ? palette::terracotta
-                                                                    : palette::whitewash);
+        piece.detail.addFace(
+            {{rim[i - 1], z + 0.03f},
+             {rim[i], z + 0.03f},
+             {hole[i], z + 0.03f},
+             {hole[i - 1], z + 0.03f}},
+            (i % 2 == 0) == (i <= hole.size() / 2) ? palette::terracotta : palette::whitewash);
     }
     piece.detail = piece.detail.mirrored(axis::forward);
     for (float side : {-1.0f, 1.0f}) {
@@ -51,10 +52,13 @@ Piece fortTower(float width, float height, Color color) {
                                .moved(0, (height - footing) / 2, 0)
                                .painted(color));
     piece.block(founded({width * 0.96f, height, width * 0.96f}));
-    piece.body += box({top + 0.5f, 0.6f, top + 0.5f}).moved(0, height, 0).painted(color.shaded(1.08f));
-    piece.body += merlons(top + 0.3f, 0.4f).moved(0, height + 0.3f, top / 2).ringed(4).painted(color);
+    piece.body +=
+        box({top + 0.5f, 0.6f, top + 0.5f}).moved(0, height, 0).painted(color.shaded(1.08f));
+    piece.body +=
+        merlons(top + 0.3f, 0.4f).moved(0, height + 0.3f, top / 2).ringed(4).painted(color);
     const Shape slit = archPanel(0.4f, 1.2f).moved(0, height * 0.62f, width * 0.45f + 0.03f);
-    const Shape frieze = panel(0.32f, 0.32f).turned(0, 0, 45).moved(-1.2f, height - 0.9f, width * 0.43f + 0.04f);
+    const Shape frieze =
+        panel(0.32f, 0.32f).turned(0, 0, 45).moved(-1.2f, height - 0.9f, width * 0.43f + 0.04f);
     piece.detail = (slit.painted(palette::interior) +
                     frieze.repeated(5, {0.6f, 0, 0}).painted(palette::whitewash))
                        .ringed(4);
@@ -97,7 +101,8 @@ Piece ruinedWall(const PieceOptions& options) {
         piece.block({left, -footing, -z}, {left + pitch, y, z});
     }
     piece.body = weathered(extrude(front, options.depth).painted(color));
-    piece.detail = scars({options.width, 1.25f, options.depth}, color, random).scaled({0.8f, 0.7f, 1});
+    piece.detail =
+        scars({options.width, 1.25f, options.depth}, color, random).scaled({0.8f, 0.7f, 1});
     piece.add(rubble({.width = 2.4f, .color = color, .seed = options.seed}), {0, 0, 0.5f});
     return piece;
 }
@@ -112,7 +117,8 @@ Piece rampart(const PieceOptions& options) {
     piece.addSolid(weathered(founded(size).painted(color)));
     piece.body += weathered(buttress.painted(color.shaded(0.95f)));
     piece.block(buttress.warped([](Vec3 at) { return at * Vec3{1, 1, 0.8f}; }));
-    piece.body += slab({size.x, 0.2f, size.z + 0.2f}).moved(0, size.y - 0.1f, 0).painted(color.shaded(1.1f));
+    piece.body +=
+        slab({size.x, 0.2f, size.z + 0.2f}).moved(0, size.y - 0.1f, 0).painted(color.shaded(1.1f));
     piece.detail = scars(size, color.shaded(0.9f), random) +
                    merlons(size.x, size.z * 0.6f).moved(0, size.y + 0.1f, 0).painted(color);
     return piece;
@@ -137,9 +143,12 @@ Piece gatehouse(const PieceOptions& options) {
     Random random(options.seed);
     const Color color = options.color.value_or(palette::mudBrick);
     const float height = options.height, span = options.width + 3;
-    Piece piece = piercedWall({span, height, thickness}, {options.width, height - 2}, color.shaded(1.1f));
-    piece.body += merlons(span - 1, 0.5f).moved(0, height, 1).mirrored(axis::forward).painted(color);
-    piece.body += box({span, 0.55f, thickness + 0.14f}).moved(0, height - 0.6f, 0).painted(palette::teal);
+    Piece piece =
+        piercedWall({span, height, thickness}, {options.width, height - 2}, color.shaded(1.1f));
+    piece.body +=
+        merlons(span - 1, 0.5f).moved(0, height, 1).mirrored(axis::forward).painted(color);
+    piece.body +=
+        box({span, 0.55f, thickness + 0.14f}).moved(0, height - 0.6f, 0).painted(palette::teal);
     piece.detail += panel(0.3f, 0.3f)
                         .turned(0, 0, 45)
                         .moved(0.4f, height - 0.6f, thickness / 2 + 0.1f)
@@ -148,7 +157,8 @@ Piece gatehouse(const PieceOptions& options) {
                         .mirrored(axis::forward)
                         .painted(palette::whitewash);
     Piece flank = fortTower(towerWidth, height + 2, color);
-    flank.detail += rug(1.4f, 3.2f, random).turned(-2, 0, 0).moved(0, height - 2.2f, 2.36f).ringed(2);
+    flank.detail +=
+        rug(1.4f, 3.2f, random).turned(-2, 0, 0).moved(0, height - 2.2f, 2.36f).ringed(2);
     for (float side : {-1.0f, 1.0f}) {
         piece.add(flank, {side * (options.width + towerWidth + 1.4f) / 2, 0, 0});
     }
@@ -157,7 +167,8 @@ Piece gatehouse(const PieceOptions& options) {
 
 Piece fence(const PieceOptions& options) {
     const float x = options.width / 2, height = options.height;
-    const Shape rail = beam({-x, height * 0.42f, 0.07f}, {x, height * 0.42f, 0.07f}, {0.05f, 0.11f});
+    const Shape rail =
+        beam({-x, height * 0.42f, 0.07f}, {x, height * 0.42f, 0.07f}, {0.05f, 0.11f});
     Piece piece;
     piece.detail = (founded({0.11f, height, 0.11f}).moved(-x, 0, 0).repeated(3, {x, 0, 0}) +
                     rail.repeated(2, {0, height * 0.42f, 0}))
