@@ -75,6 +75,7 @@ btTransform BodyProxy::placement() const {
 
 void BodyProxy::add(ColliderProxy& collider) {
     colliders_.push_back(&collider);
+    markStale();
     thickness_ = 0;
 }
 
@@ -106,6 +107,11 @@ void BodyProxy::dropLink() {
 }
 
 void BodyProxy::catchUp() {
+    if (!isDynamic() && colliders_.empty()) {
+        // A living soldier's bone. While we leave its pose unread, we hear of no further moves.
+        placed_ = false;
+        return;
+    }
     followTransform();
     if (isDynamic() && !simulated_) joinSimulation();
 }

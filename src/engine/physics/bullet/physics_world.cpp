@@ -12,6 +12,8 @@ namespace engine {
 namespace {
 
 constexpr float slowestBounce = 1;  ///< Metres a second.
+/// Metres that a moving collider may go before the broad phase has to file it anew.
+constexpr float roomToMove = 0.35f;
 
 /// The collider of a Bullet object that a contact point's shape index stands for.
 const ColliderProxy& partAt(const btCollisionObject& object, int index) {
@@ -110,7 +112,12 @@ void PhysicsWorld::addSolo(btCollisionObject& solo, bool solid) {
 void PhysicsWorld::moveSolo(btCollisionObject& solo) {
     btVector3 low, high;
     solo.getCollisionShape()->getAabb(solo.getWorldTransform(), low, high);
-    broadPhase_.setAabb(solo.getBroadphaseHandle(), low, high, &dispatcher_);
+    btBroadphaseProxy* entry = solo.getBroadphaseHandle();
+    const auto reserved = btDbvtVolume::FromMM(entry->m_aabbMin, entry->m_aabbMax);
+    if (!reserved.Contain(btDbvtVolume::FromMM(low, high))) {
+        const btVector3 room = toBullet(Vec3{roomToMove});
+        broadPhase_.setAabb(entry, low - room, high + room, &dispatcher_);
+    }
     if (solo.isActive()) return;
     setPushing(solo, true);
     pushing_.push_back(&solo);
