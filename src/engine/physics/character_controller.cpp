@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/bullet/body_proxy.h"
 #include "engine/physics/bullet/collider_proxy.h"
 #include "engine/physics/bullet/convert.h"
 #include "engine/physics/bullet/physics_world.h"
@@ -12,9 +13,10 @@
 namespace engine {
 namespace {
 
-constexpr int mostPushes = 5;        ///< Enough to leave the corner of a floor and two walls.
-constexpr float slack = 0.001f;      ///< Metres by which a capsule may rest inside the ground.
-constexpr float ledgeReach = 0.03f;  ///< Metres past an edge at which its top is felt for.
+constexpr int mostPushes = 5;          ///< Enough to leave the corner of a floor and two walls.
+constexpr float slack = 0.001f;        ///< Metres by which a capsule may rest inside the ground.
+constexpr float deepestGraze = 0.04f;  ///< Metres of overlap that still count as touching.
+constexpr float ledgeReach = 0.03f;    ///< Metres past an edge at which its top is felt for.
 
 /// One move of a controller's capsule: in strides too short to pass through anything, after each
 /// of which it is pushed back out of whatever it entered.
@@ -33,6 +35,7 @@ public:
           leastUpward_(std::cos(toRadians(controller.slopeLimit))) {
         centre = fromBullet(self_.placement().getOrigin());
         probe_.setCollisionShape(&self_.shape());
+        findIntruders();
     }
 
     void slide(Vec3 motion) {
@@ -53,6 +56,16 @@ public:
     }
 
 private:
+    /// A shell or a grenade that appears inside the capsule has to leave; it must not shove it.
+    void findIntruders() {
+        probe_.setWorldTransform(toBullet(centre, {}));
+        for (ColliderProxy* other : collidersAround(world_, probe_)) {
+            if (!other->body() || !other->body()->isDynamic()) continue;
+            const std::optional<Penetration> overlap = penetration(world_, probe_, *other);
+            if (overlap && overlap->depth > deepestGraze) intruders_.push_back(other);
+        }
+    }
+
     /// False if it is wedged, and the stride has to be taken back.
     bool pushOut(Vec3 direction) {
         for (int i = 0; i < mostPushes; ++i) {
@@ -63,7 +76,7 @@ private:
             centre += escape;
             if (length(escape) < slack) return true;
         }
-        return deepestOverlap().second.depth < radius_ / 20;
+        return deepestOverlap().second.depth < deepestGraze;
     }
 
     std::pair<ColliderProxy*, Penetration> deepestOverlap() {
@@ -113,7 +126,8 @@ private:
 
     bool blocks(const ColliderProxy& other) const {
         return !other.isTrigger() && world_.rules().allow(self_, other) &&
-               !other.object().isWithin(self_.object());
+               !other.object().isWithin(self_.object()) &&
+               std::ranges::count(intruders_, &other) == 0;
     }
 
     void note(Collider& collider, const Penetration& overlap, Vec3 direction) {
@@ -129,6 +143,7 @@ private:
     float halfHeight_;
     float leastUpward_;  ///< Of the normal of ground that can be stood on.
     btCollisionObject probe_;
+    std::vector<const ColliderProxy*> intruders_;
 };
 
 }  // namespace

@@ -65,6 +65,16 @@ TEST_F(CharacterControllerTest, CannotClimbASteepSlope) {
     EXPECT_LT(player.position().z, 2);
 }
 
+TEST_F(CharacterControllerTest, IsStoppedByACrateButNotShovedByAShellInsideIt) {
+    floor();
+    crate({0, 0.5f, 2}, 50);
+    scene().create("shell", {0.1f, 1.4f, 0}).add<SphereCollider>(0.02f).object().add<Rigidbody>();
+    player.move({0, -0.01f, 0});
+    EXPECT_TRUE(isNear(player.position(), {}, 0.01f));
+    walk({0, 0, 3}, 1);
+    EXPECT_NEAR(player.position().z, 1.1f, 0.1f);
+}
+
 TEST_F(CharacterControllerTest, JumpsToTheCeilingAndTeleportsByItsTransform) {
     floor();
     block("ceiling", {0, 3, 0}, {4, 1, 4});

@@ -74,6 +74,7 @@ btTransform BodyProxy::placement() const {
 }
 
 void BodyProxy::add(ColliderProxy& collider) {
+    if (isDormant()) placed_ = false;
     colliders_.push_back(&collider);
     markStale();
     thickness_ = 0;
@@ -107,11 +108,7 @@ void BodyProxy::dropLink() {
 }
 
 void BodyProxy::catchUp() {
-    if (!isDynamic() && colliders_.empty()) {
-        // A living soldier's bone. While we leave its pose unread, we hear of no further moves.
-        placed_ = false;
-        return;
-    }
+    if (isDormant()) return;  // While we leave its pose unread, we hear of no further moves.
     followTransform();
     if (isDynamic() && !simulated_) joinSimulation();
 }

@@ -57,6 +57,8 @@ private:
         bool operator==(const Settings&) const = default;
     };
 
+    /// Nothing can meet it, as with a living soldier's bones.
+    bool isDormant() const { return !isDynamic() && colliders_.empty(); }
     void catchUp() override;
     void followTransform();
     void joinSimulation();
