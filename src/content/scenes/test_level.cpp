@@ -2,7 +2,9 @@
 
 #include "content/places/place.h"
 #include "content/scenes/test_level_patrol.h"
+#include "content/sounds/world_sounds.h"
 #include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "game/core/tags.h"
@@ -20,12 +22,26 @@ void addCamera(Scene& scene) {
     camera.add<AudioListener>();
 }
 
+AudioSource& addAmbience(Object& object, AudioClip clip) {
+    auto& source = object.add<AudioSource>();
+    source.clip = std::move(clip);
+    source.loop = source.playOnEnable = true;
+    return source;
+}
+
+void addSounds(Scene& scene) {
+    constexpr Vec3 wreck{12.5f, 1, -7};
+    addAmbience(scene.create("Wind"), sounds::wind());
+    addAmbience(scene.create("Smouldering", wreck), sounds::burning()).spatial = true;
+}
+
 }  // namespace
 
 void buildTestLevel(Scene& scene) {
     buildPlace("test_yard");
     scene.create("SpawnPoint", {0, 0, -8}).tag = game::tag::spawnPoint;
     addCamera(scene);
+    addSounds(scene);
     addPatrol(scene, {{-7, 0, 6}, {-6, 0, 0}, {-1, 0, -3}, {3, 0, -2}});
 }
 
