@@ -21,6 +21,8 @@
 #include "game/economy/gun_catalogue.h"
 #include "game/economy/store_manager.h"
 #include "game/economy/weapon_manager_store.h"
+#include "game/level/score_manager.h"
+#include "game/level/user_level_status_manager.h"
 
 namespace content {
 
@@ -71,6 +73,8 @@ void addConsole() {
 void addManagers() {
     addManager<EventManager>("EventManager");
     fillSounds(addManager<SoundController>("SoundController"));
+    addManager<ScoreManager>("ScoreManager");
+    addManager<UserLevelStatusManager>("UserLevelStatusManager");
     addManager<StoreManager>("StoreManager");
     addManager<WeaponManagerStore>("WeaponManagerStore").gunModels =
         readGunCatalogue(DataNode::load("guns.json"));

@@ -1,0 +1,109 @@
+#include "content/levels/roster.h"
+
+#include "engine/scene/resources.h"
+
+namespace content {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+constexpr int lastStandingBehaviour = 2;
+
+int behaviourId(const DataNode& name) {
+    return name.choice<int>({{"idle", 1},
+                             {"idleAndContinuousFire", 2},
+                             {"moveAndHide", 3},
+                             {"moveFireMove", 4},
+                             {"stopAndFireContinuous", 5},
+                             {"moving", 6},
+                             {"fireAndHideLeft", 7},
+                             {"fireAndHideRight", 8}});
+}
+
+/// The enemy id and type id of a unit, which must have a template in its force.
+std::string modelOf(const DataNode& unit, const DataNode& usedAt, Force force) {
+    const int enemy = unit["enemy"].integerIn(1, 99);
+    const int type = unit["type"].integerIn(1, 99);
+    const std::string path = fmt::format("EnemyModels/{}/{}{}", enemy,
+                                         force == Force::vehicles ? "Helicopter" : "", type);
+    if (!resources().find<Template>(path))
+        usedAt.fail(fmt::format("there is no template {}", path));
+    return fmt::format("{}_{}", enemy, type);
+}
+
+}  // namespace
+
+Roster::Roster(const LevelSite& site, const DataNode& strength)
+    : site_(site), units_(DataNode::load("units.json")) {
+    if (!strength.exists()) return;
+    strength.allowOnly({"health", "damage"});
+    healthFactor_ = strength["health"].numberIn(0.1f, 20);
+    damageFactor_ = strength["damage"].numberIn(0, 20);
+}
+
+EnemyLevelMeta Roster::readWaves(const DataNode& waves, Force force) const {
+    EnemyLevelMeta kind;
+    for (const DataNode& wave : waves.itemsOrNone()) {
+        wave.allowOnly({"afterKills", "count", "spawns"});
+        std::vector<EnemyMeta>& points = kind.perWaveMeta.emplace_back().wavesMeta;
+        for (const DataNode& entry : wave["spawns"].items()) {
+            points.push_back(readSpawnPoint(entry, force));
+        }
+        if (points.empty()) wave["spawns"].fail("a wave needs a spawn point");
+
+        // A wave that waited for more kills than there are enemies before it would never come.
+        const int earliest = kind.enemiesCount > 0 ? kind.waveGenerationAtCount.back() + 1 : 0;
+        kind.waveGenerationAtCount.push_back(
+            wave.has("afterKills") ? wave["afterKills"].integerIn(earliest, kind.enemiesCount)
+                                   : kind.enemiesCount);
+
+        const int available = static_cast<int>(points.size());
+        const int count = wave.has("count") ? wave["count"].integerIn(1, available) : available;
+        kind.enemiesCountInWave.push_back(count);
+        kind.enemiesCount += count;
+    }
+    return kind;
+}
+
+EnemyMeta Roster::readSpawnPoint(const DataNode& entry, Force force) const {
+    entry.allowOnly({"unit", "does", "at", "turn", "faces", "path", "stops", "health", "speed",
+                     "damage", "bulletBurst", "attackTime", "fireRate", "delayTime"});
+    const DataNode unit = units_[entry["unit"].text()];
+    if (!unit.exists()) entry["unit"].fail("units.json has no such unit");
+    const auto value = [&](std::string_view field, float lowest, float highest) {
+        return (entry.has(field) ? entry : unit)[field].numberIn(lowest, highest);
+    };
+
+    const int behaviour = behaviourId(entry["does"]);
+    EnemyMeta meta{
+        .enemyTransform = site_.addMarker("SpawnPoint", site_.pose(entry)),
+        .speed = value("speed", 0, 60),
+        .stopPoint = {},
+        .attackTime = value("attackTime", 1, 60),
+        .modelId = fmt::format("{}_{}", modelOf(unit, entry["unit"], force), behaviour),
+        .health = roundToInt(value("health", 10, 1e5f) * healthFactor_),
+        .bulletBurst = roundToInt(value("bulletBurst", 1, 30)),
+        .damage = value("damage", 0, 100) * damageFactor_,
+        .fireRate = value("fireRate", 0.1f, 60),
+        .delayTime = value("delayTime", 1, 120),
+    };
+    if (behaviour > lastStandingBehaviour) {
+        readRoute(entry, meta);
+    } else if (entry.has("path")) {
+        entry["path"].fail("an enemy that stands has no path");
+    }
+    return meta;
+}
+
+void Roster::readRoute(const DataNode& entry, EnemyMeta& meta) const {
+    meta.path = site_.addPath(entry["path"], {meta.enemyTransform->localPosition()});
+    const int last = meta.path->waypointCount() - 1;
+    for (const DataNode& stop : entry["stops"].itemsOrNone()) {
+        meta.stopPoint.push_back(stop.integerIn(1, last));
+    }
+    if (!entry.has("stops")) meta.stopPoint = {last};
+}
+
+}  // namespace content
