@@ -2,6 +2,7 @@
 
 #include "content/places/place.h"
 #include "content/scenes/test_level_patrol.h"
+#include "content/scenes/test_level_physics.h"
 #include "content/sounds/world_sounds.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
@@ -43,6 +44,8 @@ void buildTestLevel(Scene& scene) {
     addCamera(scene);
     addSounds(scene);
     addPatrol(scene, {{-7, 0, 6}, {-6, 0, 0}, {-1, 0, -3}, {3, 0, -2}});
+    addTumblingCrates(scene, {4.5f, 0, 0.5f});
+    addRunner(scene, {{-12, -2, -12}, {12, 6, 12}}, {0, 0, 1}, {-1, 0, 7.5f});
 }
 
 }  // namespace content
