@@ -91,11 +91,13 @@ Studio::Studio(Driver& driver) : driver_(driver) {
     lens.tag = Camera::mainTag;
     camera_ = &lens.add<Camera>();
     camera_->background = content::palette::interior;
-    lens.add<Environment>().sunHeading = 60;
+    Environment& air = lens.add<Environment>();
+    air.sunHeading = 60;  // On the side that the models face.
+    air.hazeStart = 1000;
 
     floor_ = &scene().create("Studio floor");
-    floor_->add<MeshRenderer>(
-        boxBetween({-400, -1, -400}, {400, 0, 400}).painted(content::palette::sand).mesh());
+    const Shape slab = boxBetween({-400, -1, -400}, {400, 0, 400}).painted(content::palette::sand);
+    floor_->add<MeshRenderer>(slab.mesh()).isStatic = true;
 
     Object& canvas = scene().create("Studio canvas");
     canvas.add<Widget>();
