@@ -1,5 +1,6 @@
 #include "content/scenes/test_level.h"
 
+#include "content/models/effects/effects.h"
 #include "content/places/place.h"
 #include "content/scenes/test_level_patrol.h"
 #include "content/scenes/test_level_physics.h"
@@ -30,10 +31,11 @@ AudioSource& addAmbience(Object& object, AudioClip clip) {
     return source;
 }
 
-void addSounds(Scene& scene) {
+void addWindAndFire(Scene& scene) {
     constexpr Vec3 wreck{12.5f, 1, -7};
     addAmbience(scene.create("Wind"), sounds::wind());
-    addAmbience(scene.create("Smouldering", wreck), sounds::burning()).spatial = true;
+    Object& fire = effects::addFire(scene.create("BurningWreck", wreck), 1);
+    addAmbience(fire, sounds::burning()).spatial = true;
 }
 
 }  // namespace
@@ -42,7 +44,7 @@ void buildTestLevel(Scene& scene) {
     buildPlace("test_yard");
     scene.create("SpawnPoint", {0, 0, -8}).tag = game::tag::spawnPoint;
     addCamera(scene);
-    addSounds(scene);
+    addWindAndFire(scene);
     addPatrol(scene, {{-7, 0, 6}, {-6, 0, 0}, {-1, 0, -3}, {3, 0, -2}});
     addTumblingCrates(scene, {4.5f, 0, 0.5f});
     addRunner(scene, {{-12, -2, -12}, {12, 6, 12}}, {0, 0, 1}, {-1, 0, 7.5f});
