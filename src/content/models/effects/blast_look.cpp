@@ -22,7 +22,7 @@ void BlastLook::onStart() {
 }
 
 Routine BlastLook::glow() {
-    constexpr float brightest = 3;
+    constexpr float brightest = 0.8f;
     constexpr float duration = 0.45f;
     for (float left = duration; left > 0; left -= deltaTime()) {
         light->intensity = brightest * left / duration;

@@ -102,7 +102,8 @@ ParticleSystem& addExplosion(Object& root, float size) {
     BlastLook& look = blast.add<BlastLook>();
     look.reach = 0.6f * size;
     look.light = blast.addChild("Light", {0, 1, 0}).add<PointLight>();
-    look.light->range = 3.5f * size;
+    look.light->range = 2.6f * size;
+    look.light->color = palette::dangerOrange;
     look.groundMark = {"Scorch", [size](Object& mark) {
                            addUpward(mark, "Burn", scorchMark(0.9f * size));
                            addUpward(mark, "ShockWave", ripple(palette::paleSand, 2.4f * size));

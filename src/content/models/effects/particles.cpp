@@ -23,8 +23,9 @@ std::vector<Color> lasting(Color color) {
 }
 
 std::vector<Color> burning() {
-    return {palette::lamp, palette::hazardYellow, palette::dangerOrange,
-            palette::enemyRed.withAlpha(0.7f), palette::soot.withAlpha(0)};
+    const Color yellow = lerp(palette::lamp, palette::hazardYellow, 0.5f);
+    return {Color{}, palette::lamp, yellow, palette::dangerOrange.withAlpha(0.85f),
+            palette::soot.withAlpha(0)};
 }
 
 ParticleStyle mark(Sprite sprite, Color color, float size, float lifetime) {
@@ -113,15 +114,15 @@ ParticleStyle flash(float size) {
 
 ParticleStyle fireball(float size) {
     return {.material = radiance(),
-            .sprite = regionOf(Sprite::puff),
-            .burst = 11,
+            .sprite = regionOf(Sprite::flame),
+            .burst = 13,
             .lifetime = {0.4f, 0.8f},
-            .speed = {0.8f * size, 2.8f * size},
+            .speed = {1.2f * size, 3.8f * size},
             .cone = 80,
             .radius = 0.08f * size,
             .acceleration = {0, 2.5f * size, 0},
             .drag = 6,
-            .size = {0.18f * size, 0.3f * size},
+            .size = {0.22f * size, 0.36f * size},
             .growth = 2.1f,
             .spin = 120,
             .colors = burning()};
@@ -162,7 +163,7 @@ ParticleStyle smoke(Color color, float size) {
 
 ParticleStyle flames(float size) {
     return {.material = radiance(),
-            .sprite = regionOf(Sprite::puff),
+            .sprite = regionOf(Sprite::flame),
             .rate = 22,
             .loops = true,
             .lifetime = {0.5f, 0.8f},
@@ -170,7 +171,7 @@ ParticleStyle flames(float size) {
             .cone = 12,
             .radius = 0.25f * size,
             .acceleration = {0, 3 * size, 0},
-            .size = {0.5f * size, 0.75f * size},
+            .size = {0.7f * size, 1.1f * size},
             .growth = 0.45f,
             .spin = 150,
             .colors = burning()};

@@ -55,6 +55,12 @@ Color puff(Polar point) {
     return grey(radius < 0.42f ? 1 : facets[facet], inside(radius, 0.72f, 0.14f));
 }
 
+Color flame(Polar point) {
+    const Color ball = puff(point);
+    const float heat = (1 - smoothStep(0.2f, 0.9f, point.radius)) * ball.r;
+    return {1, lerp(0.55f, 1.0f, heat), lerp(0.15f, 1.0f, heat * heat), ball.a};
+}
+
 Color star(Polar point) {
     const float reach = 0.26f + 0.66f * std::pow(rays(point, 5), 3.0f) +
                         0.2f * std::pow(rays({0, point.angle + pi}, 5), 4.0f);
@@ -84,7 +90,7 @@ Color drop(Polar point) {
     return grey(1, inside(point.radius, 0.7f, 0.2f));
 }
 
-constexpr std::array painters{glow, puff, star, ring, chip, hole, scorch, drop};
+constexpr std::array painters{glow, puff, flame, star, ring, chip, hole, scorch, drop};
 
 TexturePtr atlas() {
     static const TexturePtr texture = [] {
