@@ -46,11 +46,24 @@ public:
     /// Sends exactly `bytes` and then stays on the line, so a response that is cut short stalls.
     std::string serveRaw(const std::string& path, std::string bytes) {
         const std::scoped_lock lock(mutex_);
-        responses_[path] = std::move(bytes);
+        responses_[path] = {std::move(bytes)};
+        return address(path);
+    }
+    /// Promises all of `body`, and hangs up before its last byte.
+    std::string serveCutShort(const std::string& path, std::string_view body) {
+        std::string bytes = response(200, body);
+        bytes.pop_back();
+        const std::scoped_lock lock(mutex_);
+        responses_[path] = {std::move(bytes), true};
         return address(path);
     }
 
 private:
+    struct Reply {
+        std::string bytes;
+        bool hangsUp = false;
+    };
+
     static std::string response(int status, std::string_view body) {
         return fmt::format("HTTP/1.1 {} -\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}",
                            status, body.size(), body);
@@ -70,16 +83,17 @@ private:
             connections_.push_back(connection);
             const std::string path = requestedPath(connection);
             const std::scoped_lock lock(mutex_);
-            const std::string bytes =
-                responses_.contains(path) ? responses_[path] : response(404, "Not found");
-            send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            const Reply reply =
+                responses_.contains(path) ? responses_[path] : Reply{response(404, "Not found")};
+            send(connection, reply.bytes.data(), reply.bytes.size(), MSG_NOSIGNAL);
+            if (reply.hangsUp) shutdown(connection, SHUT_WR);
         }
     }
 
     int listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     int port_ = 0;
     std::mutex mutex_;
-    std::map<std::string, std::string> responses_;
+    std::map<std::string, Reply> responses_;
     std::vector<int> connections_;
     std::thread thread_;
 };
