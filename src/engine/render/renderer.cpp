@@ -7,10 +7,10 @@
 #include "engine/platform/error.h"
 #include "engine/render/camera.h"
 #include "engine/render/gpu/offscreen_context.h"
-#include "engine/render/passes/edge_filter.h"
 #include "engine/render/passes/floor_pass.h"
 #include "engine/render/passes/overlay_pass.h"
 #include "engine/render/passes/scene_pass.h"
+#include "engine/render/passes/smoothing_pass.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 
@@ -80,8 +80,7 @@ struct Renderer::Parts {
     passes::OverlayPass overlayPass{device};
     std::optional<Targets> targets;
     std::optional<passes::FloorPass> floor;
-    passes::EdgeFilter edgeFilter;
-    Image unfiltered;
+    passes::SmoothingPass smoothingPass;
 };
 
 void Renderer::Parts::fitScreen() {
@@ -112,9 +111,7 @@ void Renderer::Parts::resolve(Rect area, const gpu::RenderTarget& target) {
     if (samples > 0) {
         targets->scene.copyTo(target.framebuffer(), area);
     } else {
-        targets->scene.read(area, unfiltered);
-        edgeFilter.apply(unfiltered);
-        target.write(area, unfiltered);
+        smoothingPass.draw(targets->scene, area, target);
     }
 }
 

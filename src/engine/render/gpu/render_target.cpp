@@ -69,11 +69,11 @@ void RenderTarget::read(Rect region, Image& pixels) const {
                  pixels.data());
 }
 
-void RenderTarget::write(Rect region, const Image& pixels) const {
+void RenderTarget::write(Rect region, const Pixel* pixels) const {
     const PixelBox box{region};
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, box.min.x, box.min.y, pixels.width(), pixels.height(),
-                    GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, box.min.x, box.min.y, box.width(), box.height(), GL_RGBA,
+                    GL_UNSIGNED_BYTE, pixels);
 }
 
 void clipTo(Rect area) {

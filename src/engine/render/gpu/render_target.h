@@ -27,7 +27,7 @@ public:
     /// Both keep the rows from the bottom up, and need a target without samples. `read` gives
     /// `pixels` the size of `region`, keeping its memory if it can.
     void read(Rect region, Image& pixels) const;
-    void write(Rect region, const Image& pixels) const;
+    void write(Rect region, const Pixel* pixels) const;
 
 private:
     void attach(GLenum attachment, GLuint buffer, GLenum storage, int samples) const;

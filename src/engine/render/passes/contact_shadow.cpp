@@ -8,10 +8,10 @@ namespace engine::passes {
 namespace {
 
 constexpr int sides = 10;
-constexpr float darkness = 0.5f;
-constexpr float coreShare = 0.5f;  ///< Of the radius, within which it is hardly faded.
-constexpr float lift = 0.04f;      ///< Metres above the ground, to clear small bumps.
-constexpr float fadeRadii = 10;    ///< The height at which it is gone, in radii.
+constexpr float darkness = 0.58f;
+constexpr float coreShare = 0.6f;  ///< Of the radius, within which it is hardly faded.
+constexpr float pull = 0.4f;  ///< Metres towards the eye, so that uneven ground does not bury it.
+constexpr float fadeRadii = 10;  ///< The height at which it is gone, in radii.
 constexpr float leanPerHeight = 0.3f;
 
 /// An ellipse on the ground: its middle and its two half axes.
@@ -28,10 +28,13 @@ struct Patch {
 
 void addRing(EffectBatch& batch, const Patch& patch, float inner, Color innerColor, float outer,
              Color outerColor) {
+    const auto pulled = [eye = batch.eye().position](Vec3 point) {
+        return moveTowards(point, lerp(point, eye, 0.5f), pull);
+    };
     std::array<EffectVertex, 2 * (sides + 1)> pairs;
     for (int side = 0; side <= sides; ++side) {
-        pairs[2 * side] = {patch.rim(side, inner), innerColor};
-        pairs[2 * side + 1] = {patch.rim(side, outer), outerColor};
+        pairs[2 * side] = {pulled(patch.rim(side, inner)), innerColor};
+        pairs[2 * side + 1] = {pulled(patch.rim(side, outer)), outerColor};
     }
     batch.addStrip({.shading = Shading::unlit, .blend = Blend::alpha}, pairs);
 }
@@ -57,8 +60,8 @@ void addContactShadow(EffectBatch& batch, const Mover& mover, const Scenery& sce
     const Vec3 across = normalized(cross(ground->normal, flattened(atmosphere.toSun())));
     const Vec3 awayFromSun = cross(ground->normal, across);
     const float lean = std::min(mover.bounds().size().y * leanPerHeight, radius);
-    const Patch patch{ground->point + ground->normal * lift + awayFromSun * lean,
-                      awayFromSun * (radius + lean), across * radius};
+    const Patch patch{ground->point + awayFromSun * lean, awayFromSun * (radius + lean),
+                      across * radius};
 
     const Color shade = atmosphere.skyFill.shaded(0.22f);
     const Color core = shade.withAlpha(strength * 0.8f);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+
+#include "engine/render/gpu/render_target.h"
+#include "engine/render/passes/edge_filter.h"
+
+namespace engine::passes {
+
+/// Copies a picture from one target to another through the `EdgeFilter`, in bands side by side.
+class SmoothingPass {
+public:
+    void draw(const gpu::RenderTarget& source, Rect area, const gpu::RenderTarget& target);
+
+private:
+    struct Band {
+        Image pixels;
+        EdgeFilter filter;
+    };
+
+    /// As many on every machine, so that the picture is the same.
+    std::array<Band, 8> bands_;
+};
+
+}  // namespace engine::passes
