@@ -1,7 +1,9 @@
 #include "content/catalogue.h"
 
+#include "content/scenes/main_menu.h"
 #include "content/scenes/persistent_managers.h"
 #include "content/scenes/place_scenes.h"
+#include "content/scenes/splash.h"
 #include "content/scenes/test_level.h"
 #include "content/screens/kit/toasts.h"
 #include "engine/scene/scene_library.h"
@@ -12,6 +14,10 @@ namespace content {
 using namespace engine;
 
 void defineCatalogue() {
+    scenes().define(game::sceneName::splash, buildSplash);
+    scenes().define(game::sceneName::mainMenuNew, buildMainMenu);  // The updater opens number 1.
+    scenes().define(game::sceneName::mainMenu, buildMainMenu);
+    scenes().define(game::sceneName::updater, buildUpdater);
     scenes().define(game::sceneName::testLevel, buildTestLevel);
     definePlaceScenes();
 }
