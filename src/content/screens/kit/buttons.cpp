@@ -22,24 +22,36 @@ public:
 
     void onLateFrame() override {
         const ControlState state = control->state();
-        group->alpha = state == ControlState::disabled ? 0.38f : 1;
+        group->alpha = state == ControlState::disabled ? 0.6f : 1;
         // A press shows at once; everything else glides.
         const float wanted = state == ControlState::hovered ? hoverLight : 0;
         light_ = state == ControlState::pressed
                      ? pressLight
                      : moveTowards(light_, wanted, gameTime().realDelta() * 2);
 
-        const Color film = light_ > 0 ? theme::paper : theme::ink;
-        const Color edge = light_ > 0 ? theme::paper : theme::amber;
-        const float strength = plate->enabled() ? std::abs(light_) : 0;
-        object().require<Picture>().sprite = {.color = film.withAlpha(strength),
-                                              .corners = plate->sprite.corners,
-                                              .radius = plate->sprite.radius,
-                                              .border = 3,
-                                              .borderColor = edge.withAlpha(clamp01(strength * 5))};
+        Sprite& film = object().require<Picture>().sprite;
+        film = filmFor(state);
+        film.corners = plate->sprite.corners;
+        film.radius = plate->sprite.radius;
+        object().require<Picture>().setEnabled(plate->enabled());
     }
 
 private:
+    Sprite filmFor(ControlState state) const {
+        if (state == ControlState::disabled) {
+            return {.color = theme::muted.withAlpha(0.85f * brightness(plate->sprite.color))};
+        }
+        const float strength = std::abs(light_);
+        return {.color = (light_ > 0 ? theme::paper : theme::ink).withAlpha(strength),
+                .border = 3,
+                .borderColor = (light_ > 0 ? theme::paper : theme::amber).withAlpha(strength * 5)};
+    }
+
+    /// Only a bright plate needs greying; a dark one would turn lighter.
+    static float brightness(Color color) {
+        return smoothStep(0.4f, 1, std::max({color.r, color.g, color.b})) * color.a;
+    }
+
     static constexpr float hoverLight = 0.14f;
     static constexpr float pressLight = -0.32f;
     float light_ = 0;
@@ -108,7 +120,7 @@ Button& textButton(Object& parent, std::string name, const ButtonLook& look, Act
         textStart += iconSize + gap;
     }
     const float textSize = std::clamp(height * 0.43f, theme::text::caption.size, 60.0f);
-    label(object, "Caption", look.text, Placement::inset(textStart, 4, gap, 4),
+    label(object, "Caption", look.text, Placement::inset(textStart, 10, gap, 10),
           theme::text::heading.sized(textSize).colored(colors.content).wrapped());
     bindKey(button, look.key);
     return button;

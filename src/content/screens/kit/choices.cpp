@@ -50,7 +50,8 @@ void buildList(Dropdown& dropdown, Object& holder) {
     const Vec2 from{corner.x, 1 - corner.y};
     const Placement place{from, from, corner, {0, corner.y > 0 ? -rim : rim}, size};
 
-    const Sprite plate = theme::plate::slanted(theme::slate, theme::ink, 14, theme::hairline);
+    Sprite plate = theme::plate::window;
+    plate.radius = 14;
     Object& list = picture(holder, "Options", plate, place).object();
     list.require<Widget>().catchesPointer = true;
     easeIn(list);

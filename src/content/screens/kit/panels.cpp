@@ -86,6 +86,7 @@ Dialog dialog(Object& parent, std::string name, Phrase heading, Vec2 size,
     constexpr Vec2 crossSize{64, 64};
     Object& root = dimmer(parent, std::move(name));
     Object& window = panel(root, "Window", sized(size));
+    window.require<Picture>().sprite = theme::plate::window;
     easeIn(root, &window);
 
     Label& shown =

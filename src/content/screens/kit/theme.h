@@ -44,7 +44,7 @@ inline constexpr int toast = 1000;
 
 namespace text {
 inline constexpr TextStyle heading{
-    .font = Font::title, .size = 38, .color = paper, .capitals = true, .tracking = 0.04f};
+    .font = Font::title, .size = 38, .color = paper, .capitals = true, .tracking = 0.04f, .lineSpacing = 1.1f};
 inline constexpr TextStyle title{.font = Font::title,
                                  .size = 64,
                                  .color = paper,
@@ -97,7 +97,8 @@ inline Sprite vignette(Color color, float depth) {
 }
 
 inline const Sprite panel = slanted(slate.withAlpha(0.94f), ink.withAlpha(0.94f), 28, hairline);
-inline const Sprite hud = flat(ink.withAlpha(0.58f), 14);
+inline const Sprite window = slanted(slate, ink, panel.radius, hairline);  ///< Hides what is behind.
+inline const Sprite hud = flat(ink.withAlpha(0.68f), 14);
 inline const Sprite well = flat(ink.withAlpha(0.75f), 6);  ///< Sunk into a panel, as a track is.
 inline const Sprite dimmer = flat(ink.withAlpha(0.66f));
 
@@ -113,7 +114,7 @@ inline const Sprite secondary =
 inline const Sprite positive = slanted(green, green.shaded(0.72f), 18, paper.withAlpha(0.35f));
 inline const Sprite danger =
     slanted(red.shaded(0.9f), red.shaded(0.62f), 18, paper.withAlpha(0.3f));
-inline const Sprite hudButton = disc(ink.withAlpha(0.42f), paper.withAlpha(0.5f), 3);
+inline const Sprite hudButton = disc(ink.withAlpha(0.55f), paper.withAlpha(0.75f), 3);
 
 }  // namespace plate
 }  // namespace content::theme
