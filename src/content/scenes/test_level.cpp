@@ -2,6 +2,7 @@
 
 #include "content/models/effects/effects.h"
 #include "content/places/place.h"
+#include "content/scenes/test_level_panel.h"
 #include "content/scenes/test_level_patrol.h"
 #include "content/scenes/test_level_physics.h"
 #include "content/sounds/world_sounds.h"
@@ -45,7 +46,8 @@ void buildTestLevel(Scene& scene) {
     scene.create("SpawnPoint", {0, 0, -8}).tag = game::tag::spawnPoint;
     addCamera(scene);
     addWindAndFire(scene);
-    addPatrol(scene, {{-7, 0, 6}, {-6, 0, 0}, {-1, 0, -3}, {3, 0, -2}});
+    Object& patrol = addPatrol(scene, {{-7, 0, 6}, {-6, 0, 0}, {-1, 0, -3}, {3, 0, -2}});
+    addTestPanel(scene.create("TestPanel"), patrol);
     addTumblingCrates(scene, {4.5f, 0, 0.5f});
     addRunner(scene, {{-12, -2, -12}, {12, 6, 12}}, {0, 0, 1}, {-1, 0, 7.5f});
 }

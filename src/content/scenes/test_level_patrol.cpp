@@ -2,6 +2,7 @@
 
 #include "content/models/people/person.h"
 #include "content/models/people/soldier_stances.h"
+#include "content/screens/kit/readouts.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/ragdoll.h"
 #include "engine/nav/path_follower.h"
@@ -23,6 +24,7 @@ Template walker(Person person) {
                 addPersonModel(root, person);
                 addPersonAnimator(root, person).setBool("Walk", true);
                 addPersonRagdoll(root, game::layer::debris);
+                kit::healthBar(root, {0, 2.1f, 0});
                 auto& follower = root.add<PathFollower>();
                 follower.speed = human::walkGait.speed;
                 follower.keepToGround = true;
@@ -32,15 +34,21 @@ Template walker(Person person) {
 /// Sends one walker after another along the path on its object.
 class Patrol : public Component {
 public:
+    Patrol() { handle(knockDownMessage, &Patrol::hitWalker); }
+
     void onStart() override { start(relieveForever()); }
 
 private:
+    void hitWalker() { hit_ = true; }
+
     Routine relieveForever() {
         using enum Person;
         while (true) {
             for (Person person : {rifleman, heavy, marksman, rocketeer, grenadier}) {
                 const Ref<PathFollower> follower = sendOut(person);
-                while (follower->isMoving()) co_await nextFrame();
+                hit_ = false;
+                while (follower->isMoving() && !hit_) co_await nextFrame();
+                follower->setEnabled(false);
                 knockDown(follower->object());
                 co_await seconds(secondsOnTheGround);
             }
@@ -58,18 +66,23 @@ private:
 
     static void knockDown(Object& soldier) {
         goLimp(soldier);
+        soldier.child("HealthBar").setActive(false);
         auto& chest = soldier.child("Chest").require<Rigidbody>();
         chest.addForce(-soldier.forward() * blow, ForceMode::velocityChange);
+        soldier.name = "Fallen";
         destroy(soldier, secondsOnTheGround);
     }
+
+    bool hit_ = false;
 };
 
 }  // namespace
 
-void addPatrol(Scene& scene, std::vector<Vec3> route) {
+Object& addPatrol(Scene& scene, std::vector<Vec3> route) {
     Object& patrol = scene.create("Patrol");
     patrol.add<Path>(std::move(route));
     patrol.add<Patrol>();
+    return patrol;
 }
 
 }  // namespace content

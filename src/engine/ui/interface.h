@@ -14,7 +14,7 @@ public:
     Interface();
     ~Interface();
 
-    /// Adds the whole interface to `list`: one draw call, but for clips, textures and cameras.
+    /// Adds the whole interface to `list`.
     void draw(DrawList& list);
 
     /// Brings every widget to its place now. Each frame does this before it is drawn.

@@ -68,7 +68,7 @@ std::string Label::markedText() const {
 
 const TextLayout& Label::layout() const {
     const Vec2 box = object().require<Widget>().size();
-    const Language& language = localisation().language();
+    const Language& language = writtenIn ? *writtenIn : localisation().language();
     const bool current = cache_ && cache_->box == box && cache_->language == &language &&
                          cache_->translates == translates && cache_->style == style &&
                          cache_->phrase == phrase_;

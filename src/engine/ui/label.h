@@ -9,6 +9,7 @@
 
 namespace engine {
 
+struct Language;
 struct TextLayout;
 
 /// Shows a text in the current language. "<color=#rrggbb>" or "<color=red>" colours it up to the
@@ -17,6 +18,8 @@ class Label final : public Graphic {
 public:
     TextStyle style;
     bool translates = true;  ///< False for names, log lines and texts already translated.
+    /// For a text that is always in one language, which decides the form of its ideographs.
+    const Language* writtenIn = nullptr;
     /// How many characters of `shownText` are drawn, each in its final place; all when empty.
     std::optional<std::size_t> revealed;
 

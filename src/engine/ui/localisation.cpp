@@ -99,14 +99,18 @@ Catalogue parseCatalogue(std::string_view text, std::string_view fileName) {
     return reader.finish();
 }
 
+Catalogue loadCatalogue(const Language& language) {
+    if (language.code == languages.front().code) return {};
+    const std::string file = fmt::format("translations/{}.po", language.code);
+    return parseCatalogue(dataFolder().read(file), file);
+}
+
 void Localisation::setLanguage(std::string_view name) {
     const auto found = std::ranges::find(languages, name, &Language::name);
     if (found == languages.end()) return logWarning("unknown language \"{}\"", name);
     if (&*found == language_) return;
 
-    const std::string file = fmt::format("translations/{}.po", found->code);
-    catalogue_ =
-        found == languages.begin() ? Catalogue{} : parseCatalogue(dataFolder().read(file), file);
+    catalogue_ = loadCatalogue(*found);
     language_ = &*found;
     untranslated_.clear();
 }

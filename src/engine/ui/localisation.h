@@ -38,6 +38,9 @@ using Catalogue = std::map<std::string, std::string, std::less<>>;
 /// cannot read is an `Error` that names `fileName`.
 Catalogue parseCatalogue(std::string_view text, std::string_view fileName);
 
+/// From the data folder; empty for English.
+Catalogue loadCatalogue(const Language& language);
+
 /// The current language. Every label follows a change of it by itself.
 class Localisation {
 public:

@@ -8,6 +8,9 @@
 namespace engine {
 namespace {
 
+/// Square pixels. Above this, a draw call of its own costs less than reading the atlas for each.
+constexpr float largestTexturedArea = 40'000;
+
 /// A convex outline. A quad gains at most one corner with each cut.
 struct Polygon {
     static constexpr std::size_t most = 8;
@@ -102,9 +105,7 @@ void Painter::plate(const Sprite& sprite, float border, const Brush& brush) {
     shape.size = reach + 2;  // The last two texels are straight edge, and stretch without a seam.
 
     const Atlas::Tile shaped = atlas_.corner(shape);
-    if (reach == 0) {
-        return quad(shaped.texture, area, {shaped.uv.centre(), shaped.uv.centre()}, brush);
-    }
+    if (reach == 0) return solid(shaped, area, brush);
     if (sprite.corners == Corners::slanted) shape.radius = 0;
     const Atlas::Tile other = atlas_.corner(shape);
 
@@ -115,7 +116,7 @@ void Painter::plate(const Sprite& sprite, float border, const Brush& brush) {
     const std::array depths{0.0f, depth, depth, 0.0f};
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
-            if (border > 0 && row == 1 && column == 1) continue;
+            if (row == 1 && column == 1) continue;
             const Atlas::Tile& tile = row == column ? shaped : other;
             quad(tile.texture, {{xs[column], ys[row + 1]}, {xs[column + 1], ys[row]}},
                  {tile.uv.at({depths[column], depths[row]}),
@@ -123,6 +124,13 @@ void Painter::plate(const Sprite& sprite, float border, const Brush& brush) {
                  brush);
         }
     }
+    if (border <= 0) solid(shaped, {area.min + inset, area.max - inset}, brush);
+}
+
+void Painter::solid(const Atlas::Tile& corner, Rect area, const Brush& brush) {
+    const bool large = area.size().x * area.size().y > largestTexturedArea;
+    const Vec2 innermost = corner.uv.at(1.0f - 1.0f / corner.size);
+    quad(large ? nullptr : corner.texture, area, {innermost, innermost}, brush);
 }
 
 void Painter::quad(const TexturePtr& texture, Rect area, Rect uv, const Brush& brush) {

@@ -40,6 +40,7 @@ private:
 
     void icon(const std::string& name, const Brush& brush);
     void plate(const Sprite& sprite, float border, const Brush& brush);
+    void solid(const Atlas::Tile& corner, Rect area, const Brush& brush);
     /// `uv.min` goes to the top left of `area`.
     void quad(const TexturePtr& texture, Rect area, Rect uv, const Brush& brush);
     Vec2 toScreen(Vec2 point) const { return origin_ + right_ * point.x + up_ * point.y; }

@@ -46,7 +46,8 @@ TEST_F(Text, ShrinksToFitAndSaysWhenItCannot) {
 
 TEST_F(Text, ColourSpansNestAndAnythingElseIsLeftAsText) {
     const auto letters =
-        layOutText("<color=#ff0000>a<color=#00ff0080>b</color>c</color>d", {}, {500, 50}, "en").letters;
+        layOutText("<color=#ff0000>a<color=#00ff0080>b</color>c</color>d", {}, {500, 50}, "en")
+            .letters;
     ASSERT_EQ(letters.size(), 4u);
     EXPECT_EQ(letters[1].color, rgb(0x00ff00).withAlpha(128 / 255.0f));
     EXPECT_EQ(letters[2].color, rgb(0xff0000));

@@ -43,8 +43,12 @@ inline constexpr int toast = 1000;
 }  // namespace order
 
 namespace text {
-inline constexpr TextStyle heading{
-    .font = Font::title, .size = 38, .color = paper, .capitals = true, .tracking = 0.04f, .lineSpacing = 1.1f};
+inline constexpr TextStyle heading{.font = Font::title,
+                                   .size = 38,
+                                   .color = paper,
+                                   .capitals = true,
+                                   .tracking = 0.04f,
+                                   .lineSpacing = 1.1f};
 inline constexpr TextStyle title{.font = Font::title,
                                  .size = 64,
                                  .color = paper,
@@ -97,7 +101,8 @@ inline Sprite vignette(Color color, float depth) {
 }
 
 inline const Sprite panel = slanted(slate.withAlpha(0.94f), ink.withAlpha(0.94f), 28, hairline);
-inline const Sprite window = slanted(slate, ink, panel.radius, hairline);  ///< Hides what is behind.
+inline const Sprite window =
+    slanted(slate, ink, panel.radius, hairline);  ///< Hides what is behind.
 inline const Sprite hud = flat(ink.withAlpha(0.68f), 14);
 inline const Sprite well = flat(ink.withAlpha(0.75f), 6);  ///< Sunk into a panel, as a track is.
 inline const Sprite dimmer = flat(ink.withAlpha(0.66f));

@@ -1,0 +1,59 @@
+#include "content/screens/kit/readouts.h"
+#include "content/screens/kit/toasts.h"
+#include "engine/platform/data_folder.h"
+#include "engine/platform/notices.h"
+#include "engine/render/image.h"
+#include "engine/ui/inspection.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using namespace engine;
+using namespace content;
+using Kit = EngineTest;
+
+std::string onlyText() {
+    const std::vector<VisibleLabel> labels = visibleLabels();
+    EXPECT_EQ(labels.size(), 1u);
+    EXPECT_FALSE(labels.at(0).clipped);
+    return labels.at(0).text;
+}
+
+TEST_F(Kit, ANumberCountsForThePlayerWhileTheRulesReadItsTrueValue) {
+    Label& cash = kit::countingNumber(kit::canvas(scene().create("Canvas")), "Cash", {});
+    cash.setNumber(100);
+    runFrames();
+    EXPECT_EQ(onlyText(), "100");
+
+    gameTime().setScale(0);
+    cash.setNumber(900);
+    runFrames(3);
+    EXPECT_EQ(cash.text(), "900");
+    EXPECT_NEAR(std::stoi(onlyText()), 500, 399);
+    runSeconds(1);
+    EXPECT_EQ(onlyText(), "900");
+}
+
+TEST_F(Kit, NoticesShowOneAtATimeAndLetTouchesThrough) {
+    kit::showToasts();
+    notices().post("First");
+    notices().post("Second");
+    runSeconds(1);
+    EXPECT_EQ(onlyText(), "First");
+    EXPECT_EQ(controlAt(visibleLabels().at(0).area.centre()), nullptr);
+    runSeconds(4);
+    EXPECT_EQ(onlyText(), "Second");
+}
+
+TEST_F(Kit, EveryIconDrawsSomething) {
+    const std::vector<std::string> names = dataFolder().list("icons", ".svg");
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names) {
+        const Image image = Image::fromSvg(dataFolder().read("icons/" + name + ".svg"), 32, 32);
+        EXPECT_TRUE(std::any_of(image.data(), image.data() + 32 * 32, [](Pixel pixel) {
+            return pixel.a > 200;
+        })) << name;
+    }
+}
+
+}  // namespace
