@@ -152,7 +152,7 @@ std::vector<std::pair<std::string, DataNode>> DataNode::fields() const {
     return nodes;
 }
 
-const DataNode& DataNode::allowOnly(std::initializer_list<std::string_view> known) const {
+DataNode DataNode::allowOnly(std::initializer_list<std::string_view> known) const {
     if (!exists()) return *this;
     for (const auto& [name, node] : fields()) {
         if (std::ranges::find(known, name) != known.end()) continue;

@@ -62,7 +62,7 @@ public:
     std::vector<std::pair<std::string, DataNode>> fields() const;
 
     /// Rejects any other field, so that a misspelt one is not silently ignored.
-    const DataNode& allowOnly(std::initializer_list<std::string_view> known) const;
+    DataNode allowOnly(std::initializer_list<std::string_view> known) const;
     /// Throws an `Error` about this field, for a check of the caller's own.
     [[noreturn]] void fail(std::string_view problem) const;
 
