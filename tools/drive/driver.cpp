@@ -48,6 +48,7 @@ void Driver::start(std::string_view scene) {
 void Driver::reopen() {
     options_.session.now = calendar().now();
     started_ = false;
+    timings_ = {};
     session_.emplace(options_.session);
 }
 
