@@ -30,7 +30,7 @@ void startGame(std::string_view firstScene) {
     if (firstScene == game::sceneName::splash) {
         addPersistentManagers();
     } else {
-        prepareWithoutSplash();
+        prepareGame();
     }
 }
 

@@ -9,5 +9,5 @@
 /// hub, and the missions file has been read.
 class GameTest : public EngineTest {
 protected:
-    GameTest() { content::prepareWithoutSplash(); }
+    GameTest() { content::prepareGame(); }
 };

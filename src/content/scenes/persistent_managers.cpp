@@ -91,7 +91,7 @@ SplashLoadingManager& addPersistentManagers() {
     return *scene().find<SplashLoadingManager>();
 }
 
-void prepareWithoutSplash() {
+void prepareGame() {
     SplashLoadingManager& loader = addPersistentManagers();
     if (MissionReader::Instance().missionsList.empty()) loader.callToCheckLocally();
 }

@@ -10,8 +10,7 @@ namespace content {
 /// awake and in the hub on return, unless a scene is being built. Later calls make nothing.
 game::SplashLoadingManager& addPersistentManagers();
 
-/// The same, and reads the shipped missions file unless one was read: all that the splash does for
-/// the scenes after it.
-void prepareWithoutSplash();
+/// The same, and reads the shipped missions file unless one was read. Any scene can then open.
+void prepareGame();
 
 }  // namespace content

@@ -55,7 +55,7 @@ void buildSplash(Scene& scene) {
     Object& card = buildTitleCard(scene.create("TitleCard"));
     addStatusLine(card, "Loading");
     if (addresses().missions.empty()) {
-        prepareWithoutSplash();
+        prepareGame();
         fillOverTime(addBar(card));
     } else {
         followDownload(addBar(card), loader);

@@ -29,7 +29,7 @@ void addMotto(Object& title) {
     constexpr float height = 44;
     constexpr Vec2 ruleSize{250, 3};
     Object& line = kit::group(title, "Motto", Placement::bottomStrip(height, 0, 130));
-    TextStyle style = theme::text::caption.sized(34).colored(theme::amber);
+    TextStyle style = theme::text::caption.sized(34).colored(theme::paper);
     style.tracking = 0.3f;
     kit::label(line, "Text", "Hold the line", Placement::inset(ruleSize.x, 0, ruleSize.x, 0),
                style);

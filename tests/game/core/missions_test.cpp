@@ -89,7 +89,7 @@ TEST_F(Missions, AMissingFileIsAnErrorThatNamesIt) {
     const TemporaryFolder folder;
     std::filesystem::copy(DataFolder().path("guns.json"), folder.path());
     provide<DataFolder>(folder.path());
-    EXPECT_THAT(content::prepareWithoutSplash,
+    EXPECT_THAT(content::prepareGame,
                 testing::ThrowsMessage<Error>(HasSubstr("MissionsMeta/Missions.json")));
 }
 
