@@ -72,7 +72,7 @@ void main() {
     if (twoSided && dot(facing, sight) > 0.0) facing = -facing;
     float sunward = dot(facing, toSun);
     // Walls that face the sun's side of the sky get more fill, so shapes still read in shade.
-    vec3 fill = mix(groundFill, skyFill, 0.6 + 0.4 * facing.y) * (1.0 + 0.13 * sunward);
+    vec3 fill = mix(groundFill, skyFill, 0.6 + 0.4 * facing.y) * (1.0 + 0.1 * sunward);
     shaded = base * fill;
     // The root lets a low sun still light the ground.
     sunlit = base * sunlight * sqrt(max(sunward, 0.0));

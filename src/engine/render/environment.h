@@ -14,11 +14,11 @@ namespace engine {
 struct Atmosphere {
     float sunElevation = 32;  ///< Degrees above the horizon.
     float sunHeading = 125;   ///< Degrees to the right of +z at which the sun stands.
-    Color sunColor = rgb(0xffd980);
-    float sunIntensity = 0.62f;
+    Color sunColor = rgb(0xffd978);
+    float sunIntensity = 0.58f;
 
-    Color skyFill = rgb(0x868dbd);     ///< Light from above, and so the colour of shadows.
-    Color groundFill = rgb(0x988a84);  ///< Light thrown back from below.
+    Color skyFill = rgb(0x8d93c4);     ///< Light from above, and so the colour of shadows.
+    Color groundFill = rgb(0xb09f9c);  ///< Light thrown back from below.
 
     Color zenith = rgb(0x3f83cf);
     Color horizon = rgb(0xf0dfc4);  ///< Of the haze too, so that the land fades into the sky.
