@@ -11,7 +11,7 @@ class DrawList;
 /// What one picture took.
 struct RenderStats {
     int drawCalls = 0;
-    int triangles = 0;  ///< Those handed to the device, after culling.
+    int triangles = 0;  ///< After culling; with the shadow map's, if that was redrawn.
 };
 
 /// Draws the running engine's scene at the size of `screen()`. Drawing changes no game state, and

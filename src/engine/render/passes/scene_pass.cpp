@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/memory.h"
 #include "engine/render/camera.h"
 #include "engine/render/passes/contact_shadow.h"
 #include "engine/scene/scene.h"
@@ -67,6 +68,12 @@ void ScenePass::prepare() {
     }
     const Bounds changed = scenery_.update(statics, light);
     shadowMap_.update(scenery_, changed, atmosphere_.toSun(), atmosphere_.litArea, device_);
+
+    // Building, merging and shadowing a whole place leave tens of megabytes behind.
+    if (!changed.empty() && changed.size().x >= atmosphere_.litArea.size().x) {
+        glFinish();
+        releaseFreeMemory();
+    }
 }
 
 void ScenePass::draw(const Camera& camera, Rect area) {
