@@ -39,6 +39,7 @@ inline constexpr Color shadow = rgb(0x6a6796);    ///< The blue-violet that shad
 inline constexpr Color leaf = rgb(0x5f8f3e);
 inline constexpr Color darkLeaf = rgb(0x3f6b3a);
 inline constexpr Color scrub = rgb(0x8c9552);
+inline constexpr Color blossom = rgb(0xc8559a);
 inline constexpr Color straw = rgb(0xcdb060);
 inline constexpr Color wood = rgb(0x94653c);
 inline constexpr Color paleWood = rgb(0xc09a62);

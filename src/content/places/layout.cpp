@@ -39,6 +39,7 @@ PieceOptions readOptions(const DataNode& entry) {
     if (entry.has("storeys")) options.storeys = entry["storeys"].integerIn(1, 4);
     if (entry.has("color")) options.color = readColor(entry["color"]);
     options.stairs = entry["stairs"].booleanOr(false);
+    options.shops = entry["shops"].booleanOr(true);
     return options;
 }
 
@@ -59,8 +60,8 @@ std::vector<Placement> Layout::read(const DataNode& entries) {
 
 void Layout::readEntry(const DataNode& entry, const Frame& frame) {
     if (entry.has("cluster")) return readCluster(entry, frame);
-    entry.allowOnly({"piece", "at", "turn", "along", "scatter", "count", "margin", "lift", "scale",
-                     "width", "depth", "height", "storeys", "stairs", "color", "seed"});
+    entry.allowOnly({"piece", "at", "turn", "along", "scatter", "count", "margin", "anywhere", "lift", "scale",
+                     "width", "depth", "height", "storeys", "stairs", "shops", "color", "seed"});
     if (entry.has("along")) return readRow(entry, frame);
     if (entry.has("scatter")) return readScatter(entry, frame);
     add(seat(entry, frame.toMap(entry["at"].vec2()), frame.turn + entry["turn"].numberOr(0)));
@@ -117,12 +118,13 @@ void Layout::readSpan(const DataNode& entry, Vec2 from, Vec2 to) {
 void Layout::readScatter(const DataNode& entry, const Frame& frame) {
     const Rect area = readArea(entry["scatter"]);
     const float margin = entry["margin"].numberOr(0.6f);
+    const bool anywhere = entry["anywhere"].booleanOr(false);
     int wanted = entry["count"].integerIn(1, 2000);
     Random random = randomAt(frame.toMap(area.min) + float(wanted + entry["piece"].text().size()));
     for (int tries = wanted * triesPerScatteredPiece; tries > 0 && wanted > 0; --tries) {
         const Vec2 point = frame.toMap(area.at({random.value(), random.value()}));
         const float turn = random.range(0.0f, 360.0f), scale = random.range(0.75f, 1.25f);
-        if (!isFree(point, margin)) continue;
+        if (!anywhere && !isFree(point, margin)) continue;
         Placement placement = seat(entry, point, turn);
         placement.pose.scale *= scale;
         add(placement);

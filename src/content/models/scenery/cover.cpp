@@ -71,7 +71,7 @@ Piece barrier(const PieceOptions& options) {
     const int stripes = static_cast<int>(length / 0.4f);
     Piece piece;
     piece.body =
-        weathered(extrudeSide(section, length).turned(0, 90, 0).painted(palette::concrete));
+        weathered(extrudeSide(section, length).painted(palette::concrete));
     for (int i = 0; i < stripes; ++i) {
         const float x = (i - stripes / 2.0f) * 0.36f - 0.06f;
         piece.detail.addFace({{x, 0.68f, 0.15f},

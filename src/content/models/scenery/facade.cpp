@@ -1,6 +1,7 @@
 #include "content/models/scenery/facade.h"
 
 #include "content/models/scenery/parts.h"
+#include "content/models/scenery/wall_fittings.h"
 
 namespace content::scenery {
 
@@ -33,6 +34,18 @@ Shape frame(const std::array<Vec3, 4>& outer, const std::array<Vec3, 4>& inner, 
         shape.addFace({outer[i], outer[(i + 1) % 4], inner[(i + 1) % 4], inner[i]}, color);
     }
     return shape;
+}
+
+/// The dado of a ground-floor bay, on either side of a `gap` in its middle.
+Shape dado(float width, float gap, const FacadeStyle& style) {
+    constexpr float height = 1.05f;
+    if (!style.dado) return {};
+    width += 0.02f;  // Meets its neighbour round a corner.
+    if (gap == 0) return panel(width, height).moved(0, height / 2, 0.01f).painted(*style.dado);
+    return panel((width - gap) / 2, height)
+        .moved((width + gap) / 4, height / 2, 0.01f)
+        .mirrored()
+        .painted(*style.dado);
 }
 
 /// The backing overlaps the hole, so that no gap shows from afar, where the reveals are left out.
@@ -84,6 +97,8 @@ Piece doorBay(float width, const FacadeStyle& style, Random& random) {
     bay.detail += ledge({1.8f, 0.2f, 0.45f}, 0.02f, palette::stone);
     if (random.chance(0.5f)) {
         bay.detail += awning(2, 0.9f, 0.35f, anyCloth(random)).moved(0, 2.85f, 0);
+    } else {
+        bay.detail += lantern().moved(1.12f, 2.45f, 0);
     }
     bay.detail += ledge({1.85f, 0.2f, 0.14f}, hole.top + 0.1f, style.trim);
     return bay;
@@ -118,26 +133,28 @@ Piece balconyBay(float width, const FacadeStyle& style, Random& random) {
     return bay;
 }
 
-Piece blankBay(float width, const FacadeStyle& style, Random& random) {
-    Piece bay{.body = panel(width, storeyHeight).moved(0, storeyHeight / 2, 0).painted(style.wall)};
-    if (random.chance(0.14f)) {
-        bay.detail = rug(1.2f, 1.7f, random).moved(0, 2.6f, 0.08f);
-    } else if (random.chance(0.65f)) {
-        bay.detail = bareBricks(style.wall, random)
-                         .moved(random.range(-0.5f, 0.5f), random.range(0.9f, 2.3f), 0);
-    }
+Piece blankBay(float width, bool atStreet, const FacadeStyle& style, Random& random) {
+    return {.body = panel(width, storeyHeight).moved(0, storeyHeight / 2, 0).painted(style.wall),
+            .detail = anyWallFitting(style.wall, atStreet, random)};
+}
+
+Piece plainBay(float width, bool atStreet, Aspect aspect, const FacadeStyle& style, Random& random) {
+    const bool window = random.chance(aspect == Aspect::front ? 0.9f : 0.5f);
+    return window ? windowBay(width, style, random) : blankBay(width, atStreet, style, random);
+}
+
+Piece streetBay(float width, Aspect aspect, bool entrance, const FacadeStyle& style, Random& random) {
+    const bool shop = !entrance && aspect == Aspect::front && style.shops && random.chance(0.45f);
+    Piece bay = entrance ? doorBay(width, style, random)
+                : shop   ? shopBay(width, style, random)
+                         : plainBay(width, true, aspect, style, random);
+    bay.detail += dado(width, entrance ? doorOpening.width : shop ? shopOpening.width : 0, style);
     return bay;
 }
 
-Piece chooseBay(float width, int storey, Aspect aspect, bool entrance, const FacadeStyle& style,
-                Random& random) {
-    if (aspect == Aspect::front && storey == 0) {
-        if (entrance) return doorBay(width, style, random);
-        if (random.chance(0.45f)) return shopBay(width, style, random);
-    }
-    if (entrance && storey > 0 && random.chance(0.6f)) return balconyBay(width, style, random);
-    const bool window = random.chance(aspect == Aspect::front ? 0.9f : 0.5f);
-    return window ? windowBay(width, style, random) : blankBay(width, style, random);
+Piece upperBay(float width, Aspect aspect, bool entrance, const FacadeStyle& style, Random& random) {
+    if (entrance && random.chance(0.6f)) return balconyBay(width, style, random);
+    return plainBay(width, false, aspect, style, random);
 }
 
 }  // namespace
@@ -146,9 +163,10 @@ Piece facade(float width, int storey, Aspect aspect, const FacadeStyle& style, R
     const int bays = std::max(1, static_cast<int>(width / bayWidth + 0.1f));
     const float pitch = width / bays;
     const int entrance = aspect == Aspect::front ? random.range(0, bays) : -1;
+    const auto bay = storey == 0 ? streetBay : upperBay;
     Piece piece;
     for (int i = 0; i < bays; ++i) {
-        piece.add(chooseBay(pitch, storey, aspect, i == entrance, style, random),
+        piece.add(bay(pitch, aspect, i == entrance, style, random),
                   {(i + 0.5f) * pitch - width / 2, 0, 0});
     }
     return piece;

@@ -11,6 +11,8 @@ struct FacadeStyle {
     engine::Color wall;
     engine::Color trim;     ///< Of sills and surrounds.
     engine::Color joinery;  ///< Of doors and shutters.
+    std::optional<engine::Color> dado;  ///< A painted band along the foot of the wall.
+    bool shops = true;
 };
 
 /// Which way a wall looks: a front has the door, the shops and the balconies.

@@ -48,7 +48,7 @@ Piece bunting(const PieceOptions& options) {
         const Vec3 tip = (left + right) / 2.0f + Vec3{0, -0.5f, random.range(-0.12f, 0.12f)};
         flags.addFace({left, right, tip}, i % 3 ? anyCloth(random) : palette::whitewash);
     }
-    return {.detail = cord(options) + flags.twoSided()};
+    return {.detail = cord(options) + flags.twoSided(), .flimsy = true};
 }
 
 Piece laundry(const PieceOptions& options) {
@@ -81,8 +81,37 @@ Piece pole(const PieceOptions& options) {
 
 Piece powerLine(const PieceOptions& options) {
     Piece piece{.detail =
-                    cord(options).moved(0, -crossArmDrop, crossArmReach).mirrored(axis::forward)};
+                    cord(options).moved(0, -crossArmDrop, crossArmReach).mirrored(axis::forward), .flimsy = true};
     piece.add(pole(options), {-options.width / 2, 0, 0});
+    return piece;
+}
+
+Piece mast(const PieceOptions& options) {
+    constexpr int bays = 7;
+    const auto leg = [&](int bay, float turn) {
+        const float up = static_cast<float>(bay) / bays;
+        return euler(0, turn, 0) * Vec3{lerp(1.0f, 0.15f, up), options.height * up, 0};
+    };
+    Piece piece;
+    for (int bay = 0; bay < bays; ++bay) {
+        const Color paint = bay % 2 ? palette::whitewash : palette::rust;
+        piece.body += rod(leg(bay, 0), leg(bay + 1, 0), 0.07f, 3).ringed(3).painted(paint);
+        piece.detail += rod(leg(bay, 0), leg(bay + 1, 120), 0.04f, 3).ringed(3).painted(paint);
+    }
+    piece.body += cylinder(0.6f, 0.35f, 8).turned(90, 0, 0).moved(0, options.height * 0.8f, 0.55f).painted(palette::concrete);
+    piece.addSolid(founded({2.1f, 0.45f, 2.1f}).painted(palette::concrete));
+    return piece;
+}
+
+Piece flag(const PieceOptions& options) {
+    constexpr Vec2 size{2.2f, 1.35f};
+    constexpr int columns = 6;
+    Shape cloth = sheet(columns, 3, [&](float u, float v) {
+        return Vec3{u * size.x, options.height - v * size.y - u * u * 0.35f, std::sin(u * 8 + v) * 0.2f * u};
+    }).painted(options.color.value_or(palette::enemyRed));
+    for (int i = columns; i < 2 * columns; ++i) cloth.faces[i].colors.fill(palette::soot);
+    Piece piece{.body = cloth.twoSided()};
+    piece.addSolid(rod({0, -footing, 0}, {0, options.height + 0.2f, 0}, 0.06f, 5).painted(palette::steel));
     return piece;
 }
 

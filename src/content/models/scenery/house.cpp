@@ -14,6 +14,13 @@ constexpr float parapetThickness = 0.3f;
 constexpr float stairWidth = 1.6f;
 constexpr float landingDepth = 1.8f;
 
+std::optional<Color> dadoFor(Color wall, int seed) {
+    using namespace palette;
+    if (seed % 4 == 0) return std::nullopt;
+    if (wall == whitewash) return seed % 4 == 1 ? ochre : paleTeal;
+    return lerp(wall, wall == mudBrick ? whitewash : terracotta, 0.6f);
+}
+
 FacadeStyle chooseStyle(const PieceOptions& options, Random& random) {
     using namespace palette;
     constexpr std::array walls{whitewash, whitewash, plaster, plaster, mudBrick, rosePlaster};
@@ -21,7 +28,9 @@ FacadeStyle chooseStyle(const PieceOptions& options, Random& random) {
     const Color wall = options.color.value_or(random.pick(walls));
     return {.wall = wall.shaded(random.range(0.95f, 1.0f)),
             .trim = wall == whitewash ? lerp(plaster, ochre, 0.5f) : whitewash,
-            .joinery = random.pick(joinery)};
+            .joinery = random.pick(joinery),
+            .dado = dadoFor(wall, options.seed),
+            .shops = options.shops};
 }
 
 /// A box of storeys, from `first` up to but not including `last`, with its base at y = 0.
@@ -74,7 +83,7 @@ Piece roof(Vec2 plan, float gap, const FacadeStyle& style, Random& random) {
     if (random.chance(0.55f)) {
         const Shape horn = pyramid(0.5f, 0.5f).moved(x - 0.05f, height, z - 0.05f);
         piece.detail += horn.mirrored().mirrored(axis::forward).painted(style.trim);
-    } else if (random.chance(0.6f)) {
+    } else if (gap == 0 && random.chance(0.6f)) {
         const Shape crest = slab({plan.x * 0.4f, 0.3f, parapetThickness}) +
                             slab({plan.x * 0.18f, 0.3f, parapetThickness}).moved(0, 0.3f, 0);
         piece.detail += crest.moved(0, height, z).painted(style.wall);

@@ -150,14 +150,14 @@ Piece paving(const PieceOptions& options) {
     Random random(options.seed);
     const Vec2 half = Vec2{options.width, options.depth} / 2.0f;
     const Shape stone = panel(flag.x - 0.08f, flag.y - 0.08f).turned(-90, 0, 0);
-    const Color color = options.color.value_or(lerp(palette::stone, palette::paleSand, 0.45f));
-    Piece piece;
+    const Color color = options.color.value_or(lerp(palette::whitewash, palette::paleSand, 0.6f).shaded(0.95f));
+    Piece piece{.flimsy = true};
     int row = 0;
     for (float z = -half.y; z <= half.y; z += flag.y, ++row) {
         for (float x = row % 2 * flag.x / 2 - half.x; x <= half.x; x += flag.x) {
             // Sand has drifted over the edges, and here and there in between.
             const float drift = perlinNoise(x * 0.3f + options.seed % 50, z * 0.3f);
-            if (length(Vec2{x, z} / half) * 0.55f + drift * 0.6f + random.range(0.0f, 0.2f) > 0.86f)
+            if (length(Vec2{x, z} / half) * 0.55f + drift * 0.6f + random.range(0.0f, 0.2f) > 0.92f)
                 continue;
             piece.detail +=
                 stone.moved(x, 0, z)

@@ -16,11 +16,12 @@ const char* tagOf(Surface surface) {
     return tags[static_cast<std::size_t>(surface)];
 }
 
-void draw(Object& object, const MeshPtr& mesh, float distance) {
+void draw(Object& object, const MeshPtr& mesh, float distance, bool castsShadow) {
     if (!mesh) return;
     auto& renderer = object.add<MeshRenderer>(mesh);
     renderer.isStatic = true;
     renderer.drawDistance = distance;
+    renderer.castsShadow = castsShadow;
 }
 
 void addCollider(Object& object, const Blocker& blocker) {
@@ -68,8 +69,8 @@ Object& Model::standIn(Object& parent, const Pose& pose) const {
     Object& object = parent.addChild(name);
     object.setLocalPose(pose);
     object.tag = tagOf(surface);
-    draw(object, body, 0);
-    draw(object, detail, detailDistance);
+    draw(object, body, 0, true);
+    draw(object, detail, detailDistance, !flimsy);
     for (const Blocker& blocker : blockers) addCollider(object, blocker);
     if (hull) object.add<MeshCollider>(hull);
     return object;

@@ -22,6 +22,7 @@ struct PieceOptions {
     float height = 0;  ///< Metres.
     int storeys = 0;   ///< 0 leaves it to the seed.
     bool stairs = false;
+    bool shops = true;
     std::optional<engine::Color> color;
     int seed = 0;
 
@@ -41,6 +42,7 @@ struct Piece {
     engine::Shape detail;  ///< Drawn from near by.
     std::vector<Blocker> blockers;
     engine::Shape hull;  ///< Blocks where boxes would not fit.
+    bool flimsy = false;  ///< Its detail is too thin to cast a clean shadow, so casts none.
 
     /// Blocks the box between two opposite corners, or the one around a shape.
     void block(engine::Vec3 corner, engine::Vec3 opposite);
@@ -54,7 +56,8 @@ struct Piece {
 struct Model {
     std::string name;
     Surface surface = Surface::masonry;
-    float detailDistance = 0;            ///< Metres.
+    float detailDistance = 0;  ///< Metres.
+    bool flimsy = false;
     engine::MeshPtr body, detail, hull;  ///< Each may be null.
     std::vector<Blocker> blockers;
 

@@ -40,9 +40,12 @@ Piece paving(const PieceOptions& options);
 Piece canopy(const PieceOptions& options);
 Piece bunting(const PieceOptions& options);
 Piece laundry(const PieceOptions& options);
+
 /// A pole at its -x end, and wires that reach the next one.
 Piece powerLine(const PieceOptions& options);
 Piece pole(const PieceOptions& options);
+Piece mast(const PieceOptions& options);
+Piece flag(const PieceOptions& options);
 Piece tent(const PieceOptions& options);
 
 Piece sandbags(const PieceOptions& options);
@@ -57,10 +60,13 @@ Piece palm(const PieceOptions& options);
 Piece acacia(const PieceOptions& options);
 Piece scrub(const PieceOptions& options);
 Piece grass(const PieceOptions& options);
+Piece pond(const PieceOptions& options);
 Piece crops(const PieceOptions& options);
 
 Piece boulder(const PieceOptions& options);
 Piece stones(const PieceOptions& options);
+/// Flat chips that give bare ground a grain from near by.
+Piece gravel(const PieceOptions& options);
 Piece rubble(const PieceOptions& options);
 Piece mesa(const PieceOptions& options);
 /// A rock face along a line on the ground. It looks to the left of the line's direction.

@@ -11,17 +11,18 @@ namespace {
 /// A leaf along +z that starts `lift` degrees above level and droops. It is folded along its rib,
 /// and its edges are cut into leaflets.
 Shape frond(float length, float lift, Color color) {
-    constexpr std::array widths{0.1f, 0.17f, 0.15f, 0.07f};
+    constexpr std::array widths{0.09f, 0.16f, 0.17f, 0.13f, 0.06f};
     Shape half;
     Vec3 rib;
     for (float width : widths) {
         const Vec3 step = euler(-lift, 0, 0) * axis::forward * (length / widths.size());
         const Vec3 tip = rib + step * 0.95f + Vec3{1, -0.45f, 0} * (width * length);
-        half.addFace({rib - step * 0.15f, rib + step, tip}, color);
+        half.addFace({rib - step * 0.5f, rib + step, tip}, color);
         rib += step;
-        lift -= 24;
+        lift -= 19;
     }
-    return half.mirrored().twoSided();
+    // Sunlight shines through, so the underside is not left in the dark.
+    return half.mirrored() + half.mirrored().insideOut().painted(color.shaded(1.35f));
 }
 
 /// Pointed blades that fan out from the origin.
@@ -52,12 +53,10 @@ Piece palm(const PieceOptions& options) {
     const Vec3 crown = line.back();
     Piece piece;
     piece.body = taperedTube(line, {0.36f, 0.24f, 0.21f, 0.19f, 0.18f, 0.25f}, 5)
-                     .painted(palette::wood)
-                     .varied(0.12f);
+                     .painted(lerp(palette::wood, palette::dirt, 0.6f)).varied(0.12f);
     for (int i = 0; i < fronds; ++i) {
         const int tier = i % 3;  // From young and upright to old and hanging.
-        const Color green = lerp(palette::leaf.shaded(1.15f), palette::darkLeaf,
-                                 tier * 0.35f + random.range(0.0f, 0.2f));
+        const Color green = lerp(palette::leaf.shaded(1.2f), palette::scrub, tier * 0.3f).shaded(random.range(0.88f, 1.05f));
         (tier == 2 ? piece.detail : piece.body) +=
             frond(random.range(3.0f, 3.7f), 68 - tier * 30.0f, green)
                 .turned(0, 360.0f * i / fronds + random.range(-10.0f, 10.0f), 0)
@@ -111,7 +110,29 @@ Piece grass(const PieceOptions& options) {
     const Color color =
         options.color.value_or(lerp(palette::straw, palette::scrub, random.value()));
     return {.detail = tuft(6, options.height, color, random) +
-                      tuft(4, options.height * 0.6f, color, random).moved(0.45f, 0, 0.2f)};
+                      tuft(4, options.height * 0.6f, color, random).moved(0.45f, 0, 0.2f), .flimsy = true};
+}
+
+Piece pond(const PieceOptions& options) {
+    constexpr int sides = 14;
+    Random random(options.seed);
+    const Vec3 centre{0, 0.05f, 0}, radii{options.width / 2, 0, options.depth / 2};
+    Polyline shore;
+    for (int i = 0; i < sides; ++i) {
+        shore.push_back(centre + euler(0, 360.0f * i / sides, 0) * axis::forward * radii * random.range(0.85f, 1.1f));
+    }
+    Piece piece;
+    for (int i = 0; i < sides; ++i) {
+        const Vec3 from = shore[i], to = shore[(i + 1) % sides];
+        const auto bank = [](Vec3 at) { return flattened(at * 1.18f) - axis::up * 0.01f; };
+        piece.body.addFace({centre, from, to}, palette::paleTeal);
+        piece.body.faces.back().colors[0] = palette::water.shaded(0.8f);
+        piece.body.addFace({from, bank(from), bank(to), to}, palette::dirt);
+        piece.detail += (random.chance(0.4f) ? rock({0.8f, 0.5f, 0.6f}, i, 5).painted(palette::stone)
+                                             : tuft(8, 1.1f, palette::leaf, random))
+                            .moved(from * 1.05f);
+    }
+    return piece;
 }
 
 Piece crops(const PieceOptions& options) {

@@ -71,17 +71,35 @@ Piece boulder(const PieceOptions& options) {
 }
 
 Piece stones(const PieceOptions& options) {
+    constexpr int count = 3;
     Random random(options.seed);
-    Piece piece;
-    for (int i = 0; i < 5; ++i) {
+    Piece piece{.flimsy = true};
+    for (int i = 0; i < count; ++i) {
         const Vec2 at = random.insideUnitCircle() * (options.width / 2);
-        const float size = random.range(0.07f, i == 0 ? 0.3f : 0.16f);
+        const float size = random.range(0.1f, i == 0 ? 0.3f : 0.16f);
         piece.detail += lathe({{size, -0.05f}, {size * 0.55f, size * 0.6f}}, 4)
                             .without(-axis::up)
                             .jittered(size * 0.25f, i)
                             .turned(0, random.range(0.0f, 90.0f), 0)
                             .moved(at.x, 0, at.y)
                             .painted(anyStone(options, random));
+    }
+    return piece;
+}
+
+Piece gravel(const PieceOptions& options) {
+    constexpr int count = 12;
+    constexpr std::array tones{palette::paleSand, palette::dirt, palette::stone};
+    Random random(options.seed);
+    Piece piece{.flimsy = true};
+    for (int i = 0; i < count; ++i) {
+        const Vec2 at = random.insideUnitCircle() * (options.width / 2);
+        piece.detail += panel(random.range(0.08f, 0.24f), random.range(0.06f, 0.14f))
+                            .jittered(0.025f, i)
+                            .scaled({1, 1, 0})
+                            .turned(-90, random.range(0.0f, 180.0f), 0)
+                            .moved(at.x, 0.012f, at.y)
+                            .painted(random.pick(tones));
     }
     return piece;
 }

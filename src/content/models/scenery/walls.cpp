@@ -1,4 +1,5 @@
 #include "content/models/scenery/parts.h"
+#include "content/models/scenery/wall_fittings.h"
 
 namespace content::scenery {
 
@@ -81,6 +82,10 @@ Piece wall(const PieceOptions& options) {
                    taperedBox({size.x, 0.12f, size.z + 0.14f}, {size.x, size.z * 0.5f})
                        .moved(0, size.y + 0.06f, 0)
                        .painted(lerp(color, palette::terracotta, 0.55f));
+    piece.detail += slab({size.x, 0.3f, size.z + 0.1f}).painted(palette::stone);
+    if (size.y > 2 && random.chance(0.3f)) {
+        piece.detail += creeper(size.y + 0.2f, random).moved(0, 0, size.z / 2).ringed(2);
+    }
     return piece;
 }
 
@@ -121,6 +126,11 @@ Piece rampart(const PieceOptions& options) {
         slab({size.x, 0.2f, size.z + 0.2f}).moved(0, size.y - 0.1f, 0).painted(color.shaded(1.1f));
     piece.detail = scars(size, color.shaded(0.9f), random) +
                    merlons(size.x, size.z * 0.6f).moved(0, size.y + 0.1f, 0).painted(color);
+    piece.detail += slab({size.x, 0.75f, size.z + 0.2f}).painted(lerp(color, palette::stone, 0.6f));
+    const Shape loophole = archPanel(0.22f, 0.7f).moved(size.x * 0.17f, size.y - 1.5f, size.z / 2 + 0.02f);
+    piece.detail += loophole.mirrored().ringed(2).painted(palette::interior);
+    const Shape joist = rod({0, 0, -size.z / 2 - 0.35f}, {0, 0, size.z / 2 + 0.35f}, 0.09f, 4);
+    piece.detail += joist.moved(-size.x / 3, size.y - 0.55f, 0).repeated(3, {size.x / 3, 0, 0}).painted(palette::darkWood);
     return piece;
 }
 
