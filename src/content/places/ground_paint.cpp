@@ -85,13 +85,14 @@ void GroundPaint::paintLand() {
         }
     }
     const std::vector<float> tile = mottleTile();
-    constexpr int step = resolution / landResolution;
+
     for (int y = 0; y < resolution; ++y) {
         for (int x = 0; x < resolution; ++x) {
             const float mottle =
                 tile[y % mottleResolution * mottleResolution + x % mottleResolution];
             mottle_[y * resolution + x] = mottle;
-            image_.at(x, y) = land.at(x / step, y / step);
+            image_.at(x, y) =
+                toPixel(land.sample((x + 0.5f) / resolution, (y + 0.5f) / resolution));
         }
     }
 }

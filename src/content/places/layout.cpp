@@ -60,8 +60,9 @@ std::vector<Placement> Layout::read(const DataNode& entries) {
 
 void Layout::readEntry(const DataNode& entry, const Frame& frame) {
     if (entry.has("cluster")) return readCluster(entry, frame);
-    entry.allowOnly({"piece", "at", "turn", "along", "scatter", "count", "margin", "anywhere", "lift", "scale",
-                     "width", "depth", "height", "storeys", "stairs", "shops", "color", "seed"});
+    entry.allowOnly({"piece", "at", "turn", "along", "scatter", "count", "margin", "anywhere",
+                     "lift", "scale", "width", "depth", "height", "storeys", "stairs", "shops",
+                     "color", "seed"});
     if (entry.has("along")) return readRow(entry, frame);
     if (entry.has("scatter")) return readScatter(entry, frame);
     add(seat(entry, frame.toMap(entry["at"].vec2()), frame.turn + entry["turn"].numberOr(0)));

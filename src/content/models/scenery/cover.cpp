@@ -70,8 +70,7 @@ Piece barrier(const PieceOptions& options) {
     const float length = options.width - 0.15f;
     const int stripes = static_cast<int>(length / 0.4f);
     Piece piece;
-    piece.body =
-        weathered(extrudeSide(section, length).painted(palette::concrete));
+    piece.body = weathered(extrudeSide(section, length).painted(palette::concrete));
     for (int i = 0; i < stripes; ++i) {
         const float x = (i - stripes / 2.0f) * 0.36f - 0.06f;
         piece.detail.addFace({{x, 0.68f, 0.15f},

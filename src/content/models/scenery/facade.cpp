@@ -138,12 +138,14 @@ Piece blankBay(float width, bool atStreet, const FacadeStyle& style, Random& ran
             .detail = anyWallFitting(style.wall, atStreet, random)};
 }
 
-Piece plainBay(float width, bool atStreet, Aspect aspect, const FacadeStyle& style, Random& random) {
+Piece plainBay(float width, bool atStreet, Aspect aspect, const FacadeStyle& style,
+               Random& random) {
     const bool window = random.chance(aspect == Aspect::front ? 0.9f : 0.5f);
     return window ? windowBay(width, style, random) : blankBay(width, atStreet, style, random);
 }
 
-Piece streetBay(float width, Aspect aspect, bool entrance, const FacadeStyle& style, Random& random) {
+Piece streetBay(float width, Aspect aspect, bool entrance, const FacadeStyle& style,
+                Random& random) {
     const bool shop = !entrance && aspect == Aspect::front && style.shops && random.chance(0.45f);
     Piece bay = entrance ? doorBay(width, style, random)
                 : shop   ? shopBay(width, style, random)
@@ -152,7 +154,8 @@ Piece streetBay(float width, Aspect aspect, bool entrance, const FacadeStyle& st
     return bay;
 }
 
-Piece upperBay(float width, Aspect aspect, bool entrance, const FacadeStyle& style, Random& random) {
+Piece upperBay(float width, Aspect aspect, bool entrance, const FacadeStyle& style,
+               Random& random) {
     if (entrance && random.chance(0.6f)) return balconyBay(width, style, random);
     return plainBay(width, false, aspect, style, random);
 }

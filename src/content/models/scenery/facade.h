@@ -9,8 +9,8 @@ inline constexpr float storeyHeight = 3.1f;
 
 struct FacadeStyle {
     engine::Color wall;
-    engine::Color trim;     ///< Of sills and surrounds.
-    engine::Color joinery;  ///< Of doors and shutters.
+    engine::Color trim;                 ///< Of sills and surrounds.
+    engine::Color joinery;              ///< Of doors and shutters.
     std::optional<engine::Color> dado;  ///< A painted band along the foot of the wall.
     bool shops = true;
 };

@@ -80,8 +80,9 @@ Piece pole(const PieceOptions& options) {
 }
 
 Piece powerLine(const PieceOptions& options) {
-    Piece piece{.detail =
-                    cord(options).moved(0, -crossArmDrop, crossArmReach).mirrored(axis::forward), .flimsy = true};
+    Piece piece{
+        .detail = cord(options).moved(0, -crossArmDrop, crossArmReach).mirrored(axis::forward),
+        .flimsy = true};
     piece.add(pole(options), {-options.width / 2, 0, 0});
     return piece;
 }
@@ -98,7 +99,10 @@ Piece mast(const PieceOptions& options) {
         piece.body += rod(leg(bay, 0), leg(bay + 1, 0), 0.07f, 3).ringed(3).painted(paint);
         piece.detail += rod(leg(bay, 0), leg(bay + 1, 120), 0.04f, 3).ringed(3).painted(paint);
     }
-    piece.body += cylinder(0.6f, 0.35f, 8).turned(90, 0, 0).moved(0, options.height * 0.8f, 0.55f).painted(palette::concrete);
+    piece.body += cylinder(0.6f, 0.35f, 8)
+                      .turned(90, 0, 0)
+                      .moved(0, options.height * 0.8f, 0.55f)
+                      .painted(palette::concrete);
     piece.addSolid(founded({2.1f, 0.45f, 2.1f}).painted(palette::concrete));
     return piece;
 }
@@ -107,11 +111,13 @@ Piece flag(const PieceOptions& options) {
     constexpr Vec2 size{2.2f, 1.35f};
     constexpr int columns = 6;
     Shape cloth = sheet(columns, 3, [&](float u, float v) {
-        return Vec3{u * size.x, options.height - v * size.y - u * u * 0.35f, std::sin(u * 8 + v) * 0.2f * u};
-    }).painted(options.color.value_or(palette::enemyRed));
+                      return Vec3{u * size.x, options.height - v * size.y - u * u * 0.35f,
+                                  std::sin(u * 8 + v) * 0.2f * u};
+                  }).painted(options.color.value_or(palette::enemyRed));
     for (int i = columns; i < 2 * columns; ++i) cloth.faces[i].colors.fill(palette::soot);
     Piece piece{.body = cloth.twoSided()};
-    piece.addSolid(rod({0, -footing, 0}, {0, options.height + 0.2f, 0}, 0.06f, 5).painted(palette::steel));
+    piece.addSolid(
+        rod({0, -footing, 0}, {0, options.height + 0.2f, 0}, 0.06f, 5).painted(palette::steel));
     return piece;
 }
 

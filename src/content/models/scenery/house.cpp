@@ -11,7 +11,7 @@ using namespace engine;
 namespace {
 
 constexpr float parapetThickness = 0.3f;
-constexpr float stairWidth = 1.6f;
+constexpr float stairWidth = 1.8f;
 constexpr float landingDepth = 1.8f;
 
 std::optional<Color> dadoFor(Color wall, int seed) {

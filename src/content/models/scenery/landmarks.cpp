@@ -153,7 +153,7 @@ Piece well(const PieceOptions&) {
 }
 
 Piece watchtower(const PieceOptions& options) {
-    constexpr float rail = 1, headroom = 2.7f, stairWidth = 1.4f;
+    constexpr float rail = 1, headroom = 2.7f, stairWidth = 1.9f;
     const float deck = options.height, half = options.width / 2, run = deck * 1.6f;
     const Color color = options.color.value_or(palette::mudBrick);
     Piece piece;

@@ -150,7 +150,8 @@ Piece paving(const PieceOptions& options) {
     Random random(options.seed);
     const Vec2 half = Vec2{options.width, options.depth} / 2.0f;
     const Shape stone = panel(flag.x - 0.08f, flag.y - 0.08f).turned(-90, 0, 0);
-    const Color color = options.color.value_or(lerp(palette::whitewash, palette::paleSand, 0.6f).shaded(0.95f));
+    const Color color =
+        options.color.value_or(lerp(palette::whitewash, palette::paleSand, 0.6f).shaded(0.95f));
     Piece piece{.flimsy = true};
     int row = 0;
     for (float z = -half.y; z <= half.y; z += flag.y, ++row) {

@@ -41,7 +41,7 @@ struct Piece {
     engine::Shape body;    ///< Drawn at any distance.
     engine::Shape detail;  ///< Drawn from near by.
     std::vector<Blocker> blockers;
-    engine::Shape hull;  ///< Blocks where boxes would not fit.
+    engine::Shape hull;   ///< Blocks where boxes would not fit.
     bool flimsy = false;  ///< Its detail is too thin to cast a clean shadow, so casts none.
 
     /// Blocks the box between two opposite corners, or the one around a shape.

@@ -89,7 +89,8 @@ Model PieceKind::finish(const Piece& piece) const {
     body.faces.erase(firstDetail, body.faces.end());
     return {.name = std::string(name),
             .surface = surface,
-            .detailDistance = detailDistance, .flimsy = piece.flimsy,
+            .detailDistance = detailDistance,
+            .flimsy = piece.flimsy,
             .body = meshOrNull(body),
             .detail = meshOrNull(detail),
             .hull = meshOrNull(piece.hull),

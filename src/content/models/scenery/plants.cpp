@@ -53,10 +53,12 @@ Piece palm(const PieceOptions& options) {
     const Vec3 crown = line.back();
     Piece piece;
     piece.body = taperedTube(line, {0.36f, 0.24f, 0.21f, 0.19f, 0.18f, 0.25f}, 5)
-                     .painted(lerp(palette::wood, palette::dirt, 0.6f)).varied(0.12f);
+                     .painted(lerp(palette::wood, palette::dirt, 0.6f))
+                     .varied(0.12f);
     for (int i = 0; i < fronds; ++i) {
         const int tier = i % 3;  // From young and upright to old and hanging.
-        const Color green = lerp(palette::leaf.shaded(1.2f), palette::scrub, tier * 0.3f).shaded(random.range(0.88f, 1.05f));
+        const Color green = lerp(palette::leaf.shaded(1.2f), palette::scrub, tier * 0.3f)
+                                .shaded(random.range(0.88f, 1.05f));
         (tier == 2 ? piece.detail : piece.body) +=
             frond(random.range(3.0f, 3.7f), 68 - tier * 30.0f, green)
                 .turned(0, 360.0f * i / fronds + random.range(-10.0f, 10.0f), 0)
@@ -110,7 +112,8 @@ Piece grass(const PieceOptions& options) {
     const Color color =
         options.color.value_or(lerp(palette::straw, palette::scrub, random.value()));
     return {.detail = tuft(6, options.height, color, random) +
-                      tuft(4, options.height * 0.6f, color, random).moved(0.45f, 0, 0.2f), .flimsy = true};
+                      tuft(4, options.height * 0.6f, color, random).moved(0.45f, 0, 0.2f),
+            .flimsy = true};
 }
 
 Piece pond(const PieceOptions& options) {
@@ -119,7 +122,8 @@ Piece pond(const PieceOptions& options) {
     const Vec3 centre{0, 0.05f, 0}, radii{options.width / 2, 0, options.depth / 2};
     Polyline shore;
     for (int i = 0; i < sides; ++i) {
-        shore.push_back(centre + euler(0, 360.0f * i / sides, 0) * axis::forward * radii * random.range(0.85f, 1.1f));
+        shore.push_back(centre + euler(0, 360.0f * i / sides, 0) * axis::forward * radii *
+                                     random.range(0.85f, 1.1f));
     }
     Piece piece;
     for (int i = 0; i < sides; ++i) {
@@ -128,9 +132,10 @@ Piece pond(const PieceOptions& options) {
         piece.body.addFace({centre, from, to}, palette::paleTeal);
         piece.body.faces.back().colors[0] = palette::water.shaded(0.8f);
         piece.body.addFace({from, bank(from), bank(to), to}, palette::dirt);
-        piece.detail += (random.chance(0.4f) ? rock({0.8f, 0.5f, 0.6f}, i, 5).painted(palette::stone)
-                                             : tuft(8, 1.1f, palette::leaf, random))
-                            .moved(from * 1.05f);
+        piece.detail +=
+            (random.chance(0.4f) ? rock({0.8f, 0.5f, 0.6f}, i, 5).painted(palette::stone)
+                                 : tuft(8, 1.1f, palette::leaf, random))
+                .moved(from * 1.05f);
     }
     return piece;
 }

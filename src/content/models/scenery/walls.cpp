@@ -77,7 +77,10 @@ Piece wall(const PieceOptions& options) {
                        pyramid(pierWidth, 0.22f).moved(0, size.y + 0.2f, 0);
     Piece piece;
     piece.addSolid(weathered(founded(size).painted(color)));
-    piece.body += weathered(pier.moved(size.x / 2, 0, 0).mirrored().painted(color.shaded(0.95f)));
+    // One pier is a little stouter, and swallows that of the next length of wall.
+    const Shape piers =
+        pier.moved(-size.x / 2, 0, 0) + pier.scaled({1.06f, 1.01f, 1.06f}).moved(size.x / 2, 0, 0);
+    piece.body += weathered(piers.painted(color.shaded(0.95f)));
     piece.detail = scars(size, color, random) +
                    taperedBox({size.x, 0.12f, size.z + 0.14f}, {size.x, size.z * 0.5f})
                        .moved(0, size.y + 0.06f, 0)
@@ -127,10 +130,13 @@ Piece rampart(const PieceOptions& options) {
     piece.detail = scars(size, color.shaded(0.9f), random) +
                    merlons(size.x, size.z * 0.6f).moved(0, size.y + 0.1f, 0).painted(color);
     piece.detail += slab({size.x, 0.75f, size.z + 0.2f}).painted(lerp(color, palette::stone, 0.6f));
-    const Shape loophole = archPanel(0.22f, 0.7f).moved(size.x * 0.17f, size.y - 1.5f, size.z / 2 + 0.02f);
+    const Shape loophole =
+        archPanel(0.22f, 0.7f).moved(size.x * 0.17f, size.y - 1.5f, size.z / 2 + 0.02f);
     piece.detail += loophole.mirrored().ringed(2).painted(palette::interior);
     const Shape joist = rod({0, 0, -size.z / 2 - 0.35f}, {0, 0, size.z / 2 + 0.35f}, 0.09f, 4);
-    piece.detail += joist.moved(-size.x / 3, size.y - 0.55f, 0).repeated(3, {size.x / 3, 0, 0}).painted(palette::darkWood);
+    piece.detail += joist.moved(-size.x / 3, size.y - 0.55f, 0)
+                        .repeated(3, {size.x / 3, 0, 0})
+                        .painted(palette::darkWood);
     return piece;
 }
 
