@@ -1,0 +1,28 @@
+#include "game/core/look_sensitivity.h"
+
+#include "engine/scene/scene.h"
+#include "game/core/constants.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+constexpr float lowestSensitivity = 0.5f;
+}
+
+float sensitivityOnSlider() {
+    return Constants::getSensitivity() - lowestSensitivity;
+}
+
+void storeSensitivityFromSlider(float value) {
+    Constants::setSensitivity(value + lowestSensitivity);
+}
+
+void applyStoredSensitivity() {
+    for (auto* look : scene().findAll<SensitivityFollower>(Search::all)) {
+        look->setSettingsSensitivity();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace game {
+
+/// A look control whose speed follows the player's setting.
+class SensitivityFollower {
+public:
+    /// Reads the stored sensitivity again.
+    virtual void setSettingsSensitivity() = 0;
+
+protected:
+    ~SensitivityFollower() = default;
+};
+
+/// The stored sensitivity as a slider from 0 to 1 shows it, and back.
+float sensitivityOnSlider();
+void storeSensitivityFromSlider(float value);
+/// Tells every `SensitivityFollower` of the scene, active or not.
+void applyStoredSensitivity();
+
+}  // namespace game
