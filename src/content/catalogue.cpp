@@ -13,7 +13,10 @@ namespace content {
 
 using namespace engine;
 
+void defineResources() {}
+
 void defineCatalogue() {
+    defineResources();
     scenes().define(game::sceneName::splash, buildSplash);
     scenes().define(game::sceneName::mainMenuNew, buildMainMenu);  // The updater opens number 1.
     scenes().define(game::sceneName::mainMenu, buildMainMenu);
