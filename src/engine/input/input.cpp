@@ -105,6 +105,7 @@ void Input::releaseMouseButtons() {
 }
 
 bool Input::apply(const KeyEvent& event) {
+    byTouch_ = false;
     if (event.key <= Key::none || event.key >= Key::count) return true;
     if (captured_ || !isMouseButton(event.key)) return setKey(event.key, event.down);
     if (event.key != Key::mouseLeft) return true;
@@ -113,11 +114,13 @@ bool Input::apply(const KeyEvent& event) {
 }
 
 bool Input::apply(const TouchEvent& event) {
+    byTouch_ = true;
     hovering_ = false;
     return track(touches_, event);
 }
 
 bool Input::apply(const MouseMoveEvent& event) {
+    byTouch_ = false;
     if (captured_) {
         look_ += event.counts;
         return true;

@@ -51,6 +51,8 @@ public:
     std::vector<Touch> pointers() const;
     /// Where the mouse hovers; nothing while it is captured, or after a touch until it moves.
     std::optional<Vec2> hover() const;
+    /// Whether the player last used the touch screen, and not the mouse or a key.
+    bool byTouch() const { return byTouch_; }
     /// Notches in this frame, positive away from the player.
     float wheel() const { return wheel_; }
     /// Mouse counts in this frame, x right and y up; zero unless the pointer is captured.
@@ -92,6 +94,7 @@ private:
     Vec2 look_;
     float wheel_ = 0;
     bool hovering_ = false;
+    bool byTouch_ = false;
     bool captureAsked_ = false;
     bool freedomAsked_ = false;
     bool captured_ = false;

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+namespace game {
+class AllGameControllers;
+}
+
+namespace content {
+
+/// Builds the player's bodies, all inactive, and their registry.
+game::AllGameControllers& addRigs(engine::Scene& scene);
+
+int rigCount();
+/// Metres from the ground on which a rig starts up to its root.
+float rigHeight(int id);
+
+}  // namespace content
