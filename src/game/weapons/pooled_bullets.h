@@ -59,4 +59,7 @@ private:
 /// Stops a projectile's body and forgets its trail, ready for another flight.
 void clearMotion(engine::Object& projectile);
 
+/// Stops and hides a projectile that has blown up, and lingers only to finish its blast.
+void holdStill(engine::Object& projectile);
+
 }  // namespace game

@@ -21,7 +21,7 @@ struct Blast {
     float pause = 0.03f;            ///< Seconds after each enemy collider.
     float obstacleDamage = 800;     ///< For explosive obstacles; 0 spares them.
     bool skipsDead = false;         ///< Dead enemies get no hit, push or pause.
-    bool addsBodies = false;        ///< An enemy collider without a body is given one to push.
+    bool addsBodies = false;        ///< A killed enemy that has no body is given one to push.
     bool pushesEverything = false;  ///< Bodies that are no enemy's are pushed too.
 };
 

@@ -68,6 +68,7 @@ private:
                           bool locked) const;
 
     engine::Ref<engine::Object> target_;
+    std::vector<engine::Ref<engine::Object>> inSight_;
     engine::Ref<engine::AudioSource> audio_;
     engine::Vec3 spin_;
     float unlockTime_ = 0;

@@ -1,0 +1,114 @@
+#include "game/weapons/damage_tps.h"
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/object.h"
+#include "game/core/object_pool.h"
+#include "game/enemies/part_detector.h"
+#include "game/player/current_rig.h"
+#include "game/player/player_health.h"
+#include "game/weapons/hit_effects.h"
+#include "game/weapons/pooled_bullets.h"
+#include "game/weapons/staged_blast.h"
+
+namespace game {
+
+using namespace engine;
+
+void Damage_Tps::onEnable() {
+    collided_ = false;
+    callAfter("resendToPool", 4, &Damage_Tps::resendToPool);
+    if (auto* mesh = object().get<MeshRenderer>()) mesh->setEnabled(true);
+}
+
+void Damage_Tps::onStart() { ignoreOwner(); }
+
+void Damage_Tps::onDisable() {
+    cancelCalls("resendToPool");
+    clearMotion(object());
+    if (!isPooling) destroy(object());
+}
+
+void Damage_Tps::resendToPool() {
+    if (!isPooling) return destroyNow(object());
+    returnToPool(object());
+    object().setPosition({});
+}
+
+void Damage_Tps::onCollisionEnter(const Collision& collision) {
+    if (std::exchange(collided_, true)) return;
+    Object& struck = collision.collider.object();
+    if (!isEnemyBullet && Explosive) {
+        if (struck.tag != tag::player) Active();
+        return;
+    }
+    if (isDecalsNeeded) showHit(collision);
+    if (!HitedActive) return;
+    if (isHarmless(struck)) return resendToPool();
+
+    if (isEnemyBullet) {
+        strikeForEnemy(struck);
+        return resendToPool();
+    }
+    strikeForPlayer(struck);
+    Active();
+}
+
+void Damage_Tps::showHit(const Collision& collision) const {
+    Object& struck = collision.collider.object();
+    if ((struck.get<PartDetector>() || isTarget(struck, enemyTarget)) && struck.tag != tag::player) {
+        return showPooledEffect(poolName::enemyHitEffect, struck, collision.point, collision.normal);
+    }
+    ApplyEffect(collision);
+    showEffect();
+}
+
+void Damage_Tps::ApplyEffect(const Collision& collision) {
+    Object& struck = collision.collider.object();
+    if (struck.tag == tag::ground) return;
+    showPooledEffect(struck.tag == tag::enemy ? poolName::enemyHitEffect : poolName::metalDecal,
+                     struck, collision.point, collision.normal);
+}
+
+float Damage_Tps::directDamage() const {
+    using enum BulletType;
+    if (bulletType == RPG || bulletType == EnemyTankBullet || bulletType == Gernade) return 0;
+    return bulletType == None ? untypedDamage : damage;
+}
+
+void Damage_Tps::strikeForPlayer(Object& struck) const {
+    if (isTarget(struck, enemyTarget)) {
+        auto* enemy = CommonEnemyBehaviour::of(struck);
+        if (enemy && directDamage() > 0) enemy->ApplyDamage(directDamage());
+    } else if (auto* part = struck.get<PartDetector>()) {
+        part->ApplyDamage(damage);
+    } else {
+        damageObstacle(struck, bulletType == BulletType::RPG ? 300 : 50);
+    }
+}
+
+void Damage_Tps::strikeForEnemy(Object& struck) const {
+    using enum BulletType;
+    const bool isCurrentRig = struck.tag == tag::player && &struck == currentRig();
+    if (!isCurrentRig && struck.tag != tag::machineGunPlayer) return;
+    auto& health = struck.require<PlayerHealth>();
+    if (bulletType == MachineGun || bulletType == None) health.DamagePlayer1(damage);
+    if (bulletType == EnemyTankBullet) health.DamagePlayer1(tankShellDamage);
+}
+
+void Damage_Tps::Active() {
+    showEffect();
+    if (!Explosive) return resendToPool();
+    start(ExplosionDamage());
+}
+
+Routine Damage_Tps::ExplosionDamage() {
+    logInfo("Vx : Yes");
+    if (auto* mesh = object().get<MeshRenderer>()) mesh->setEnabled(false);
+    Blast blast{.radius = ExplosionRadius};
+    if (bulletType != BulletType::RPG) blast.obstacleDamage = 100;
+    if (obstacleTarget >= std::ssize(TargetTag)) blast.obstacleDamage = 0;
+    co_await stagedBlast(object(), blast);
+    resendToPool();
+}
+
+}  // namespace game
