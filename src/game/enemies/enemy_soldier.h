@@ -50,15 +50,16 @@ private:
     void StartRunning();
     void changeWalkTorunning();
     void setOff(float pace);
-    void resumePath(float pace);
+    void runOn();
     void stopPath();
     void halt();
     void HideOrRun();
-    void crouch();
     void ReduceHideCollider();
     void restoreCollider();
     void facePlayer();
     void standUpright();
+    /// While his path does not carry him, his legs rest and he may turn on the spot.
+    void matchMovement();
 
     FireMode fireMode() const;
     void beginPhaseAtStop();

@@ -1,0 +1,69 @@
+#include "game/enemies/enemy_model.h"
+
+#include <array>
+#include "engine/platform/error.h"
+#include "engine/platform/log.h"
+#include "game/core/parse_number.h"
+#include "game/level/enemy_meta.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+using Behaviour = EnemyModel::Behaviour;
+
+Behaviour behaviourOf(int id) {
+    using enum Behaviour;
+    constexpr std::array byId{idle, idleAndContinuousFire, moveAndHide, moveFireMove,
+                              stopAndFireContinuous, moving, fireAndHideLeft, fireAndHideRight,
+                              stopAndFireOnAlert};
+    return id >= 1 && id <= std::ssize(byId) ? byId[id - 1] : idle;
+}
+
+}  // namespace
+
+void EnemyModel::setModelId(const std::string& id) {
+    std::array<int, 3> numbers{};
+    std::string_view rest = id;
+    for (int& number : numbers) {
+        const std::string_view part = rest.substr(0, rest.find('_'));
+        const auto parsed = parseNumber<std::int16_t>(part);
+        if (!parsed) throw Error("model id \"{}\" is not three numbers joined by \"_\"", id);
+        number = *parsed;
+        rest.remove_prefix(std::min(part.size() + 1, rest.size()));
+    }
+    modelId = id;
+    enemyId = numbers[0];
+    typeId = numbers[1];
+    behaviourId = numbers[2];
+    enemyBehaviour = behaviourOf(behaviourId);
+}
+
+void EnemyModel::setModelFromParams(const EnemyModelMeta* meta) {
+    if (!meta) return logWarning("VX :: EnemyModel is null : Returning");
+    setModelId(meta->modelMetaId);
+    refModelMeta.CopyMeta(*meta);
+    prefabName = meta->prefabName;
+    health = targetHealth = startingHealth = static_cast<float>(meta->health);
+    damage = meta->damage;
+    speed = meta->speed;
+    attackTime = meta->attackTime;
+    hitFactor = meta->hitFactor;
+    delayTime = meta->delayTime;
+}
+
+void EnemyModel::setModelFromSpawnPoint(const EnemyMeta& meta) {
+    setModelId(meta.modelId);
+    if (enemyBehaviour == Behaviour::stopAndFireOnAlert) enemyBehaviour = Behaviour::idle;
+    health = static_cast<float>(meta.health);
+    bulletBurst = meta.bulletBurst;
+    damage = meta.damage;
+    speed = meta.speed;
+    attackTime = meta.attackTime;
+    fireRate = meta.fireRate;
+    delayTime = meta.delayTime;
+}
+
+}  // namespace game
