@@ -63,9 +63,13 @@ void CommonEnemyBehaviour::ObjectDead() {
     if (marker) marker->setActive(false);
 }
 
-void CommonEnemyBehaviour::enemyOnTarget() { targetTime = now(); }
+void CommonEnemyBehaviour::enemyOnTarget() {
+    targetTime = now();
+}
 
-bool CommonEnemyBehaviour::isOntarget() const { return now() - targetTime <= 1; }
+bool CommonEnemyBehaviour::isOntarget() const {
+    return now() - targetTime <= 1;
+}
 
 void CommonEnemyBehaviour::playHere(const AudioClip& clip) const {
     if (clip && Constants::isSoundOn()) playClipAtPoint(clip, position());

@@ -14,14 +14,30 @@ void EnemyAnimationController::onCreate() {
     hitLastTime = now();
 }
 
-void EnemyAnimationController::StartWalking() { animator->setBool("Walk", true); }
-void EnemyAnimationController::StopWalking() { animator->setBool("Walk", false); }
-void EnemyAnimationController::StartRunning() { animator->setBool("canRun", true); }
-void EnemyAnimationController::StopRunning() { animator->setBool("canRun", false); }
-void EnemyAnimationController::PlayHideAnimation() { animator->setBool("canHide", true); }
-void EnemyAnimationController::StopHideAnimation() { animator->setBool("canHide", false); }
-void EnemyAnimationController::PlayReloadAnimation() { animator->setTrigger("Reload"); }
-void EnemyAnimationController::PlayForwardRole() { animator->setTrigger("forwardRole"); }
+void EnemyAnimationController::StartWalking() {
+    animator->setBool("Walk", true);
+}
+void EnemyAnimationController::StopWalking() {
+    animator->setBool("Walk", false);
+}
+void EnemyAnimationController::StartRunning() {
+    animator->setBool("canRun", true);
+}
+void EnemyAnimationController::StopRunning() {
+    animator->setBool("canRun", false);
+}
+void EnemyAnimationController::PlayHideAnimation() {
+    animator->setBool("canHide", true);
+}
+void EnemyAnimationController::StopHideAnimation() {
+    animator->setBool("canHide", false);
+}
+void EnemyAnimationController::PlayReloadAnimation() {
+    animator->setTrigger("Reload");
+}
+void EnemyAnimationController::PlayForwardRole() {
+    animator->setTrigger("forwardRole");
+}
 
 void EnemyAnimationController::PlayHit() {
     if (now() - hitLastTime <= 1.2f) return;

@@ -26,7 +26,9 @@ constexpr char hide[] = "canHide";
 constexpr char stand[] = "canStand";
 
 /// A whole number from `least` to `most`.
-float drawWhole(int least, int most) { return static_cast<float>(chance().range(least, most + 1)); }
+float drawWhole(int least, int most) {
+    return static_cast<float>(chance().range(least, most + 1));
+}
 
 }  // namespace
 

@@ -16,9 +16,9 @@ using Behaviour = EnemyModel::Behaviour;
 
 Behaviour behaviourOf(int id) {
     using enum Behaviour;
-    constexpr std::array byId{idle, idleAndContinuousFire, moveAndHide, moveFireMove,
-                              stopAndFireContinuous, moving, fireAndHideLeft, fireAndHideRight,
-                              stopAndFireOnAlert};
+    constexpr std::array byId{
+        idle,   idleAndContinuousFire, moveAndHide,      moveFireMove,      stopAndFireContinuous,
+        moving, fireAndHideLeft,       fireAndHideRight, stopAndFireOnAlert};
     return id >= 1 && id <= std::ssize(byId) ? byId[id - 1] : idle;
 }
 

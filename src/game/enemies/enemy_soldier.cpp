@@ -121,7 +121,9 @@ void EnemySoldier::GameRetried() {
     HideOrRun();
 }
 
-void EnemySoldier::gotHitAtBase() { enemyAnimator->PlayHit(); }
+void EnemySoldier::gotHitAtBase() {
+    enemyAnimator->PlayHit();
+}
 
 void EnemySoldier::StartWalking() {
     if (isStanding() || isDead) return;
@@ -230,8 +232,12 @@ void EnemySoldier::restoreCollider() {
     collider->setCentre(originalCollCenter);
 }
 
-void EnemySoldier::facePlayer() { turningTo_ = facingPlayer(object()); }
+void EnemySoldier::facePlayer() {
+    turningTo_ = facingPlayer(object());
+}
 
-void EnemySoldier::standUpright() { object().setLocalEuler({0, object().localEuler().y, 0}); }
+void EnemySoldier::standUpright() {
+    object().setLocalEuler({0, object().localEuler().y, 0});
+}
 
 }  // namespace game

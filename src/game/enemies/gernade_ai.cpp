@@ -19,7 +19,9 @@ void GernadeAI::onStart() {
     body.addRelativeTorque(axis::right * 30.0f, ForceMode::impulse);
 }
 
-void GernadeAI::onFrame() { object().setPosition(lerp(position(), target, 1.5f * deltaTime())); }
+void GernadeAI::onFrame() {
+    object().setPosition(lerp(position(), target, 1.5f * deltaTime()));
+}
 
 void GernadeAI::Damage() {
     if (std::exchange(destroyed, true)) return;

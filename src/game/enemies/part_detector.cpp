@@ -8,7 +8,9 @@ namespace game {
 
 using namespace engine;
 
-void PartDetector::ApplyDamage(float d) { enemyController->ApplyDamage(d, partName); }
+void PartDetector::ApplyDamage(float d) {
+    enemyController->ApplyDamage(d, partName);
+}
 
 void PartDetector::onEnable() {
     if (auto* sphere = object().get<SphereCollider>()) sphere->setEnabled(true);

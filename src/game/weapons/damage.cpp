@@ -27,7 +27,8 @@ void Damage::takeDamageOfType() {
     const auto damageOfGun = [](int id) {
         return hub().weaponManager->GetGunModelWithId(id).GetDamageItem().roundedValue();
     };
-    if (bulletType == Sniper || bulletType == RPG || bulletType == Gernade) DamageForVxCharacter = 100;
+    if (bulletType == Sniper || bulletType == RPG || bulletType == Gernade)
+        DamageForVxCharacter = 100;
     if (bulletType == Pistol || bulletType == MachineGun) DamageForVxCharacter = damageOfGun(1);
     if (bulletType == ShotGun) DamageForVxCharacter = damageOfGun(2);
 }

@@ -18,7 +18,8 @@ bool DamageBase::isHarmless(const Object& struck) const {
 void DamageBase::ignoreOwner() {
     auto* own = object().get<Collider>();
     auto* owners = Owner ? Owner->get<Collider>() : nullptr;
-    if (own && owners && own->enabled() && owners->enabled()) physics().ignoreCollision(*own, *owners);
+    if (own && owners && own->enabled() && owners->enabled())
+        physics().ignoreCollision(*own, *owners);
 }
 
 void DamageBase::showEffect() const {

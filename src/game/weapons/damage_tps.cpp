@@ -20,7 +20,9 @@ void Damage_Tps::onEnable() {
     if (auto* mesh = object().get<MeshRenderer>()) mesh->setEnabled(true);
 }
 
-void Damage_Tps::onStart() { ignoreOwner(); }
+void Damage_Tps::onStart() {
+    ignoreOwner();
+}
 
 void Damage_Tps::onDisable() {
     cancelCalls("resendToPool");
@@ -55,8 +57,10 @@ void Damage_Tps::onCollisionEnter(const Collision& collision) {
 
 void Damage_Tps::showHit(const Collision& collision) const {
     Object& struck = collision.collider.object();
-    if ((struck.get<PartDetector>() || isTarget(struck, enemyTarget)) && struck.tag != tag::player) {
-        return showPooledEffect(poolName::enemyHitEffect, struck, collision.point, collision.normal);
+    if ((struck.get<PartDetector>() || isTarget(struck, enemyTarget)) &&
+        struck.tag != tag::player) {
+        return showPooledEffect(poolName::enemyHitEffect, struck, collision.point,
+                                collision.normal);
     }
     ApplyEffect(collision);
     showEffect();

@@ -13,9 +13,13 @@ void HitEffectPooling::onEnable() {
     callAfter("Deactivate", lifeTime, &HitEffectPooling::Deactivate);
 }
 
-void HitEffectPooling::Deactivate() { returnToPool(object()); }
+void HitEffectPooling::Deactivate() {
+    returnToPool(object());
+}
 
-void HitEffectPooling::onDisable() { object().setPosition({}); }
+void HitEffectPooling::onDisable() {
+    object().setPosition({});
+}
 
 void HitParticlePooling::onEnable() {
     for (const Ref<ParticleSystem>& system : particles) system->play();

@@ -26,7 +26,9 @@ void MoverBullet::onStep() {
     if (Speed < SpeedMax) Speed += SpeedMult * deltaTime();
 }
 
-void MoverBullet::onDisable() { clearMotion(object()); }
+void MoverBullet::onDisable() {
+    clearMotion(object());
+}
 
 void MoverMissile::onStart() {
     startTime_ = now();

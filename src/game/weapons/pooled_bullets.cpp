@@ -28,14 +28,18 @@ void StraightFlight::fly() {
     object().setPosition(moveTowards(position(), finalPos, step));
 }
 
-void Bullet_FPsTps::onEnable() { startTime_ = now(); }
+void Bullet_FPsTps::onEnable() {
+    startTime_ = now();
+}
 
 void Bullet_FPsTps::onFrame() {
     if (now() - startTime_ >= 3) return returnToPool(object());
     fly();
 }
 
-void TestBulletMover::onStart() { startTime_ = gameTime().realNow(); }
+void TestBulletMover::onStart() {
+    startTime_ = gameTime().realNow();
+}
 
 void TestBulletMover::onFrame() {
     if (gameTime().realNow() - startTime_ >= 2) return destroy(object());
@@ -49,12 +53,15 @@ void Bullet_TpsFps::onEnable() {
     callAfter("resendToPool", life, &Bullet_TpsFps::resendToPool);
 }
 
-void Bullet_TpsFps::takeAim() { velocity_ = forward() * static_cast<float>(speed); }
+void Bullet_TpsFps::takeAim() {
+    velocity_ = forward() * static_cast<float>(speed);
+}
 
 void Bullet_TpsFps::onFrame() {
     const Vec3 step = velocity_ * deltaTime();
     if (hasHit_ || step == Vec3{}) return;
-    const auto hit = physics().raycast(position(), normalized(step), length(step), mask::playerShots);
+    const auto hit =
+        physics().raycast(position(), normalized(step), length(step), mask::playerShots);
     hasHit_ = hit.has_value();
     object().setPosition(hit ? hit->point : position() + step);
 }

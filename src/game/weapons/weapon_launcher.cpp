@@ -85,7 +85,8 @@ Vec3 WeaponLauncher::aimFrom(Vec3 origin) const {
         return normalized(player->position() - origin) + spread;
     }
     if (const Camera* camera = canaim ? Camera::main() : nullptr) {
-        const Ray ray = aim ? camera->screenRay(aim->position()) : camera->viewportRay({0.5f, 0.5f});
+        const Ray ray =
+            aim ? camera->screenRay(aim->position()) : camera->viewportRay({0.5f, 0.5f});
         const auto hit =
             physics().raycast(ray.origin, ray.direction, Physics::unlimited, mask::playerShots);
         if (hit) return hit->point - origin;
@@ -163,7 +164,8 @@ void WeaponLauncher::onImmediate(Immediate& gui) {
 void WeaponLauncher::DrawTargetLockon(Immediate& gui, const Object& aimtarget, bool locked) const {
     const Camera* camera = Camera::main();
     if (!camera) return;
-    if (dot(camera->forward(), normalized(aimtarget.position() - camera->position())) <= 0.5f) return;
+    if (dot(camera->forward(), normalized(aimtarget.position() - camera->position())) <= 0.5f)
+        return;
 
     const Vec3 point = camera->worldToScreen(aimtarget.position());
     const Vec2 centre{point.x, screen().size().y - point.y};
@@ -173,11 +175,13 @@ void WeaponLauncher::DrawTargetLockon(Immediate& gui, const Object& aimtarget, b
     }
     if (!locked) return;
     const int metres = static_cast<int>(distance(aimtarget.position(), position()));
-    gui.verbatim({centre.x + 40, centre.y, 200, 30},
-                 fmt::format("{} {}m.", aimtarget.name, metres), markerText);
+    gui.verbatim({centre.x + 40, centre.y, 200, 30}, fmt::format("{} {}m.", aimtarget.name, metres),
+                 markerText);
 }
 
-bool GameManager1::isSoundMute() { return shared<AudioSetting>().isSoundMute; }
+bool GameManager1::isSoundMute() {
+    return shared<AudioSetting>().isSoundMute;
+}
 
 void GameManager1::onCreate() {
     shared<AudioSetting>().isSoundMute = preferences().getString("Audio", "no") == "yes";

@@ -16,4 +16,8 @@ const std::vector<engine::ClipPtr>& soldierClips(Drill drill);
 /// "AttackP", "forwardRole" and "Die1" to "Die4".
 engine::StateMachinePtr soldierMachine(Drill drill);
 
+/// The same for the older soldier, who has the bools "canWalk", "canFire" and "canStand" instead of
+/// "Walk" and "Fire".
+engine::StateMachinePtr olderSoldierMachine();
+
 }  // namespace content::human

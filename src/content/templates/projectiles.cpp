@@ -1,0 +1,127 @@
+#include "content/templates/projectiles.h"
+
+#include "content/models/effects/effects.h"
+#include "content/models/palette.h"
+#include "content/models/people/carried_weapons.h"
+#include "content/sounds/world_sounds.h"
+#include "engine/audio/audio_source.h"
+#include "engine/mesh/solids.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/chance.h"
+#include "engine/scene/object.h"
+#include "game/core/constants.h"
+#include "game/core/layers.h"
+#include "game/core/object_pool.h"
+#include "game/enemies/gernade_ai.h"
+#include "game/weapons/damage_tps.h"
+#include "game/weapons/pooled_bullets.h"
+
+namespace content {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+constexpr char bulletTag[] = "Bullet";
+
+struct Flight {
+    Layer layer;
+    float radius;  ///< Metres.
+    float speed;   ///< Metres a second.
+    /// Soldiers aim 2 to 5 % high. Gravity against this drag brings their shots down by about as
+    /// much at any range. 0 flies dead straight.
+    float sinkDrag = 0;
+};
+
+Damage_Tps& addFlight(Object& root, const Flight& flight) {
+    root.setActive(false);
+    root.tag = bulletTag;
+    root.setLayer(flight.layer);
+    root.add<SphereCollider>(flight.radius);
+    auto& body = root.add<Rigidbody>(0.02f);
+    body.freezeRotation = true;
+    body.useGravity = flight.sinkDrag > 0;
+    body.drag = flight.sinkDrag;
+    root.add<Bullet_FPsTps>().speed = flight.speed;
+
+    auto& payload = root.add<Damage_Tps>();
+    payload.TargetTag = {tag::enemy, tag::player, tag::explosiveObstacles};
+    payload.isEnemyBullet = flight.layer == layer::enemyProjectile;
+    return payload;
+}
+
+/// A glowing slug, since a trail that comes straight at the eye has no breadth.
+void addGlow(Object& root) {
+    static const MeshPtr slug = ellipsoid({0.035f, 0.035f, 0.3f}, 4).painted(palette::lamp).mesh();
+    root.add<MeshRenderer>(slug, Material{.shading = Shading::emissive});
+}
+
+/// Sounds, and sets its first child free to burn out by itself.
+class Detonation : public Component {
+public:
+    void onStart() override {
+        if (Constants::isSoundOn()) {
+            const std::vector<AudioClip> takes = sounds::explosions();
+            playClipAtPoint(cosmeticChance().pick(takes), position(), 1, 15);
+        }
+        Object& look = *object().children().front();
+        look.setParent(nullptr);
+        destroy(look, 3);
+    }
+};
+
+}  // namespace
+
+Template enemyBullet() {
+    return {poolName::enemyBullet, [](Object& root) {
+                addFlight(root, {layer::enemyProjectile, 0.06f, 55, 2.5f}).bulletType =
+                    Damage_Tps::BulletType::MachineGun;
+                addGlow(root);
+                effects::addTracer(root, palette::dangerOrange, 0.11f).time = 0.1f;
+            }};
+}
+
+Template playerBullet() {
+    return {poolName::playerBullet, [](Object& root) {
+                addFlight(root, {layer::projectile, 0.03f, 160}).bulletType =
+                    Damage_Tps::BulletType::tps_ak47;
+                effects::addTracer(root, palette::hazardYellow);
+            }};
+}
+
+Template enemyRocket() {
+    return {"EnemyRocket", [](Object& root) {
+                static const MeshPtr mesh =
+                    human::carriedRocket().scaled(1.4f).turned(90, 0, 0).mesh();
+                Damage_Tps& warhead = addFlight(root, {layer::enemyProjectile, 0.14f, 26, 8});
+                warhead.isPooling = false;
+                warhead.Effect = projectileExplosion(2.5f);
+                root.add<MeshRenderer>(mesh);
+                effects::addRocketTrail(root, {});
+            }};
+}
+
+Template enemyGrenade() {
+    return {"EnemyGrenade", [](Object& root) {
+                static const MeshPtr mesh = human::carriedGrenade().scaled(1.8f).mesh();
+                root.setLayer(layer::enemyProjectile);
+                root.add<MeshRenderer>(mesh).contactShadow = 0.2f;
+                root.add<CapsuleCollider>(0.08f, 0.22f).bounce = 0.2f;
+                // The toss is a fixed impulse: this mass lands it with most of a second to spare.
+                root.add<Rigidbody>(3.6f).angularDrag = 0.4f;
+                effects::addTracer(root, palette::enemyRed, 0.16f).time = 0.45f;
+                root.add<GernadeAI>().effect = projectileExplosion(4);
+            }};
+}
+
+Template projectileExplosion(float size) {
+    return {"Detonation", [size](Object& root) {
+                effects::addExplosion(root.addChild("Explosion"), size);
+                root.add<Detonation>();
+            }};
+}
+
+}  // namespace content
