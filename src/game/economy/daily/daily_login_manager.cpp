@@ -1,0 +1,54 @@
+#include "game/economy/daily/daily_login_manager.h"
+
+#include "engine/platform/preferences.h"
+#include "game/economy/goals/progress_reports.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+constexpr char dayKey[] = "DailyLoginDay";
+constexpr char startedKey[] = "DailyLoginStarted";
+
+std::string claimedKey(int day) {
+    return fmt::format("{}{}isClaimed", dayKey, day);
+}
+
+}  // namespace
+
+void DailyLoginManager::onFirstCreate() {
+    if (!preferences().has(dayKey)) preferences().setInt(dayKey, 1);
+    currentDay = preferences().getInt(dayKey, 1);
+    isClaimed = preferences().getInt(claimedKey(currentDay)) != 0;
+    checkForDay();
+}
+
+void DailyLoginManager::checkForDay() {
+    if (preferences().getInt(startedKey) == 0) {
+        clock.beginDay();
+        preferences().setInt(startedKey, 1);
+        logInfo("started{}", calendar().now());
+        isSpinAvailable = true;
+    } else if (clock.hasDayPassed()) {
+        isSpinAvailable = !isClaimed;
+        if (isClaimed) UpdateNextDay();
+    }
+}
+
+void DailyLoginManager::UpdateNextDay() {
+    consumeTodaysBonus();
+    currentDay = preferences().getInt(dayKey, 1) + 1;
+    preferences().setInt(dayKey, currentDay);
+    clock.beginDay();
+    if (currentDay == 4) reportMilestone(Milestone::thirdFreeSpin);
+}
+
+void DailyLoginManager::consumeTodaysBonus() {
+    preferences().setInt(claimedKey(currentDay), 1);
+    isClaimed = true;
+    isSpinAvailable = false;
+}
+
+}  // namespace game
