@@ -19,8 +19,8 @@ enum class AdSetting { off, rewarded, all };
 class PlaceholderAds final : public AdProvider {
 public:
     AdSetting setting = AdSetting::rewarded;
-    bool loadsByItself = false;      ///< Otherwise each ad must be loaded, and shows once.
-    engine::Template interstitial;   ///< Its root has an `AdPlaceholder`, as has the video's.
+    bool loadsByItself = false;     ///< Otherwise each ad must be loaded, and shows once.
+    engine::Template interstitial;  ///< Its root has an `AdPlaceholder`, as has the video's.
     engine::Template rewardedVideo;
     engine::Ref<engine::Object> banner;  ///< May be null.
 

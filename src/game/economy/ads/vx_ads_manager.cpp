@@ -103,14 +103,15 @@ void requestInterstitial(std::string_view placement) {
     if (hub().adsManager) hub().adsManager->showInterstitial(placement);
 }
 
-bool offerRewardedVideo(Component& screen, std::function<void()> reward) {
+bool requestRewardedVideo(Component& screen, std::initializer_list<int> types,
+                          std::function<void(int type)> reward) {
     VxAdsManager* ads = hub().adsManager.get();
     if (!ads) return false;
-    // A refused request must not take the reward from a video that is already playing.
-    const auto earlier = std::exchange(ads->rewardedVideoCB,
-                                       {screen, [reward = std::move(reward)](int) { reward(); }});
-    if (ads->ShowRewardedVideo(1)) return true;
-    ads->rewardedVideoCB = earlier;
+    const auto earlier = std::exchange(ads->rewardedVideoCB, {screen, std::move(reward)});
+    for (const int type : types) {
+        if (ads->ShowRewardedVideo(type)) return true;
+    }
+    ads->rewardedVideoCB = earlier;  // It may belong to a video that is still playing.
     return false;
 }
 

@@ -45,8 +45,9 @@ private:
 /// Asks the hub's advertising manager, if it has one.
 void requestInterstitial(std::string_view placement);
 
-/// Plays a rewarded video, and calls `reward` once if it is watched to its end while `screen` is
-/// still active. False when there is no video to play.
-bool offerRewardedVideo(engine::Component& screen, std::function<void()> reward);
+/// Plays a video of the first of `types` that has one, or returns false. `reward` is called once if
+/// it is watched to its end while `screen` is still active.
+bool requestRewardedVideo(engine::Component& screen, std::initializer_list<int> types,
+                          std::function<void(int type)> reward);
 
 }  // namespace game

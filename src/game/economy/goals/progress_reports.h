@@ -24,7 +24,13 @@ enum class AchievementType {
 };
 
 /// The numbers by which the leaderboard facade knows its achievements.
-enum class Milestone { thirdLevel = 0, sixthLevel = 1, tenthLevel = 2, thirdFreeSpin = 3, gunBought = 4 };
+enum class Milestone {
+    thirdLevel = 0,
+    sixthLevel = 1,
+    tenthLevel = 2,
+    thirdFreeSpin = 3,
+    gunBought = 4
+};
 
 /// How the rest of the game reports one step. Each does nothing while its manager is absent.
 void reportTask(TaskType type);
