@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/scene.h"
+#include "engine/ui/back_key.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
@@ -39,6 +40,7 @@ void Dropdown::activate() {
         const auto everywhere = Placement::at(anchor::centre, Canvas::referenceSize * 8.0f);
         auto& beside = addWidget(list, "CloseList", everywhere).object().add<Button>();
         beside.clicked.connect(*this, [this] { close(); });
+        list.add<BackKey>().pressed.connect(*this, [this] { close(); });
         buildList(*this, list);
         list_ = list;
     });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/back_key.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "engine/ui/widget_tree.h"
@@ -21,6 +22,12 @@ void tell(Ref<Object> object, void (Listener::*callback)(const PointerEvent&),
 PointerEvent keyEventOn(Object& object) {
     const Vec2 centre = object.require<Widget>().screenRect().centre();
     return {.position = centre, .pressPosition = centre, .fromKey = true, .over = object};
+}
+
+/// Null unless `key` is the back key, and the widget hears it.
+BackKey* backKeyOn(const Widget& widget, Key key) {
+    auto* back = key == Key::escape ? widget.object().get<BackKey>() : nullptr;
+    return back && back->running() ? back : nullptr;
 }
 
 }  // namespace
@@ -110,11 +117,13 @@ void PointerRouter::pressKey(Key key) {
     std::vector<Widget*> bound;
     forEachWidget([&](Widget& widget, const Surroundings&) {
         const auto* control = widget.object().get<Control>();
-        if (control && std::ranges::count(control->keys, key) > 0) bound.push_back(&widget);
+        const bool pressesControl = control && std::ranges::count(control->keys, key) > 0;
+        if (pressesControl || backKeyOn(widget, key)) bound.push_back(&widget);
     });
     const auto topmost = std::find_if(bound.rbegin(), bound.rend(),
-                                      [](Widget* widget) { return uncovered(*widget); });
+                                      [&](Widget* widget) { return backKeyOn(*widget, key) || uncovered(*widget); });
     if (topmost == bound.rend()) return;
+    if (BackKey* back = backKeyOn(**topmost, key)) return logFailures(back->pressed);
 
     Object& object = (*topmost)->object();
     heldByKey_[key] = object;

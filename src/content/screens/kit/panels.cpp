@@ -3,6 +3,7 @@
 #include "content/screens/kit/buttons.h"
 #include "content/screens/kit/ease_in.h"
 #include "engine/input/input.h"
+#include "engine/ui/back_key.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 
@@ -66,7 +67,13 @@ Object& dimmer(Object& parent, std::string name) {
     Object& made = picture(parent, std::move(name), theme::plate::dimmer).object();
     made.require<Widget>().catchesPointer = true;
     made.add<FreesPointer>();
+    made.add<BackKey>();
     return made;
+}
+
+void onBack(Object& screen, std::function<void()> action) {
+    auto* back = screen.get<BackKey>();
+    (back ? *back : screen.add<BackKey>()).pressed.connect(std::move(action));
 }
 
 Label& title(Object& parent, Phrase text, const Placement& place) {
@@ -93,6 +100,7 @@ Dialog dialog(Object& parent, std::string name, Phrase heading, Vec2 size,
         title(window, std::move(heading), Placement::topStrip(titleHeight, gap, padding));
     shown.style.size = 52;
     if (close) {
+        onBack(root, close);
         auto& widget = shown.object().require<Widget>();
         widget.place(Placement::inset(4 * gap, 0, crossSize.x + gap, 0));
         const auto corner = Placement::at(anchor::topRight, crossSize, {-padding, -1.5f * gap});

@@ -32,8 +32,11 @@ engine::Label& label(Object& parent, std::string name, Phrase text, const Placem
 
 /// A dark plate with an amber mark, which touches do not pass.
 Object& panel(Object& parent, std::string name, const Placement& place);
-/// Darkens and shields everything behind it, and frees the mouse while it shows.
+/// Darkens and shields everything behind it, from the back key too, and frees the mouse while it
+/// shows.
 Object& dimmer(Object& parent, std::string name);
+/// Has the back key call `action` while `screen`, a widget, is the topmost that takes the key.
+void onBack(Object& screen, std::function<void()> action);
 
 /// A screen's name after an amber slash, over a rule that fades out.
 engine::Label& title(Object& parent, Phrase text, const Placement& place);
@@ -47,7 +50,7 @@ struct Dialog {
 };
 
 /// A titled window that eases in over a dimmer. It starts active. With `close`, it has a cross in
-/// its corner, named "Close".
+/// its corner, named "Close", and the back key closes it too.
 Dialog dialog(Object& parent, std::string name, Phrase heading, engine::Vec2 size,
               std::function<void()> close = {});
 
