@@ -16,6 +16,7 @@ public:
     struct Desktop {
         std::function<bool(const std::string&)> openLink;
         std::function<bool(const std::string&)> copyText;
+        std::function<bool(int width, int height, bool fullscreen)> setResolution;
     };
 
     int targetFrameRate = 30;

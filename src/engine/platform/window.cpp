@@ -101,6 +101,13 @@ public:
         }
     }
 
+    bool setResolution(int width, int height, bool fullscreen) {
+        const Uint32 mode = fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+        if (SDL_SetWindowFullscreen(window_.get(), mode) != 0) return false;
+        SDL_SetWindowSize(window_.get(), width, height);
+        return true;
+    }
+
 private:
     bool has(SDL_WindowFlags flag) const { return SDL_GetWindowFlags(window_.get()) & flag; }
 
@@ -153,8 +160,8 @@ private:
 Window::Window(const WindowSettings& settings) : native_(std::make_unique<Native>(settings)) {
     application().desktop = {
         .openLink = [](const std::string& address) { return SDL_OpenURL(address.c_str()) == 0; },
-        .copyText =
-            [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }};
+        .copyText = [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; },
+        .setResolution = std::bind_front(&Native::setResolution, native_.get())};
 }
 
 Window::~Window() {

@@ -120,8 +120,9 @@ void PointerRouter::pressKey(Key key) {
         const bool pressesControl = control && std::ranges::count(control->keys, key) > 0;
         if (pressesControl || backKeyOn(widget, key)) bound.push_back(&widget);
     });
-    const auto topmost = std::find_if(bound.rbegin(), bound.rend(),
-                                      [&](Widget* widget) { return backKeyOn(*widget, key) || uncovered(*widget); });
+    const auto topmost = std::find_if(bound.rbegin(), bound.rend(), [&](Widget* widget) {
+        return backKeyOn(*widget, key) || uncovered(*widget);
+    });
     if (topmost == bound.rend()) return;
     if (BackKey* back = backKeyOn(**topmost, key)) return logFailures(back->pressed);
 

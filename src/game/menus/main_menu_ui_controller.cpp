@@ -1,0 +1,77 @@
+#include "game/menus/main_menu_ui_controller.h"
+
+#include <map>
+
+#include "engine/audio/audio_source.h"
+#include "engine/platform/application.h"
+#include "engine/scene/game_time.h"
+#include "engine/scene/scene_library.h"
+#include "game/core/constants.h"
+#include "game/core/game_controller.h"
+#include "game/core/scene_names.h"
+#include "game/menus/menu_support.h"
+#include "game/menus/ui_screens_handler.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+const std::map<std::string_view, MenuScreenId> panelsByAction{
+    {"Play", MenuScreenId::levelSelection},  {"Exit", MenuScreenId::exitDialog},
+    {"Settings", MenuScreenId::settings},    {"StoreInApp", MenuScreenId::itemStore},
+    {"DailyTask", MenuScreenId::dailyTasks}, {"DailyLogin", MenuScreenId::dailySpin},
+    {"Weapon", MenuScreenId::gunStore},      {"WatchVideoOk", MenuScreenId::mainMenu},
+};
+
+}  // namespace
+
+void MainMenuUIController::onCreate() {
+    gameTime().setScale(1);  // Not left to the start, which "Next" skips.
+}
+
+void MainMenuUIController::onEnable() {
+    setLanguage();
+    hub().shopOpened = false;
+    if (hub().fromGameplay) openPanel(MenuScreenId::itemStore);
+}
+
+void MainMenuUIController::onDisable() {
+    hub().fromGameplay = false;
+}
+
+void MainMenuUIController::ButtonClick(std::string_view act) {
+    if (act == "Store") {
+        scenes().load(sceneName::store);
+        return playClick();
+    }
+    const auto panel = panelsByAction.find(act);
+    if (panel == panelsByAction.end()) return;
+    hub().shopOpened = panel->second == MenuScreenId::itemStore;
+    openPanel(panel->second);
+    playClick();
+}
+
+void MainMenuUIController::Play() {
+    openPanel(MenuScreenId::missionSelection);
+}
+
+void MainMenuUIController::ExitPressed() {
+    ButtonClick("Exit");
+}
+
+void MainMenuUIController::ratePressed() {
+    application().openLink(Constants::RATE_US_LINK());
+}
+
+void MainMenuUIController::moreGamesPressed() {
+    playClick();
+    application().openLink(Constants::MORE_GAMES_LINK());
+}
+
+void MainMenuUIController::playOwnClick() {
+    if (Constants::isSoundOn()) object().require<AudioSource>().playOneShot(clickClip);
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#include "game/menus/purchase.h"
+
+#include "game/core/event_manager.h"
+#include "game/core/sound_controller.h"
+#include "game/economy/store_manager.h"
+#include "game/menus/menu_support.h"
+
+namespace game {
+
+using namespace engine;
+
+bool purchase(Object& screen, Price price, const std::function<void()>& grant) {
+    StoreManager& wallet = *hub().storeManager;
+    const bool inCash = price.currency == Price::cash;
+    if ((inCash ? wallet.GetTotalCashCount() : wallet.GetTotalCoinsCount()) < price.amount) {
+        showNotEnoughCash(screen);
+        return false;
+    }
+    inCash ? wallet.consumeCash(price.amount) : wallet.consumeCoins(price.amount);
+    grant();
+    hub().soundController->PlayStoreProduct();
+    hub().eventManager->UpdateStoreUI();
+    return true;
+}
+
+}  // namespace game
