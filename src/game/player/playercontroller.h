@@ -33,9 +33,7 @@ public:
     float jumpinterval = 1.5f;  ///< Seconds from a landing to the next jump.
     float gravity = 20;
 
-    /// Metres from the soles up to the object, at which enemies aim. The heights below are from
-    /// the soles.
-    float originHeight = 0;
+    /// Metres above the object, which stands at the soles.
     float normalHeight = 2, crouchHeight = 1;
     float camerahighposition = 1.75f, cameralowposition = 0.9f;
     engine::LayerMask mask;  ///< What leaves no room to stand up.

@@ -21,6 +21,7 @@ public:
 
 private:
     engine::Routine waitanddestroy();
+    engine::Routine ExplosionDamage();
 };
 
 }  // namespace game

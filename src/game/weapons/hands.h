@@ -46,8 +46,13 @@ public:
     throwgrenade() { handle("throwstuff", &throwgrenade::throwstuff); }
     void throwstuff();
 
+    /// A grenade that has not left the hand goes back to the inventory.
+    void onDisable() override;
+
 private:
     engine::Routine throwprojectile(float waitTime);
+
+    bool inHand_ = false;
 };
 
 }  // namespace game

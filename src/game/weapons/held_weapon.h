@@ -72,7 +72,6 @@ public:
     WeaponPose pose() const { return pose_; }
 
     void onCreate() override;
-    void onStart() override;
     void onFrame() override;
     void onDisable() override;
 

@@ -80,6 +80,7 @@ public:
     void onFrame() override;
 
 private:
+    void checkGunId(int id) const;
     engine::Object& weapon(int id) const;
     /// Null for a weapon that takes no loadout.
     FPSCommonWeaponSpecs* specsOf(int id) const;
@@ -89,14 +90,15 @@ private:
     void switchTo(int id);
     engine::Routine selectWeapon(int index);
     void draw(int index);
+    void retractDrawn();
     void putAway();
-    void endZoom();
+    void hideScope();
     engine::Routine hidecurrentWeapon();
     engine::Routine unhidecurrentWeapon();
     void showCounts();
     void cycle();
-    int nextHeld() const;
-    int previousHeld() const;
+    /// The next held weapon upwards (1) or downwards (-1), round the ends.
+    int neighbourHeld(int direction) const;
 
     std::optional<int> drawn_;      ///< The weapon in hand, which lags behind `currentWeapon`.
     std::vector<bool> registered_;  ///< By gun id: its reserve has joined `WeaponsAmmo`.
