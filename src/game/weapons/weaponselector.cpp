@@ -24,7 +24,9 @@ constexpr float sliderDegrees = 20;
 }  // namespace
 
 void weaponselector::onCreate() {
-    for (const Ref<Object>& each : Weapons) each->setActive(false);
+    for (const Ref<Object>& each : Weapons) {
+ if (each) each->setActive(false);
+}
     HaveWeapons.assign(Weapons.size(), false);
     WeaponsAmmo.resize(Weapons.size());
     registered_.assign(Weapons.size(), false);
@@ -60,8 +62,9 @@ void weaponselector::checkGunId(int id) const {
     }
 }
 
-Object& weaponselector::weapon(int id) const {
+Object& weaponselector::weapon(int id) {
     checkGunId(id);
+    if (!Weapons[id]) Weapons[id] = buildWeapon(id);
     return *Weapons[id];
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
     static constexpr int noAmmunition = -1;  ///< The reserve of a weapon that shows no count.
 
     std::vector<engine::Ref<engine::Object>> Weapons;  ///< By gun id.
+    /// Makes, inactive, a weapon whose entry is still null when it is first needed.
+    std::function<engine::Object&(int id)> buildWeapon;
     int grenade = 0;                                   ///< Hand grenades held.
     float selectInterval = 2;                          ///< Seconds between two switches.
     engine::AudioClip switchsound;
@@ -81,9 +84,9 @@ public:
 
 private:
     void checkGunId(int id) const;
-    engine::Object& weapon(int id) const;
+    engine::Object& weapon(int id);
     /// Null for a weapon that takes no loadout.
-    FPSCommonWeaponSpecs* specsOf(int id) const;
+    FPSCommonWeaponSpecs* specsOf(int id);
     void load(int id, int magazine, int reserve);
     void drawFirstEquipped();
     bool isEquipped(int id) const;

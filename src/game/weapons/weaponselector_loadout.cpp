@@ -8,7 +8,7 @@ namespace game {
 
 using namespace engine;
 
-FPSCommonWeaponSpecs* weaponselector::specsOf(int id) const {
+FPSCommonWeaponSpecs* weaponselector::specsOf(int id) {
     auto* specs = weapon(id).get<FPSCommonWeaponSpecs>();
     return specs && specs->takesLoadout() ? specs : nullptr;
 }

@@ -1,0 +1,193 @@
+#include "content/screens/hud/kit_layout.h"
+
+#include "content/screens/hud/control_forms.h"
+#include "content/screens/hud/reticle.h"
+#include "content/screens/kit/buttons.h"
+#include "engine/input/input.h"
+#include "engine/input/virtual_input.h"
+#include "engine/scene/game_time.h"
+#include "engine/ui/virtual_button.h"
+#include "game/player/look_pad.h"
+#include "game/player/playercontroller.h"
+#include "game/player/rig_panels.h"
+#include "game/player/virtual_controls.h"
+#include "game/weapons/auto_fire_ui_handler.h"
+#include "game/weapons/weaponselector.h"
+
+namespace content {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+constexpr float pressMemory = 0.35f;  // Seconds: longer than a pistol's shot.
+
+Placement leftThumb(Vec2 fromCorner, float size) {
+    return Placement::centredAt(anchor::bottomLeft, Vec2{size}, fromCorner);
+}
+
+Placement rightThumb(Vec2 fromCorner, float size = 116) {
+    return Placement::centredAt(anchor::bottomRight, Vec2{size}, fromCorner * Vec2{-1, 1});
+}
+
+/// The wheel goes through the weapons both ways.
+class WeaponWheel final : public Component {
+public:
+    void onFrame() override { turn(input().held(Key::wheelDown) - input().held(Key::wheelUp)); }
+    void onDisable() override { turn(0); }
+
+private:
+    static void turn(int way) {
+        virtualInput().setAxis(control::cycleWeapons, static_cast<float>(way));
+    }
+};
+
+/// Adds the round buttons, whose hints line up in the order that they are added.
+class ButtonRow {
+public:
+    explicit ButtonRow(Object& parent) : parent_(parent) {}
+
+    Button& add(std::string name, const kit::ButtonLook& look) {
+        Button& button = kit::hudButton(parent_, std::move(name), look);
+        placeForKeys(button.object(), keyHint(count_++));
+        return button;
+    }
+
+private:
+    Object& parent_;
+    int count_ = 0;
+};
+
+Joystick& addStick(Object& layout, Object& controls, playercontroller& body) {
+    Object& blocker = kit::group(controls, "JoystickBlocker", leftThumb({240, 240}, 480));
+    blocker.require<Widget>().catchesPointer = true;
+
+    Joystick& stick = kit::joystick(controls, "Joystick", leftThumb({250, 250}, 300));
+    placeForKeys(stick.object(), leftThumb({100, 92}, 76));
+    placeForKeys(stick.knob->object(), kit::sized({}));
+    stick.moved.connect(body, [&body](Vec2 tilt) { body.OnMove(tilt.x, tilt.y); });
+    stick.moveEnded.connect(body, [&body] { body.OnMoveEnd(); });
+
+    auto& panel = layout.add<PlayerSpecificUIControls>();
+    panel.joystick = stick.object();
+    panel.blocker = blocker;
+    return stick;
+}
+
+/// A key runs while it is held. A thumb cannot stay, so a tap runs until the stick is let go.
+void bindRun(Button& button, Joystick& stick) {
+    const auto run = [](bool on) { virtualInput().setButton(control::run, on); };
+    button.pressed.connect([run] { run(!input().byTouch() || !virtualInput().held(control::run)); });
+    button.released.connect([run] {
+        if (!input().byTouch()) run(false);
+    });
+    stick.moveEnded.connect([run, &button] {
+        if (!button.held()) run(false);
+    });
+}
+
+/// A tap or a click turns aiming on or off; a key that is held aims until it is let go.
+void bindAim(Button& button, weaponselector& inventory) {
+    constexpr float longestClick = 0.3f;  // Seconds.
+    const auto pressedAt = std::make_shared<float>();
+    bindVirtualButton(button, control::aim);
+    button.pressed.connect(inventory, [&inventory, pressedAt] {
+        *pressedAt = gameTime().realNow();
+        inventory.ZoomPressed();
+    });
+    button.released.connect(inventory, [&inventory, pressedAt] {
+        const bool wasHeld = gameTime().realNow() - *pressedAt > longestClick;
+        if (wasHeld && inventory.isZoomed && !input().byTouch()) inventory.ZoomPressed();
+    });
+}
+
+void addMovementButtons(ButtonRow& row, Joystick& stick) {
+    bindRun(row.add("Run", {.icon = "run", .place = leftThumb({130, 540}, 116), .key = Key::leftShift}),
+            stick);
+    bindVirtualButton(
+        row.add("Jump", {.icon = "jump", .place = rightThumb({100, 440}), .key = Key::space}),
+        control::jump);
+    bindVirtualButton(
+        row.add("Crouch", {.icon = "crouch", .place = rightThumb({100, 100}), .key = Key::c}),
+        control::crouch);
+}
+
+void addWeaponButtons(ButtonRow& row, weaponselector& inventory) {
+    Button& fire = row.add("Fire", {.icon = "fire",
+                                    .tone = kit::Tone::primary,
+                                    .place = rightThumb({260, 260}, 200),
+                                    .key = Key::mouseLeft});
+    bindVirtualButton(fire, control::fire);
+    fire.object().add<LookPad>();  // The thumb that fires goes on aiming.
+
+    bindAim(row.add("Aim", {.icon = "aim", .place = rightThumb({480, 160}, 136), .key = Key::mouseRight}),
+            inventory);
+    bindLingeringButton(
+        row.add("Reload", {.icon = "reload", .place = rightThumb({470, 350}), .key = Key::r}),
+        control::reload, pressMemory);
+    bindLingeringButton(
+        row.add("Melee", {.icon = "melee", .place = rightThumb({100, 600}), .key = Key::v}),
+        control::melee, pressMemory);
+
+    Button& grenade = row.add(
+        "ThrowGrenade",
+        {.text = "0", .icon = "grenade", .place = rightThumb({290, 490}), .key = Key::g});
+    bindLingeringButton(grenade, control::throwGrenade, pressMemory);
+    inventory.grenadetext = grenade.object().child("Caption").require<Label>();
+}
+
+/// The two buttons on either side of the ammunition count.
+void addSwitches(ButtonRow& row, raycastfire& firer) {
+    const auto beside = [](float side) {
+        return Placement::centredAt(anchor::bottom, {100, 100}, {side * 230, 86});
+    };
+    Button& change = row.add("ChangeWeapon", {.icon = "swap", .place = beside(-1), .key = Key::q});
+    bindVirtualButton(change, control::cycleWeapons);
+    change.object().add<WeaponWheel>();
+
+    Button& button = row.add("AutoFire", {.icon = "target", .place = beside(1), .key = Key::x});
+    auto& handler = button.object().add<AutoFireUIHandler>();
+    handler.rayCastFirer = firer;
+    handler.image = button.object().child("Icon").require<Picture>();
+    handler.sprites = {iconSprite("target", theme::green), iconSprite("target", theme::muted)};
+    button.clicked.connect(handler, [&handler] { handler.BtnPressed(); });
+}
+
+Label& addAmmunition(Object& layout) {
+    constexpr Vec2 size{310, 88};
+    Object& plate = kit::picture(layout, "Ammunition", theme::plate::hud,
+                                 Placement::at(anchor::bottom, size, {0, 42}))
+                        .object();
+    placeForKeys(plate, Placement::at(anchor::bottomRight, size, {-theme::padding, theme::padding}));
+    kit::icon(plate, "ammo", Placement::leftStrip(52, 20), theme::amber);
+    Label& count = kit::label(plate, "AmmoCount", "", Placement::inset(80, 4, theme::gap, 4),
+                              theme::text::number.sized(56));
+    count.translates = false;
+    return count;
+}
+
+}  // namespace
+
+void fillKitLayout(Object& layout, Object& rigRoot) {
+    auto& body = rigRoot.require<playercontroller>();
+    auto& inventory = rigRoot.require<weaponselector>();
+    auto& firer = *rigRoot.getInChildren<raycastfire>(Search::all);
+
+    Picture& pain = kit::picture(layout, "Pain", theme::plate::vignette(theme::red, 260));
+    pain.color.a = 0;
+    body.painflashtexture = pain;
+    layout.add<MouseLook>();
+    kit::group(layout, "LookArea").add<LookPad>();
+    inventory.AIM = addReticle(layout, firer);
+    inventory.ammotext = addAmmunition(layout);
+
+    Object& controls = kit::group(layout, "Controls");
+    fadeForKeys(controls);
+    ButtonRow row{controls};
+    addMovementButtons(row, addStick(layout, controls, body));
+    addWeaponButtons(row, inventory);
+    addSwitches(row, firer);
+}
+
+}  // namespace content

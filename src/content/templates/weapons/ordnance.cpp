@@ -1,0 +1,92 @@
+#include "content/templates/weapons/ordnance.h"
+
+#include "content/models/effects/effects.h"
+#include "content/models/weapons/ammunition.h"
+#include "content/models/weapons/weapon_models.h"
+#include "content/sounds/world_sounds.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/chance.h"
+#include "game/core/layers.h"
+#include "game/player/camera_shake.h"
+#include "game/weapons/explosion_force.h"
+#include "game/weapons/grenade.h"
+
+namespace content {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+/// Shakes the player's view as its object starts, the more the nearer it is.
+class Tremor final : public Component {
+public:
+    float reach = 0;  ///< Metres.
+
+    void onStart() override {
+        const Camera* view = Camera::main();
+        CameraShake* shake = view ? view->object().getInParents<CameraShake>() : nullptr;
+        if (!shake) return;
+        const float nearness = inverseLerp(reach, 0, distance(view->position(), position()));
+        if (nearness > 0) shake->ShakeCamera(nearness, 0.03f);
+    }
+};
+
+/// Ends a spent case at the moment when it would reach the ground.
+class Tinkle final : public Component {
+public:
+    void onStart() override {
+        callAfter("land", 0.7f, [this] {
+            const std::vector<AudioClip> takes = sounds::shellDrops();
+            playClipAtPoint(cosmeticChance().pick(takes), position(), 0.25f);
+            destroy(object());
+        });
+    }
+};
+
+}  // namespace
+
+Template explosionEffect(float size) {
+    return {"Explosion", [size](Object& root) {
+                effects::addExplosion(root, size);
+                auto& sound = root.add<AudioSource>();
+                sound.spatial = true;
+                sound.minDistance = 5 * size;
+                auto& blast = root.add<explosionForce>();
+                blast.radius = 1.25f * size;
+                blast.power = 600;
+                blast.explodeSounds = sounds::explosions();
+                root.add<Tremor>().reach = 9 * size;
+            }};
+}
+
+Template handGrenade() {
+    const MeshPtr mesh = weapons::grenade().mesh();
+    return {"HandGrenade", [mesh](Object& root) {
+                root.setLayer(layer::projectile);
+                root.add<MeshRenderer>(mesh).contactShadow = 0.12f;
+                auto& casing = root.add<BoxCollider>(Vec3{0.09f, 0.12f, 0.09f});
+                casing.friction = 2;
+                casing.bounce = 0.15f;
+                auto& body = root.add<Rigidbody>(0.25f);
+                body.drag = 0.2f;
+                body.angularDrag = 2;
+                body.setAngularVelocity({5, 1, 2});
+                root.add<grenade>().explosion = explosionEffect();
+            }};
+}
+
+Template spentCase(const Shape& shape) {
+    return {"SpentCase", [mesh = shape.mesh()](Object& root) {
+                root.setLayer(layer::firstPerson);
+                root.add<MeshRenderer>(mesh, Material{.gloss = weapons::gloss});
+                root.add<Rigidbody>(cosmeticChance().range(0.8f, 1.0f)).swept = false;
+                root.add<Tinkle>();
+            }};
+}
+
+}  // namespace content

@@ -1,0 +1,71 @@
+#include "content/templates/weapons/weapon_bench.h"
+
+#include "content/models/effects/effects.h"
+#include "content/models/effects/particles.h"
+#include "content/models/weapons/weapon_names.h"
+#include "content/templates/weapons/ordnance.h"
+#include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
+#include "engine/render/point_light.h"
+#include "game/core/layers.h"
+#include "game/player/view_motion.h"
+#include "game/weapons/raycastfire.h"
+
+namespace content {
+
+using namespace engine;
+using namespace game;
+
+void WeaponBench::wire(HeldWeapon& weapon) const {
+    weapon.player = mount.player;
+    weapon.weaponcamera = mount.camera;
+    weapon.rayfirer = mount.firer.object();
+    weapon.grenadethrower = grenadeHand;
+    weapon.meleeweapon = meleeHand;
+    weapon.myAudioSource = model.root.add<AudioSource>();
+    weapon.fireAudioSource = model.root.add<AudioSource>();
+
+    const weapons::ViewPoses& poses = model.poses;
+    weapon.normalposition = poses.hip;
+    weapon.aimposition = poses.aim;
+    weapon.runposition = poses.run;
+    weapon.retractPos = poses.lowered;
+    weapon.runXrotation = poses.runTilt.x;
+    weapon.runYrotation = poses.runTilt.y;
+    weapon.weaponnormalFOV = weapons::hipFieldOfView;
+    weapon.weaponaimFOV = weapons::aimedFieldOfView;
+    weapon.speed = 1.4f;
+}
+
+void WeaponBench::arm(Firearm& gun, sounds::Gun voice, Report report) const {
+    const sounds::GunSounds set = sounds::gun(voice);
+    gun.fireSound = set.fire;
+    gun.reloadSound = set.reload;
+    gun.readySound = set.ready;
+    gun.emptySound = set.empty;
+    gun.fired.connect(mount.kick, [&view = mount.kick, report] { view.kick(report.kick); });
+    if (report.flash == 0) return;
+    gun.muzzle = addFlash(weapons::part::muzzle, report.flash);
+    gun.muzzlesmoke = addSmoke(weapons::part::muzzle);
+}
+
+void WeaponBench::eject(Firearm& gun, const Shape& spent) const {
+    gun.shell = spentCase(spent);
+    gun.shellPos = model.part(weapons::part::shellPort);
+}
+
+Object& WeaponBench::addFlash(std::string_view anchor, float size) const {
+    Object& flash = effects::addMuzzleFlash(model.part(anchor), {}, size);
+    auto& light = flash.add<PointLight>();
+    light.intensity = 0.7f;
+    light.range = 4;
+    return flash;
+}
+
+Object& WeaponBench::addSmoke(std::string_view anchor) const {
+    Object& smoke = effects::addForward(model.part(anchor), "Smoke", effects::muzzleSmoke()).object();
+    smoke.setLayer(layer::firstPerson);
+    return smoke;
+}
+
+}  // namespace content
