@@ -12,7 +12,8 @@ namespace game {
 using namespace engine;
 
 float LookRate::turn(const char* axis, bool aiming) const {
-    return virtualInput().axis(axis) * (aiming ? aimSens : normalSens) * smooth * deltaTime() * speed;
+    return virtualInput().axis(axis) * (aiming ? aimSens : normalSens) * smooth * deltaTime() *
+           speed;
 }
 
 void playerrotate::onCreate() {

@@ -18,10 +18,10 @@ using namespace engine;
 
 namespace {
 
-constexpr float headRoom = 2.2f;   // Metres.
-constexpr float ankle = 0.1f;  // Clear of the floor, for a ray.
-constexpr float painFade = 0.5f;   // Seconds.
-constexpr float painless = 1000;   // Hit points at which the pain overlay is clear.
+constexpr float headRoom = 2.2f;    // Metres.
+constexpr float ankle = 0.1f;       // Clear of the floor, for a ray.
+constexpr float painFade = 0.5f;    // Seconds.
+constexpr float painless = 1000;    // Hit points at which the pain overlay is clear.
 constexpr float landingGap = 0.8f;  // Seconds between two landings that are heard.
 
 }  // namespace
@@ -117,7 +117,8 @@ void playercontroller::takeStature() {
 }
 
 void playercontroller::crouchcheck() {
-    if (!physics().raycast(position() + axis::up * ankle, axis::up, headRoom - ankle, mask)) crouching = !crouching;
+    if (!physics().raycast(position() + axis::up * ankle, axis::up, headRoom - ankle, mask))
+        crouching = !crouching;
 }
 
 void playercontroller::soundSteps(const AudioClip& loop) {

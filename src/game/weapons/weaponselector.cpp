@@ -25,8 +25,8 @@ constexpr float sliderDegrees = 20;
 
 void weaponselector::onCreate() {
     for (const Ref<Object>& each : Weapons) {
- if (each) each->setActive(false);
-}
+        if (each) each->setActive(false);
+    }
     HaveWeapons.assign(Weapons.size(), false);
     WeaponsAmmo.resize(Weapons.size());
     registered_.assign(Weapons.size(), false);
@@ -44,7 +44,8 @@ void weaponselector::onFrame() {
         oldhideweapons = false;
         draw(currentWeapon);
     }
-    if (!firstFired && (control::pulled(control::fire) || virtualInput().held(control::throwGrenade))) {
+    if (!firstFired &&
+        (control::pulled(control::fire) || virtualInput().held(control::throwGrenade))) {
         firstFired = true;
         alertEnemies();
     }
@@ -58,7 +59,8 @@ void weaponselector::onFrame() {
 
 void weaponselector::checkGunId(int id) const {
     if (id < 0 || id >= std::ssize(Weapons)) {
-        throw Error("there is no gun {}: the rig carries guns 0 to {}", id, std::ssize(Weapons) - 1);
+        throw Error("there is no gun {}: the rig carries guns 0 to {}", id,
+                    std::ssize(Weapons) - 1);
     }
 }
 

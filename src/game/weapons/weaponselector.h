@@ -28,8 +28,8 @@ public:
     std::vector<engine::Ref<engine::Object>> Weapons;  ///< By gun id.
     /// Makes, inactive, a weapon whose entry is still null when it is first needed.
     std::function<engine::Object&(int id)> buildWeapon;
-    int grenade = 0;                                   ///< Hand grenades held.
-    float selectInterval = 2;                          ///< Seconds between two switches.
+    int grenade = 0;           ///< Hand grenades held.
+    float selectInterval = 2;  ///< Seconds between two switches.
     engine::AudioClip switchsound;
     engine::Ref<engine::AudioSource> myaudioSource;
 

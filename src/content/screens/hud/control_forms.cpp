@@ -53,8 +53,8 @@ private:
 
 void placeForKeys(Object& widget, const Placement& byKeys) {
     auto& frame = widget.require<Widget>();
-    widget.add<DeviceWatcher>().changed = [&frame, byKeys, byFingers = frame.placement()](
-                                              bool byTouch) {
+    widget.add<DeviceWatcher>().changed = [&frame, byKeys,
+                                           byFingers = frame.placement()](bool byTouch) {
         frame.place(byTouch ? byFingers : byKeys);
     };
 }

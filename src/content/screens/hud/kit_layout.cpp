@@ -78,7 +78,8 @@ Joystick& addStick(Object& layout, Object& controls, playercontroller& body) {
 /// A key runs while it is held. A thumb cannot stay, so a tap runs until the stick is let go.
 void bindRun(Button& button, Joystick& stick) {
     const auto run = [](bool on) { virtualInput().setButton(control::run, on); };
-    button.pressed.connect([run] { run(!input().byTouch() || !virtualInput().held(control::run)); });
+    button.pressed.connect(
+        [run] { run(!input().byTouch() || !virtualInput().held(control::run)); });
     button.released.connect([run] {
         if (!input().byTouch()) run(false);
     });
@@ -103,8 +104,9 @@ void bindAim(Button& button, weaponselector& inventory) {
 }
 
 void addMovementButtons(ButtonRow& row, Joystick& stick) {
-    bindRun(row.add("Run", {.icon = "run", .place = leftThumb({130, 540}, 116), .key = Key::leftShift}),
-            stick);
+    bindRun(
+        row.add("Run", {.icon = "run", .place = leftThumb({130, 540}, 116), .key = Key::leftShift}),
+        stick);
     bindVirtualButton(
         row.add("Jump", {.icon = "jump", .place = rightThumb({100, 440}), .key = Key::space}),
         control::jump);
@@ -121,7 +123,8 @@ void addWeaponButtons(ButtonRow& row, weaponselector& inventory) {
     bindVirtualButton(fire, control::fire);
     fire.object().add<LookPad>();  // The thumb that fires goes on aiming.
 
-    bindAim(row.add("Aim", {.icon = "aim", .place = rightThumb({480, 160}, 136), .key = Key::mouseRight}),
+    bindAim(row.add("Aim",
+                    {.icon = "aim", .place = rightThumb({480, 160}, 136), .key = Key::mouseRight}),
             inventory);
     bindLingeringButton(
         row.add("Reload", {.icon = "reload", .place = rightThumb({470, 350}), .key = Key::r}),
@@ -130,9 +133,9 @@ void addWeaponButtons(ButtonRow& row, weaponselector& inventory) {
         row.add("Melee", {.icon = "melee", .place = rightThumb({100, 600}), .key = Key::v}),
         control::melee, pressMemory);
 
-    Button& grenade = row.add(
-        "ThrowGrenade",
-        {.text = "0", .icon = "grenade", .place = rightThumb({290, 490}), .key = Key::g});
+    Button& grenade =
+        row.add("ThrowGrenade",
+                {.text = "0", .icon = "grenade", .place = rightThumb({290, 490}), .key = Key::g});
     bindLingeringButton(grenade, control::throwGrenade, pressMemory);
     inventory.grenadetext = grenade.object().child("Caption").require<Label>();
 }
@@ -159,7 +162,8 @@ Label& addAmmunition(Object& layout) {
     Object& plate = kit::picture(layout, "Ammunition", theme::plate::hud,
                                  Placement::at(anchor::bottom, size, {0, 42}))
                         .object();
-    placeForKeys(plate, Placement::at(anchor::bottomRight, size, {-theme::padding, theme::padding}));
+    placeForKeys(plate,
+                 Placement::at(anchor::bottomRight, size, {-theme::padding, theme::padding}));
     kit::icon(plate, "ammo", Placement::leftStrip(52, 20), theme::amber);
     Label& count = kit::label(plate, "AmmoCount", "", Placement::inset(80, 4, theme::gap, 4),
                               theme::text::number.sized(56));

@@ -31,8 +31,8 @@ constexpr float eyeHeight = 1.75f;
 constexpr float aimedLook = 4.2f;  // Against 6 at the hip.
 
 playercontroller& addBody(Object& root) {
-    root.add<CharacterController>(0.4f, standingHeight, Vec3{0, standingHeight / 2, 0})
-        .stepOffset = 0.4f;
+    root.add<CharacterController>(0.4f, standingHeight, Vec3{0, standingHeight / 2, 0}).stepOffset =
+        0.4f;
     root.add<playerrotate>().aimSens = aimedLook;
     root.add<pushbodies>();
 

@@ -20,7 +20,8 @@ namespace {
 struct RigKind {
     const char* name;
     float height;  ///< Metres from the ground to its root.
-    /// Fills a root that has its `WeaponController` and `PlayerHealth`. Returns the camera's object.
+    /// Fills a root that has its `WeaponController` and `PlayerHealth`. Returns the camera's
+    /// object.
     Object& (*build)(Object& root);
 };
 

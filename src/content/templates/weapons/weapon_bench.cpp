@@ -63,7 +63,8 @@ Object& WeaponBench::addFlash(std::string_view anchor, float size) const {
 }
 
 Object& WeaponBench::addSmoke(std::string_view anchor) const {
-    Object& smoke = effects::addForward(model.part(anchor), "Smoke", effects::muzzleSmoke()).object();
+    Object& smoke =
+        effects::addForward(model.part(anchor), "Smoke", effects::muzzleSmoke()).object();
     smoke.setLayer(layer::firstPerson);
     return smoke;
 }
