@@ -10,11 +10,12 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/chance.h"
-#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 #include "game/core/constants.h"
 #include "game/core/layers.h"
 #include "game/core/object_pool.h"
 #include "game/enemies/gernade_ai.h"
+#include "game/player/camera_shake.h"
 #include "game/weapons/damage_tps.h"
 #include "game/weapons/pooled_bullets.h"
 
@@ -67,9 +68,18 @@ public:
             const std::vector<AudioClip> takes = sounds::explosions();
             playClipAtPoint(cosmeticChance().pick(takes), position(), 1, 15);
         }
+        shakeCamera();
         Object& look = *object().children().front();
         look.setParent(nullptr);
         destroy(look, 3);
+    }
+
+private:
+    void shakeCamera() const {
+        constexpr float reach = 20;  // Metres.
+        auto* shake = scene().find<CameraShake>();
+        const float away = shake ? distance(shake->position(), position()) : reach;
+        if (away < reach) shake->ShakeCamera(1.5f * (1 - away / reach), 0.4f);
     }
 };
 
@@ -77,7 +87,7 @@ public:
 
 Template enemyBullet() {
     return {poolName::enemyBullet, [](Object& root) {
-                addFlight(root, {layer::enemyProjectile, 0.06f, 55, 2.5f}).bulletType =
+                addFlight(root, {layer::enemyProjectile, 0.06f, 55, 3.2f}).bulletType =
                     Damage_Tps::BulletType::MachineGun;
                 addGlow(root);
                 effects::addTracer(root, palette::dangerOrange, 0.11f).time = 0.1f;
@@ -96,7 +106,7 @@ Template enemyRocket() {
     return {"EnemyRocket", [](Object& root) {
                 static const MeshPtr mesh =
                     human::carriedRocket().scaled(1.4f).turned(90, 0, 0).mesh();
-                Damage_Tps& warhead = addFlight(root, {layer::enemyProjectile, 0.14f, 26, 8});
+                Damage_Tps& warhead = addFlight(root, {layer::enemyProjectile, 0.14f, 26, 9});
                 warhead.isPooling = false;
                 warhead.Effect = projectileExplosion(2.5f);
                 root.add<MeshRenderer>(mesh);

@@ -91,7 +91,7 @@ void EnemySoldier::fire() {
 
 Routine EnemySoldier::enemyFire() {
     enemyAnimator->PlayFireAnimation();
-    const Vec3 playerPos = currentRig()->position();
+    const Vec3 playerPos = aimPointOf(*currentRig());
     const Vec3 spread{chance().range(-0.002f, 0.002f), chance().range(0.02f, 0.05f), 0};
     for (int i = 0; i < bulletBurst; ++i) {
         shoot(playerPos, spread);

@@ -13,7 +13,7 @@ Quat facingPlayer(const Object& soldier) {
     constexpr float steepestSlope = 0.2f;  // Any more, and he would seem to topple.
     const Object* player = currentRig();
     if (!player) return soldier.rotation();
-    Vec3 way = player->position() - (soldier.position() + axis::up * chestHeight);
+    Vec3 way = aimPointOf(*player) - (soldier.position() + axis::up * chestHeight);
     const float limit = steepestSlope * length(flattened(way));
     way.y = std::clamp(way.y, -limit, limit);
     return lookRotation(way);

@@ -82,7 +82,7 @@ void WeaponLauncher::launchProjectile(Quat launchRotation, float damage) {
 Vec3 WeaponLauncher::aimFrom(Vec3 origin) const {
     const Vec3 spread = drawSpread(Spread);
     if (const Object* player = isDestructionWeapon ? currentRig() : nullptr) {
-        return normalized(player->position() - origin) + spread;
+        return normalized(aimPointOf(*player) - origin) + spread;
     }
     if (const Camera* camera = canaim ? Camera::main() : nullptr) {
         const Ray ray =
