@@ -45,7 +45,7 @@ void addObjectPool(Scene& scene) {
             {enemyBullet(), 20},
             {playerBullet(), 10},
             {hitEffect(poolName::enemyHitEffect, effects::Surface::flesh), 6},
-            {hitEffect(poolName::metalDecal, effects::Surface::stone), 12}};
+            {hitEffect(poolName::metalDecal, effects::Surface::metal), 12}};
     });
 }
 

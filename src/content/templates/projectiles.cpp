@@ -3,19 +3,15 @@
 #include "content/models/effects/effects.h"
 #include "content/models/palette.h"
 #include "content/models/people/carried_weapons.h"
-#include "content/sounds/world_sounds.h"
-#include "engine/audio/audio_source.h"
+#include "content/templates/weapons/ordnance.h"
 #include "engine/mesh/solids.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/scene/chance.h"
-#include "engine/scene/scene.h"
-#include "game/core/constants.h"
+#include "engine/scene/object.h"
 #include "game/core/layers.h"
 #include "game/core/object_pool.h"
 #include "game/enemies/gernade_ai.h"
-#include "game/player/camera_shake.h"
 #include "game/weapons/damage_tps.h"
 #include "game/weapons/pooled_bullets.h"
 
@@ -42,7 +38,7 @@ Damage_Tps& addFlight(Object& root, const Flight& flight) {
     root.tag = bulletTag;
     root.setLayer(flight.layer);
     root.add<SphereCollider>(flight.radius);
-    auto& body = root.add<Rigidbody>(0.02f);
+    auto& body = root.add<Rigidbody>(10);  // Heavy, so that a blast does not throw it off course.
     body.freezeRotation = true;
     body.useGravity = flight.sinkDrag > 0;
     body.drag = flight.sinkDrag;
@@ -60,27 +56,12 @@ void addGlow(Object& root) {
     root.add<MeshRenderer>(slug, Material{.shading = Shading::emissive});
 }
 
-/// Sounds, and sets its first child free to burn out by itself.
+/// Leaves an explosion behind that outlives it.
 class Detonation : public Component {
 public:
-    void onStart() override {
-        if (Constants::isSoundOn()) {
-            const std::vector<AudioClip> takes = sounds::explosions();
-            playClipAtPoint(cosmeticChance().pick(takes), position(), 1, 15);
-        }
-        shakeCamera();
-        Object& look = *object().children().front();
-        look.setParent(nullptr);
-        destroy(look, 3);
-    }
+    Template explosion;
 
-private:
-    void shakeCamera() const {
-        constexpr float reach = 20;  // Metres.
-        auto* shake = scene().find<CameraShake>();
-        const float away = shake ? distance(shake->position(), position()) : reach;
-        if (away < reach) shake->ShakeCamera(1.5f * (1 - away / reach), 0.4f);
-    }
+    void onStart() override { spawn(explosion, position()); }
 };
 
 }  // namespace
@@ -108,7 +89,7 @@ Template enemyRocket() {
                     human::carriedRocket().scaled(1.4f).turned(90, 0, 0).mesh();
                 Damage_Tps& warhead = addFlight(root, {layer::enemyProjectile, 0.14f, 26, 9});
                 warhead.isPooling = false;
-                warhead.Effect = projectileExplosion(2.5f);
+                warhead.Effect = projectileExplosion(1.5f);
                 root.add<MeshRenderer>(mesh);
                 effects::addRocketTrail(root, {});
             }};
@@ -123,15 +104,12 @@ Template enemyGrenade() {
                 // The toss is a fixed impulse: this mass lands it with most of a second to spare.
                 root.add<Rigidbody>(3.6f).angularDrag = 0.4f;
                 effects::addTracer(root, palette::enemyRed, 0.16f).time = 0.45f;
-                root.add<GernadeAI>().effect = projectileExplosion(4);
+                root.add<GernadeAI>().effect = projectileExplosion(3);
             }};
 }
 
 Template projectileExplosion(float size) {
-    return {"Detonation", [size](Object& root) {
-                effects::addExplosion(root.addChild("Explosion"), size);
-                root.add<Detonation>();
-            }};
+    return {"Detonation", [size](Object& root) { root.add<Detonation>().explosion = explosionEffect(size); }};
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #include "content/templates/soldiers.h"
 
 #include "content/models/effects/effects.h"
+#include "content/models/palette.h"
 #include "content/models/people/person.h"
 #include "content/models/people/soldier_clips.h"
 #include "content/screens/kit/readouts.h"
@@ -139,9 +140,9 @@ void addEnemyOverhead(CommonEnemyBehaviour& enemy, float height) {
     // A full bar of icons: the track is the outline. Like any bar, it shows through walls.
     enemy.marker = enemy.object().addChild("Marker", {0, height + 0.35f, 0});
     auto& pointer = enemy.marker->add<WorldBar>();
-    pointer.size = {38, 38};
-    pointer.track = iconSprite("pointer", theme::ink.withAlpha(0.75f));
-    pointer.bar = iconSprite("pointer", theme::red);
+    pointer.size = {44, 44};
+    pointer.track = iconSprite("pointer", theme::paper);
+    pointer.bar = iconSprite("pointer", palette::enemyRed);
 }
 
 }  // namespace content
