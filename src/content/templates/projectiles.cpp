@@ -89,7 +89,7 @@ Template enemyRocket() {
                     human::carriedRocket().scaled(1.4f).turned(90, 0, 0).mesh();
                 Damage_Tps& warhead = addFlight(root, {layer::enemyProjectile, 0.14f, 26, 9});
                 warhead.isPooling = false;
-                warhead.Effect = projectileExplosion(1.5f);
+                warhead.Effect = projectileExplosion(2);
                 root.add<MeshRenderer>(mesh);
                 effects::addRocketTrail(root, {});
             }};
@@ -103,13 +103,14 @@ Template enemyGrenade() {
                 root.add<CapsuleCollider>(0.08f, 0.22f).bounce = 0.2f;
                 // The toss is a fixed impulse: this mass lands it with most of a second to spare.
                 root.add<Rigidbody>(3.6f).angularDrag = 0.4f;
-                effects::addTracer(root, palette::enemyRed, 0.16f).time = 0.45f;
-                root.add<GernadeAI>().effect = projectileExplosion(3);
+                effects::addTracer(root, palette::enemyRed, 0.1f).time = 0.45f;
+                root.add<GernadeAI>().effect = projectileExplosion(4);
             }};
 }
 
 Template projectileExplosion(float size) {
-    return {"Detonation", [size](Object& root) { root.add<Detonation>().explosion = explosionEffect(size); }};
+    return {"Detonation",
+            [size](Object& root) { root.add<Detonation>().explosion = explosionEffect(size); }};
 }
 
 }  // namespace content

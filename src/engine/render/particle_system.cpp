@@ -145,7 +145,12 @@ void ParticleSystem::addEffects(EffectBatch& batch) const {
         const float half =
             0.5f * particle.size * lerp(style.growth, 1.0f, remaining * remaining * remaining);
         const Vec3 centre = frame.toWorld(particle.position);
-        const Color color = colorAt(style.colors, life);
+        Color color = colorAt(style.colors, life);
+        if (style.facing != Facing::flat) {
+            // One that would fill the view thins out: it blinds the player, and is slow to draw.
+            color.a *= smoothStep(0.6f * half, 2.8f * half, distance(centre, batch.eye().position));
+            if (color.a <= 0) continue;
+        }
 
         if (style.facing == Facing::motion) {
             const Vec3 velocity = frame.rotation * particle.velocity;

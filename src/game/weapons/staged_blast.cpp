@@ -27,6 +27,7 @@ void push(Object& struck, Vec3 centre, const Blast& blast) {
 
 Routine stagedBlast(Ref<Object> source, Blast blast) {
     const auto colliders = physics().overlapSphere(source->position(), blast.radius, blastMask);
+    logInfo("hit lengt {}", colliders.size());
     for (const Ref<Collider>& collider : colliders) {
         if (!source) co_return;
         if (!collider) continue;
