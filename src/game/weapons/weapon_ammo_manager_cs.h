@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace game {
+
+/// One in each level. It owns the air strike's strike object.
+class WeaponAmmoManagerCS : public engine::Component {
+public:
+    engine::Ref<engine::Object> poison;  ///< The strike object; inactive between strikes.
+
+    /// Keeps the strike object active for 5 s from now, and sends it "Strike".
+    void enablePoison();
+    void disablePoison() { poison->setActive(false); }
+};
+
+}  // namespace game
