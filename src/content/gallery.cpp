@@ -2,6 +2,7 @@
 
 #include "content/models/people/person.h"
 #include "content/models/scenery/exhibits.h"
+#include "content/models/weapons/weapon_sheets.h"
 
 namespace content {
 
@@ -10,6 +11,7 @@ std::vector<GallerySheet> gallerySheets() {
     sheets.push_back(peopleSheet());
     sheets.push_back(peopleClipsSheet());
     sheets.push_back(scenery::exhibits());
+    for (GallerySheet& sheet : weapons::sheets()) sheets.push_back(std::move(sheet));
     return sheets;
 }
 

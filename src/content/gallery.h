@@ -21,6 +21,7 @@ struct Exhibit {
     /// Clips of the model's clip player; each gets a row of poses from its start to its end.
     std::vector<std::string> clips;
     GalleryView view = GalleryView::around;
+    float fieldOfView = 60;  ///< Degrees, in first person.
 };
 
 /// What `dustline-drive` draws for its `gallery` command, beside every icon of the data folder.

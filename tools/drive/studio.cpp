@@ -73,9 +73,9 @@ void frame(Camera& camera, const std::vector<Vec3>& points, Vec3 angles) {
     camera.nearClip = away / 50;
 }
 
-void standAtOrigin(Camera& camera) {
+void standAtOrigin(Camera& camera, float fieldOfView) {
     camera.object().setLocalPose({});
-    camera.fieldOfView = 60;
+    camera.fieldOfView = fieldOfView;
     camera.nearClip = 0.01f;
 }
 
@@ -127,7 +127,7 @@ std::vector<std::vector<Image>> Studio::photograph(const content::Exhibit& exhib
     if (exhibit.view == GalleryView::around) sides = {frontQuarter, rightSide, backQuarter};
     for (const Vec3& side : sides) {
         frame(*camera_, points, side);
-        if (exhibit.view == GalleryView::firstPerson) standAtOrigin(*camera_);
+        if (exhibit.view == GalleryView::firstPerson) standAtOrigin(*camera_, exhibit.fieldOfView);
         rows.front().push_back(take(exhibit.model.name));
     }
     for (const std::string& clip : exhibit.clips) rows.push_back(poses(model, exhibit, clip));
