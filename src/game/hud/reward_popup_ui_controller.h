@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/scene/object.h"
-#include "engine/scene/signal.h"
 #include "engine/ui/sprite.h"
 
 namespace engine {

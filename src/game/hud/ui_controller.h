@@ -7,7 +7,6 @@
 #include "engine/ui/phrase.h"
 
 namespace engine {
-class CanvasGroup;
 class Label;
 class Picture;
 }  // namespace engine
@@ -171,10 +170,12 @@ private:
     void alarmHealth();
     void playAlertSound();
 
+    void holdFire() { isFire = true; }
     void pause();
     void leaveForMenu();
     void skipIntro();
     void fireRocket();
+    void fireLegacyRocket();
     void throwGrenade();
     void GernadeFired();
     void wearArmour();

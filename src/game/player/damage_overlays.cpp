@@ -30,15 +30,15 @@ void PlayerDamageEffect::onStart() {
 
 // The fade ends with the object, and would otherwise stay on the screen when that comes back.
 void PlayerDamageEffect::onDisable() {
-    if (!cg.empty() && cg[id]) cg[id]->alpha = 0;
+    if (!cg.empty() && cg[variant_]) cg[variant_]->alpha = 0;
 }
 
 void PlayerDamageEffect::Showeffect() {
     if (cg.empty() || now() - lastShown <= flashInterval) return;
     lastShown = now();
-    cg[id]->object().setActive(false);
-    id = cosmeticChance().range(0, static_cast<int>(cg.size()));
-    start(flash(cg[id]));
+    cg[variant_]->object().setActive(false);
+    variant_ = cosmeticChance().range(0, static_cast<int>(cg.size()));
+    start(flash(cg[variant_]));
 }
 
 Routine PlayerDamageEffect::flash(Ref<CanvasGroup> variant) {

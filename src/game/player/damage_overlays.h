@@ -23,7 +23,7 @@ public:
 private:
     engine::Routine flash(engine::Ref<engine::CanvasGroup> variant);
 
-    int id = 0;           ///< The variant shown last.
+    int variant_ = 0;     ///< The variant shown last.
     float lastShown = 0;  ///< Game time.
 };
 

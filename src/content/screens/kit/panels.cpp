@@ -63,10 +63,14 @@ Object& panel(Object& parent, std::string name, const Placement& place) {
     return made;
 }
 
+void freePointer(Object& object) {
+    object.add<FreesPointer>();
+}
+
 Object& dimmer(Object& parent, std::string name) {
     Object& made = picture(parent, std::move(name), theme::plate::dimmer).object();
     made.require<Widget>().catchesPointer = true;
-    made.add<FreesPointer>();
+    freePointer(made);
     made.add<BackKey>();
     return made;
 }

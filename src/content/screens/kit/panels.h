@@ -32,6 +32,8 @@ engine::Label& label(Object& parent, std::string name, Phrase text, const Placem
 
 /// A dark plate with an amber mark, which touches do not pass.
 Object& panel(Object& parent, std::string name, const Placement& place);
+/// Frees the mouse for as long as `object` shows.
+void freePointer(Object& object);
 /// Darkens and shields everything behind it, from the back key too, and frees the mouse while it
 /// shows.
 Object& dimmer(Object& parent, std::string name);

@@ -1,0 +1,150 @@
+#include "content/screens/hud/parts.h"
+#include "content/screens/hud/screens.h"
+#include "content/screens/kit/ease_in.h"
+#include "content/screens/kit/readouts.h"
+#include "game/hud/result_animations.h"
+#include "game/hud/ui_controller.h"
+
+namespace content {
+
+using namespace engine;
+using game::UIController;
+using theme::gap;
+using theme::padding;
+
+namespace {
+
+constexpr float plateHeight = 76;
+constexpr float iconSize = 40;
+constexpr float iconRoom = iconSize + 2 * gap;
+
+/// Turns the health bar red as it empties.
+class HealthTint final : public Component {
+public:
+    void onLateFrame() override {
+        auto& fill = object().require<Picture>();
+        const Color color = fill.fill > 0.5f    ? theme::green
+                            : fill.fill > 0.25f ? theme::amber
+                                                : theme::red;
+        fill.sprite.color = color;
+        fill.sprite.fadeTo = color.shaded(0.78f);
+    }
+};
+
+/// A plate with an icon at its left.
+Object& addPlate(Object& parent, std::string name, const std::string& icon,
+                 const Placement& place) {
+    Object& plate = kit::picture(parent, std::move(name), theme::plate::hud, place).object();
+    kit::icon(plate, icon, Placement::leftStrip(iconSize, gap));
+    return plate;
+}
+
+void addVitals(Object& frame, UIController& hud) {
+    constexpr float width = 440;
+    Object& plate =
+        addPlate(frame, "Vitals", "health",
+                 Placement::at(anchor::topLeft, {width, plateHeight}, {padding, -padding}));
+    Object& bars =
+        kit::column(plate, "Bars", Placement::inset(iconRoom, 0, 1.5f * gap, 0), anchor::centre, 6);
+    const float length = width - iconRoom - 1.5f * gap;
+    Picture& health = kit::bar(bars, "HealthBar", kit::sized({length, 30}), theme::green, 5);
+    health.object().add<HealthTint>();
+    hud.playerHealthSlider = health;
+    hud.playerArmourSlider = kit::bar(bars, "ArmourBar", kit::sized({length, 18}), theme::blue, 5);
+}
+
+void addProgress(Object& frame, UIController& hud) {
+    constexpr float sideWidth = 130;
+    const TextStyle figure = theme::text::number.sized(36);
+    Object& strip = kit::row(frame, "Status", Placement::topStrip(plateHeight, padding),
+                             anchor::centre, gap / 2);
+
+    Object& level =
+        kit::picture(strip, "Level", theme::plate::hud, kit::sized({sideWidth, plateHeight}))
+            .object();
+    hud.lvlNumb = kit::label(level, "LevelNumber", {}, Placement::inset(0, 0, gap / 2, 0),
+                             figure.colored(theme::amber));
+
+    Object& progress = addPlate(strip, "Progress", "skull", kit::sized({420, plateHeight}));
+    constexpr float totalWidth = 84;
+    constexpr float countWidth = 52;
+    hud.missionStats =
+        kit::bar(progress, "ProgressBar",
+                 Placement::inset(iconRoom, 27, totalWidth + countWidth + gap, 27), theme::amber);
+    hud.levelProgressCount =
+        kit::label(progress, "Count", "0", Placement::rightStrip(countWidth, totalWidth + gap / 2),
+                   figure.aligned(anchor::right));
+    hud.LevelProgressTotalCount =
+        kit::label(progress, "Total", {}, Placement::rightStrip(totalWidth),
+                   figure.sized(30).colored(theme::muted).aligned(anchor::left));
+
+    Object& clock =
+        addPlate(strip, "Clock", "clock", kit::sized({sideWidth + iconRoom, plateHeight}));
+    hud.gameTime =
+        kit::label(clock, "Time", "00 : 00", Placement::inset(iconRoom - gap / 2, 0, gap, 0),
+                   figure.aligned(anchor::right));
+}
+
+Object& addAction(Object& parent, std::string name, const kit::ButtonLook& look, UIController& hud,
+                  const char* action) {
+    return kit::hudButton(parent, std::move(name), look,
+                          [&hud, action] { hud.ButtonClicks(action); })
+        .object();
+}
+
+void addConsumables(Object& frame, UIController& hud) {
+    constexpr float size = 88;
+    const Placement button = kit::sized(Vec2{size});
+    Object& row = kit::row(
+        frame, "Consumables",
+        Placement::at(anchor::topLeft, {440, size}, {padding, -padding - plateHeight - gap}),
+        anchor::left, 1.5f * gap);
+    const auto counterOf = [](Object& made) { return made.child("Caption").get<Label>(); };
+
+    hud.mediPackCount = counterOf(addAction(
+        row, "MediPack", {.text = "0", .icon = "medipack", .place = button, .key = Key::h}, hud,
+        "MediPackTapped"));
+    hud.airStrikeCountText = counterOf(addAction(
+        row, "AirStrike", {.text = "0", .icon = "airstrike", .place = button, .key = Key::t}, hud,
+        "AirStrike"));
+    hud.playerArmourButton = hidden(
+        addAction(row, "Armour",
+                  {.icon = "armour", .tone = kit::Tone::primary, .place = button, .key = Key::b},
+                  hud, "ArmourPressed"));
+}
+
+void addShotBadge(Object& frame, UIController& hud) {
+    Object& badge =
+        addBand(frame, "ShotBadge", Placement::centredAt(anchor::centre, {560, 60}, {0, 170}),
+                theme::ink.withAlpha(0.5f));
+    kit::easeIn(hidden(badge), &badge);
+    hud.shotTextBadge = kit::label(badge, "Text", {}, {}, theme::text::hud.colored(theme::amber));
+}
+
+void addDangerAlert(Object& frame, UIController& hud) {
+    Object& alert =
+        addBand(frame, "DangerAlert", Placement::centredAt(anchor::top, {640, 64}, {0, -160}),
+                theme::red.withAlpha(0.8f));
+    hud.dangerAlert = hidden(alert);
+    alert.add<CanvasGroup>();
+    alert.add<game::TextAlphaChanger>().speed = 2.5f;
+    kit::icon(alert, "warning", Placement::leftStrip(iconSize, 7 * gap));
+    kit::label(alert, "Text", "Animal in danger", Placement::inset(10 * gap, 0, 7 * gap, 0),
+               theme::text::heading);
+}
+
+}  // namespace
+
+void addFrame(Object& parent, UIController& hud) {
+    Object& frame = hidden(kit::group(parent, "Frame"));
+    hud.withoutIntro = frame;
+    addVitals(frame, hud);
+    addProgress(frame, hud);
+    addConsumables(frame, hud);
+    const Placement corner = Placement::at(anchor::topRight, Vec2{plateHeight}, Vec2{-padding});
+    addAction(frame, "Pause", {.icon = "pause", .place = corner, .key = Key::escape}, hud, "Pause");
+    addShotBadge(frame, hud);
+    addDangerAlert(frame, hud);
+}
+
+}  // namespace content

@@ -1,0 +1,61 @@
+#include "content/screens/hud/hud.h"
+
+#include "content/screens/hud/layouts.h"
+#include "content/screens/hud/parts.h"
+#include "content/screens/hud/pop_ups.h"
+#include "content/screens/hud/screens.h"
+#include "engine/anim/tweener.h"
+#include "engine/scene/scene.h"
+#include "game/hud/ui_controller.h"
+
+namespace content {
+
+using namespace engine;
+using game::UIController;
+
+namespace {
+
+/// Brings the dark down slowly, before an end screen.
+class Fader final : public Component {
+public:
+    void onEnable() override { object().require<Tweener>().playForward(); }
+};
+
+Object& addFader(Object& parent) {
+    Object& fader = hidden(kit::dimmer(parent, "Fader"));
+    auto& tweener = fader.add<Tweener>();
+    tweener.duration = 1.5f;
+    tweener.apply = [&shade = fader.require<Picture>()](float done) { shade.color.a = done; };
+    tweener.resetToBeginning();
+    fader.add<Fader>();
+    return fader;
+}
+
+/// From the lowest to the topmost.
+void addScreens(Object& screens, UIController& hud) {
+    addIntroOverlay(screens, hud);
+    addBriefing(screens, hud);
+    hud.fader = addFader(screens);
+    addContinueOffer(screens, hud);
+    addLevelFailed(screens, hud);
+    addLevelComplete(screens, hud);
+    addPauseScreen(screens, hud);
+    addStorePrompt(screens, hud);
+    addLoadingOverlay(screens, hud);
+}
+
+}  // namespace
+
+UIController& addHud(Scene& scene, game::AllGameControllers& rigs) {
+    Object& root = kit::canvas(scene.create("HUD"), theme::order::hud);
+    auto& hud = root.add<UIController>();
+    addDamageOverlays(root, hud);
+    addLayouts(kit::group(root, "Controls"), hud, rigs);
+    addFrame(root, hud);
+    addMessageBanner(root, hud);
+    addScreens(kit::canvas(scene.create("LevelScreens")), hud);
+    addPopUpService(scene);
+    return hud;
+}
+
+}  // namespace content

@@ -1,0 +1,53 @@
+#include "content/screens/hud/layouts.h"
+
+#include <array>
+
+#include "content/screens/hud/kit_layout.h"
+#include "content/screens/hud/parts.h"
+#include "content/screens/hud/screens.h"
+#include "game/hud/ui_controller.h"
+#include "game/player/all_game_controllers.h"
+#include "game/weapons/weapon_controller.h"
+
+namespace content {
+
+using namespace engine;
+using game::UIController;
+
+namespace {
+
+struct RigLayout {
+    const char* name;
+    void (*fill)(Object& layout, Object& rig, UIController& hud);
+};
+
+void fillKit(Object& layout, Object& rig, UIController&) {
+    fillKitLayout(layout, rig);
+    addTutorial(layout);
+}
+
+/// By rig id.
+constexpr std::array rigLayouts{
+    RigLayout{"KitControls", fillKit},
+};
+
+}  // namespace
+
+void addLayouts(Object& parent, UIController& hud, game::AllGameControllers& rigs) {
+    for (std::size_t id = 0; id < rigs.allControllers.size(); ++id) {
+        const RigLayout& entry = rigLayouts.at(id);
+        Object& layout = hidden(kit::group(parent, entry.name));
+        hud.allControllersUI.push_back(layout);
+        if (const auto& rig = rigs.allControllers[id]) entry.fill(layout, rig->object(), hud);
+    }
+}
+
+Button& addMissileButton(Object& layout, UIController& hud, const Placement& place, Key key) {
+    Button& button = kit::hudButton(layout, "Missile",
+                                    {.text = "0", .icon = "missile", .place = place, .key = key},
+                                    [&hud] { hud.RocketFiredFormLimited(); });
+    hud.limitedMissilesCountText.push_back(button.object().child("Caption").require<Label>());
+    return button;
+}
+
+}  // namespace content

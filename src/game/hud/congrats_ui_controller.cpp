@@ -1,0 +1,30 @@
+#include "game/hud/congrats_ui_controller.h"
+
+#include "engine/ui/label.h"
+#include "game/hud/slide.h"
+
+namespace game {
+
+using namespace engine;
+
+void CongratsUIController::SetData(Phrase tit, Phrase des) {
+    title->setText(std::move(tit));
+    desc->setText(std::move(des));
+}
+
+void CongratsUIController::onEnable() {
+    rootDefaultPos = root->anchoredPosition();
+    congratsBarDefaultPos = congratsBar->anchoredPosition();
+    bottomBarDefaultPos = bottomBar->anchoredPosition();
+    startTween(object(), together({tweenAnchored(*bottomBar, {0, 30}, 0.8f).ease(Ease::inQuad),
+                                   slideToX(*congratsBar, 0, 0.8f, Ease::inQuad)}));
+}
+
+void CongratsUIController::onDisable() {
+    killTweens(object());
+    root->setAnchoredPosition(rootDefaultPos);
+    congratsBar->setAnchoredPosition(congratsBarDefaultPos);
+    bottomBar->setAnchoredPosition(bottomBarDefaultPos);
+}
+
+}  // namespace game
