@@ -1,11 +1,13 @@
 #include "content/catalogue.h"
 
+#include "content/scenes/gameplay_scene.h"
 #include "content/scenes/main_menu.h"
 #include "content/scenes/persistent_managers.h"
 #include "content/scenes/place_scenes.h"
 #include "content/scenes/splash.h"
 #include "content/scenes/test_level.h"
 #include "content/screens/kit/toasts.h"
+#include "content/templates/soldiers.h"
 #include "engine/scene/scene_library.h"
 #include "game/core/scene_names.h"
 
@@ -13,7 +15,9 @@ namespace content {
 
 using namespace engine;
 
-void defineResources() {}
+void defineResources() {
+    defineSoldierResources();
+}
 
 void defineCatalogue() {
     defineResources();
@@ -22,6 +26,7 @@ void defineCatalogue() {
     scenes().define(game::sceneName::mainMenu, buildMainMenu);
     scenes().define(game::sceneName::updater, buildUpdater);
     scenes().define(game::sceneName::testLevel, buildTestLevel);
+    scenes().define(game::sceneName::gamePlayFPSMain, buildSelectedLevel);
     definePlaceScenes();
 }
 

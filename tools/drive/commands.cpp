@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "autoplay/level_commands.h"
 #include "content/sounds/all_sounds.h"
 #include "driver.h"
 #include "engine/audio/wav_file.h"
@@ -179,6 +180,9 @@ constexpr Command commands[] = {
     {"release", "NAME", setKey<false>, "lets go of a held key"},
     {"look", "DX DY", look, "moves the mouse by that many counts, right and down"},
     {"scene", "NAME", loadScene, "loads a scene", Needs::nothing},
+    {"level", "M L", loadLevel, "opens level L of mission M", Needs::nothing},
+    {"autoplay", "[S]", autoplay, "plays the level, and fails unless it wins within S seconds"},
+    {"fight", "S", fight, "plays for S seconds, whatever comes of it"},
     {"view", "X Y Z YAW PITCH", view,
      "looks from that point instead of through the game's cameras"},
     {"shot", "FILE.png", saveShot, "saves the screen"},

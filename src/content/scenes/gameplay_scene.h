@@ -9,7 +9,7 @@ class Scene;
 namespace content {
 
 /// "GamePlayFPSMain", for the mission and level that are selected in the hub.
-void buildGameplayScene(engine::Scene& scene);
+void buildSelectedLevel(engine::Scene& scene);
 
 /// The same, with `file` standing in for that level's.
 void buildGameplayScene(engine::Scene& scene, const engine::DataNode& file);

@@ -1,0 +1,69 @@
+#include "content/scenes/gameplay_scene.h"
+
+#include "content/levels/level_file.h"
+#include "content/scenes/place_scenes.h"
+#include "content/screens/hud/hud.h"
+#include "content/sounds/music.h"
+#include "content/sounds/voices.h"
+#include "content/sounds/world_sounds.h"
+#include "content/templates/pools.h"
+#include "content/templates/rigs/rigs.h"
+#include "engine/scene/scene.h"
+#include "game/core/missions/vx_game_data_loader_inspector.h"
+#include "game/level/game_scene_controller.h"
+#include "game/level/mission_manager.h"
+
+namespace content {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+/// Of the thirty organisers, only the one that will be played is built.
+void addMissions(Scene& scene, const DataNode& file) {
+    const int missionNumber = hub().SelectedMission;
+    const int levelNumber = hub().SelectedLevel;
+    MissionManager& missions = scene.create("MissionManager").add<MissionManager>();
+    MissionOrganiser& mission = missions.object().addChild("Mission").add<MissionOrganiser>();
+    LevelOrganiser& level = buildLevel(mission.object(), file);
+    if (const LevelFromInspector* entry = findLevelInTable(missionNumber, levelNumber)) {
+        level.levelTime = entry->lvlTime;
+    }
+
+    missions.missionOrganisersArray.resize(missionNumber);
+    missions.missionOrganisersArray.back() = mission;
+    mission.levelsArray.resize(levelNumber);
+    mission.levelsArray.back() = level;
+    if (file.has("place")) choosePlace(file["place"].text());
+}
+
+void addController(Scene& scene) {
+    Object& object = scene.create("GameSceneController");
+    AudioSource& ambience = object.add<AudioSource>();
+    ambience.clip = sounds::wind();
+    ambience.loop = true;
+    GameSceneController& controller = object.add<GameSceneController>();
+    controller.DummyManager = scene.create("DummyManager");
+    controller.CompleteSound = sounds::victorySting();
+    controller.playerHitSound = sounds::playerHurts().front();
+}
+
+}  // namespace
+
+void buildSelectedLevel(Scene& scene) {
+    // Without its level, the controller says so and leads back to the menu.
+    if (const auto file = levelFile(hub().SelectedMission, hub().SelectedLevel)) {
+        logFailures([&] { buildGameplayScene(scene, *file); });
+    }
+    if (!scene.find<GameSceneController>()) addController(scene);
+}
+
+void buildGameplayScene(Scene& scene, const DataNode& file) {
+    addMissions(scene, file);
+    addObjectPool(scene);
+    addHud(scene, addRigs(scene));
+    addController(scene);
+}
+
+}  // namespace content

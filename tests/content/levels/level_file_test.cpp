@@ -1,0 +1,61 @@
+#include "content/levels/level_file.h"
+
+#include <gmock/gmock.h>
+
+#include "content/catalogue.h"
+#include "engine/platform/error.h"
+#include "support/game_test.h"
+
+namespace content {
+namespace {
+
+using namespace engine;
+
+class LevelFiles : public GameTest {
+protected:
+    LevelFiles() { defineResources(); }
+
+    /// The error that a level with these locations gives, or nothing.
+    static std::string faultOf(std::string_view locations) {
+        try {
+            const std::string text = fmt::format(R"({{"rig": 0, "locations": [{}]}})", locations);
+            buildLevel(scene().create("Mission"), DataNode::parse(text, "bad.json"));
+            return {};
+        } catch (const Error& error) {
+            return error.what();
+        }
+    }
+};
+
+TEST_F(LevelFiles, ALevelThatCouldNotBeWonIsRefusedByFileAndField) {
+    const auto with = [](std::string_view rest) {
+        return fmt::format(R"({{"name": "A", "start": {{"at": [0, 0]}}, {}}})", rest);
+    };
+    const auto wave = [&](std::string_view head, std::string_view spawn) {
+        return with(
+            fmt::format(R"("soldiers": [{{{} "spawns": [{{"at": [1, 1], {}}}]}}])", head, spawn));
+    };
+    constexpr char sentry[] = R"("unit": "rifleman", "does": "idle")";
+    ASSERT_EQ(faultOf(wave("", sentry)), "");
+
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "locations:"},
+        {R"({"name": "A"})", "locations[0].start:"},
+        {wave(R"("afterKills": 1,)", sentry), "soldiers[0].afterKills:"},
+        {wave(R"("count": 2,)", sentry), "soldiers[0].count:"},
+        {wave("", R"("unit": "dragon", "does": "idle")"), "spawns[0].unit:"},
+        {wave("", R"("unit": "rifleman", "does": "moveAndHide")"), "spawns[0].path:"},
+        {wave("", R"("unit": "rifleman", "does": "moving", "path": [[2, 2]], "stops": [2])"),
+         "stops[0]:"},
+        {wave("", sentry) + R"(, {"name": "B"})", "locations[1]:"},
+        {with(R"("tanks": [])"), "locations[0].tanks:"},
+        {with(R"("objectives": 1)"), "locations[0].objectives:"},
+        {with(R"("objects": [{"template": "Nothing", "at": [0, 0]}])"), "objects[0].template:"}};
+    for (const auto& [locations, field] : cases) {
+        EXPECT_THAT(faultOf(locations),
+                    testing::AllOf(testing::StartsWith("bad.json"), testing::HasSubstr(field)));
+    }
+}
+
+}  // namespace
+}  // namespace content

@@ -1,0 +1,156 @@
+#include "autoplay/autoplayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/camera.h"
+#include "engine/scene/chance.h"
+#include "engine/scene/game_time.h"
+#include "engine/ui/inspection.h"
+#include "game/core/game_controller.h"
+#include "game/economy/store_manager.h"
+#include "game/level/game_scene_controller.h"
+#include "game/player/all_game_controllers.h"
+#include "game/weapons/weapon_controller.h"
+
+namespace drive {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+constexpr float quickestReaction = 0.25f;  // Seconds.
+constexpr float slowestReaction = 0.45f;
+constexpr float tremorSize = 1.6f;   // Degrees; it is seldom a third of this.
+constexpr float readingTime = 0.5f;  // Seconds between two touches of a panel.
+constexpr float medipackBelow = 35;
+
+bool leadsOn(const VisibleControl& control) {
+    return control.usable && !control.covered &&
+           (control.name == "Start" || control.name == "SkipIntro" ||
+            control.name.starts_with("Step"));
+}
+
+}  // namespace
+
+// Seeded from a copy, so that the game's own numbers are not used up.
+Autoplayer::Autoplayer()
+    : random_(Random(chance()).bits()), tremorPhase_(random_.range(0.f, 99.f)) {}
+
+void Autoplayer::think() {
+    const GameSceneController* level = hub().gameSceneController.get();
+    if (!answerPanels() && level && level->isPlaying() && Camera::main()) {
+        useSupplies();
+        fight();
+    }
+    hands_.act();
+}
+
+bool Autoplayer::answerPanels() {
+    if (gameTime().realNow() < nextTouchAt_) return false;
+    nextTouchAt_ = gameTime().realNow() + readingTime;
+    const std::vector<VisibleControl> controls = visibleControls();
+    const auto control = std::ranges::find_if(controls, leadsOn);
+    if (control == controls.end()) return false;
+    hands_.touch(control->area.centre());
+    return true;
+}
+
+void Autoplayer::useSupplies() {
+    const StoreManager& wallet = *hub().storeManager;
+    if (wallet.GetSelectedArmour() != StoreManager::noArmour) hands_.press(Key::j);
+    if (hub().gameSceneController->playerHealth < medipackBelow && wallet.GetMediPackCount() > 0) {
+        hands_.press(Key::h);
+    }
+}
+
+void Autoplayer::fight() {
+    tactics_ = currentTactics();
+    eye_ = Camera::main()->position();
+    view_ = Camera::main()->forward();
+    body_ = hub().refAllController->getCurrentController().position();
+    if (tactics_.outOfRounds && now() >= nextFumbleAt_) {
+        hands_.turnWheel();
+        nextFumbleAt_ = now() + 1;
+    }
+
+    const std::vector<Target> targets = livingTargets();
+    if (const auto sighting = chooseTarget(targets)) return engage(*sighting);
+
+    target_ = nullptr;
+    if (now() < lastSighting_ + 0.7f) return;  // It may show again at once.
+    setSights(false);
+    if (tactics_.wantsReload) hands_.press(Key::r);
+    hunt(targets);
+}
+
+std::optional<Autoplayer::Sighting> Autoplayer::chooseTarget(
+    const std::vector<Target>& targets) const {
+    std::optional<Sighting> best;
+    float leastEffort = 0;
+    for (const Target& target : targets) {
+        const auto spot = target.visibleSpot(eye_);
+        if (!spot || distance(eye_, *spot) > tactics_.range) continue;
+        if (target.root == target_.get()) return Sighting{&target, *spot};
+        const float effort = angleBetween(view_, *spot - eye_) + distance(eye_, *spot);
+        if (best && effort >= leastEffort) continue;
+        best = {&target, *spot};
+        leastEffort = effort;
+    }
+    return best;
+}
+
+void Autoplayer::engage(const Sighting& sighting) {
+    Object& root = *sighting.target->root;
+    lastSighting_ = now();
+    if (&root != target_.get()) {
+        target_ = root;
+        targetWas_ = root.position() - body_;
+        reactsAt_ = now() + random_.range(quickestReaction, slowestReaction);
+    }
+    const Vec3 motion =
+        root.position() - body_ - std::exchange(targetWas_, root.position() - body_);
+    if (now() < reactsAt_) return;
+
+    // The hand lags about two frames behind the eye, and a slow shot behind both.
+    const float away = distance(eye_, sighting.spot);
+    const float flight =
+        tactics_.shotSpeed > 0 && deltaTime() > 0 ? away / tactics_.shotSpeed / deltaTime() : 0;
+    const Vec3 line = sighting.spot + motion * (1 + flight) - eye_;
+    hands_.turnTowards(view_, tremor() * (line + motion * 1.2f));
+    setSights(tactics_.wantsSights);
+
+    const float tolerance = toDegrees(std::atan(sighting.target->radius / away)) + 0.3f;
+    if (angleBetween(view_, line) < tolerance) hands_.hold(Key::mouseLeft);
+    if (tactics_.walks) legs_.dodge(body_, view_);
+}
+
+void Autoplayer::hunt(const std::vector<Target>& targets) {
+    if (targets.empty()) return;
+    const Target& nearest = *std::ranges::min_element(targets, {}, [&](const Target& target) {
+        return distance(body_, target.root->position());
+    });
+    const Vec3 toTarget = nearest.spots.front() - eye_;
+    if (!tactics_.walks) return hands_.turnTowards(view_, toTarget);
+
+    const Vec3 way = legs_.walkTowards(body_, view_, nearest.root->position());
+    hands_.turnTowards(view_, nearest.visibleSpot(eye_) || way == Vec3{} ? toTarget : way);
+}
+
+void Autoplayer::setSights(bool raised) {
+    if (raised == tactics_.isAiming || now() < nextFumbleAt_) return;
+    hands_.press(Key::mouseRight);
+    nextFumbleAt_ = now() + 0.3f;
+}
+
+Quat Autoplayer::tremor() const {
+    // Magnification steadies the hand, as it does a person's.
+    const float size = tremorSize * Camera::main()->fieldOfView / 60;
+    const auto drift = [&](float channel) {
+        return (perlinNoise(now() * 1.3f, tremorPhase_ + channel) - 0.5f) * 2 * size;
+    };
+    return aroundAxis(axis::up, drift(0)) * aroundAxis(cross(axis::up, view_), drift(7.5f));
+}
+
+}  // namespace drive

@@ -1,0 +1,36 @@
+#include "autoplay/tactics.h"
+
+#include "engine/scene/object.h"
+#include "game/core/game_controller.h"
+#include "game/player/all_game_controllers.h"
+#include "game/weapons/fps_common_weapon_specs.h"
+#include "game/weapons/weapon_controller.h"
+#include "game/weapons/weaponselector.h"
+
+namespace drive {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+Tactics kitTactics(const weaponselector& inventory) {
+    Tactics tactics{
+        .walks = true, .range = 26, .wantsSights = true, .isAiming = inventory.isZoomed};
+    if (const auto* gun = inventory.Weapons[inventory.currentWeapon]->get<FPSCommonWeaponSpecs>()) {
+        tactics.outOfRounds = gun->currentammo <= 0 && gun->ammo <= 0;
+        // A reload throws away what is left in the magazine.
+        tactics.wantsReload = gun->currentammo * 4 < gun->clipSize && gun->ammo > gun->clipSize;
+    }
+    return tactics;
+}
+
+}  // namespace
+
+Tactics currentTactics() {
+    const Object& rig = hub().refAllController->getCurrentController().object();
+    if (const auto* inventory = rig.get<weaponselector>()) return kitTactics(*inventory);
+    return {};
+}
+
+}  // namespace drive

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace drive {
+
+/// How to fight with the rig and the weapon that are in hand.
+struct Tactics {
+    bool walks = false;
+    float range = 1000;        ///< Metres from which it opens fire; one that walks closes in first.
+    float shotSpeed = 0;       ///< Metres a second, to lead a moving target by; 0 is instant.
+    bool outOfRounds = false;  ///< Time to change weapon.
+    bool wantsReload = false;  ///< Worth doing in a lull.
+    bool wantsSights = false;  ///< When a target is in range, and not yet aimed down the sights.
+    bool isAiming = false;
+};
+
+Tactics currentTactics();
+
+}  // namespace drive

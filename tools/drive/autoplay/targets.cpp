@@ -1,0 +1,40 @@
+#include "autoplay/targets.h"
+
+#include "engine/physics/physics.h"
+#include "engine/scene/scene.h"
+#include "game/core/layers.h"
+#include "game/enemies/enemy_soldier.h"
+
+namespace drive {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+void addSoldiers(std::vector<Target>& targets) {
+    for (EnemySoldier* soldier : scene().findAll<EnemySoldier>()) {
+        if (soldier->isDead) continue;
+        const Vec3 head = soldier->object().child("Head").position() + axis::up * 0.08f;
+        const Vec3 chest = lerp(soldier->position(), head, 0.75f);
+        targets.push_back({&soldier->object(), {chest, head}, 0.4f});
+    }
+}
+
+}  // namespace
+
+std::optional<Vec3> Target::visibleSpot(Vec3 eye) const {
+    for (const Vec3& spot : spots) {
+        const auto hit = physics().raycast(eye, spot - eye, distance(eye, spot), mask::solid);
+        if (!hit || hit->collider->object().isWithin(*root)) return spot;
+    }
+    return {};
+}
+
+std::vector<Target> livingTargets() {
+    std::vector<Target> targets;
+    addSoldiers(targets);
+    return targets;
+}
+
+}  // namespace drive
