@@ -105,7 +105,7 @@ std::optional<DataNode> levelFile(int mission, int level) {
 }
 
 LevelOrganiser& buildLevel(Object& parent, const DataNode& file) {
-    file.allowOnly({"place", "rig", "moveable", "missiles", "guns", "strength", "scenery",
+    file.allowOnly({"place", "rig", "moveable", "time", "missiles", "guns", "strength", "scenery",
                     "objects", "locations"});
     Object& holder = parent.addChild("Level");
     holder.setActive(false);
@@ -115,6 +115,7 @@ LevelOrganiser& buildLevel(Object& parent, const DataNode& file) {
     LevelOrganiser& level = holder.add<LevelOrganiser>();
     level.controllerId = file["rig"].integerIn(0, rigCount() - 1);
     level.isControllerMoveable = file["moveable"].booleanOr(true);
+    if (file.has("time")) level.levelTime = file["time"].numberIn(10, 3600);
     level.initialMissilesCount.assign(rigCount(), 0);
     if (file.has("missiles")) {
         level.initialMissilesCount[level.controllerId] = file["missiles"].integerIn(0, 999);

@@ -9,7 +9,7 @@
 #include "content/templates/pools.h"
 #include "content/templates/rigs/rigs.h"
 #include "engine/scene/scene.h"
-#include "game/core/missions/vx_game_data_loader_inspector.h"
+#include "game/core/game_controller.h"
 #include "game/level/game_scene_controller.h"
 #include "game/level/mission_manager.h"
 
@@ -27,9 +27,6 @@ void addMissions(Scene& scene, const DataNode& file) {
     MissionManager& missions = scene.create("MissionManager").add<MissionManager>();
     MissionOrganiser& mission = missions.object().addChild("Mission").add<MissionOrganiser>();
     LevelOrganiser& level = buildLevel(mission.object(), file);
-    if (const LevelFromInspector* entry = findLevelInTable(missionNumber, levelNumber)) {
-        level.levelTime = entry->lvlTime;
-    }
 
     missions.missionOrganisersArray.resize(missionNumber);
     missions.missionOrganisersArray.back() = mission;

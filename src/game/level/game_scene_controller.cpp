@@ -165,7 +165,7 @@ void GameSceneController::startGame() {
 
 Routine GameSceneController::checkTutorial() {
     co_await seconds(1);
-    if (Constants::isTutorialCompleted()) co_return;
+    if (Constants::isTutorialCompleted() || !isPlaying()) co_return;
     if (auto* tutorial = scene().find<TutorialUIController>()) tutorial->ShowTutorial();
 }
 
