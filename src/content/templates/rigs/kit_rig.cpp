@@ -8,7 +8,7 @@
 #include "content/templates/weapons/kit_weapons.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_listener.h"
-#include "engine/audio/audio_source.h"
+#include "content/templates/sound_source.h"
 #include "engine/physics/character_controller.h"
 #include "engine/render/camera.h"
 #include "game/core/layers.h"
@@ -52,9 +52,9 @@ playercontroller& addBody(Object& root) {
 }
 
 void addBodySounds(playercontroller& body) {
-    body.myAudioSource = body.object().add<AudioSource>();
+    body.myAudioSource = addSoundSource(body.object());
     body.myAudioSource->volume = 0.5f;
-    body.myAudioSource2 = body.object().add<AudioSource>();
+    body.myAudioSource2 = addSoundSource(body.object());
     body.myAudioSource2->volume = 0.6f;
     body.walkloop = sounds::walkLoop();
     body.runloop = sounds::runLoop();

@@ -3,7 +3,7 @@
 #include "content/models/effects/effects.h"
 #include "content/models/effects/particles.h"
 #include "content/sounds/world_sounds.h"
-#include "engine/audio/audio_source.h"
+#include "content/templates/sound_source.h"
 #include "game/core/takes.h"
 #include "game/weapons/raycastfire.h"
 
@@ -19,7 +19,7 @@ constexpr float puffLifetime = 1.5f;  // Seconds.
 Template impact(effects::Surface look, Mark mark, std::vector<AudioClip> takes) {
     return {"Impact", [=](Object& root) {
                 effects::addImpact(root, look, mark);
-                auto& sound = root.add<AudioSource>();
+                auto& sound = addSoundSource(root);
                 sound.clip = cosmeticChance().pick(takes);
                 sound.pitch = game::variedPitch(0.9f, 0.2f);
                 sound.minDistance = 10;

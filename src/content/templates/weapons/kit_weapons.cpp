@@ -6,7 +6,7 @@
 #include "content/models/weapons/weapon_names.h"
 #include "content/templates/weapons/ordnance.h"
 #include "content/templates/weapons/weapon_bench.h"
-#include "engine/audio/audio_source.h"
+#include "content/templates/sound_source.h"
 #include "game/core/layers.h"
 #include "game/weapons/hands.h"
 #include "game/weapons/raycastfire.h"
@@ -64,7 +64,7 @@ Object& addGrenadeHand(const WeaponMount& mount) {
     hand.projectile = handGrenade();
     hand.ejectdelay = weapons::grenadeRelease;
     hand.throwSound = sounds::pullPin();
-    hand.myAudioSource = root.add<AudioSource>();
+    hand.myAudioSource = addSoundSource(root);
     return root;
 }
 
@@ -75,7 +75,7 @@ Object& addMeleeHand(const WeaponMount& mount) {
     hand.attackAnims.assign(weapons::clip::strikes.begin(), weapons::clip::strikes.end());
     hand.firedelay = weapons::meleeImpact;
     hand.attackSound = sounds::knifeSlash();
-    hand.myAudioSource = root.add<AudioSource>();
+    hand.myAudioSource = addSoundSource(root);
     return root;
 }
 
@@ -86,7 +86,7 @@ void addKitWeapons(const WeaponMount& mount) {
     inventory.grenade = 3;
     inventory.selectInterval = 0.6f;
     inventory.switchsound = sounds::switchWeapon();
-    inventory.myaudioSource = mount.player.add<AudioSource>();
+    inventory.myaudioSource = addSoundSource(mount.player);
 
     Object& grenadeHand = addGrenadeHand(mount);
     Object& meleeHand = addMeleeHand(mount);

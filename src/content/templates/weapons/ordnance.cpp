@@ -4,12 +4,13 @@
 #include "content/models/weapons/ammunition.h"
 #include "content/models/weapons/weapon_models.h"
 #include "content/sounds/world_sounds.h"
-#include "engine/audio/audio_source.h"
+#include "content/templates/sound_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/chance.h"
+#include "game/core/constants.h"
 #include "game/core/layers.h"
 #include "game/player/camera_shake.h"
 #include "game/weapons/explosion_force.h"
@@ -42,7 +43,7 @@ public:
     void onStart() override {
         callAfter("land", 0.7f, [this] {
             const std::vector<AudioClip> takes = sounds::shellDrops();
-            playClipAtPoint(cosmeticChance().pick(takes), position(), 0.25f);
+            if (Constants::isSoundOn()) playClipAtPoint(cosmeticChance().pick(takes), position(), 0.25f);
             destroy(object());
         });
     }
@@ -53,7 +54,7 @@ public:
 Template explosionEffect(float size) {
     return {"Explosion", [size](Object& root) {
                 effects::addExplosion(root, size);
-                auto& sound = root.add<AudioSource>();
+                auto& sound = addSoundSource(root);
                 sound.spatial = true;
                 sound.minDistance = 5 * size;
                 auto& blast = root.add<explosionForce>();

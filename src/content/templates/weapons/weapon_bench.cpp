@@ -4,7 +4,7 @@
 #include "content/models/effects/particles.h"
 #include "content/models/weapons/weapon_names.h"
 #include "content/templates/weapons/ordnance.h"
-#include "engine/audio/audio_source.h"
+#include "content/templates/sound_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/point_light.h"
 #include "game/core/layers.h"
@@ -22,8 +22,8 @@ void WeaponBench::wire(HeldWeapon& weapon) const {
     weapon.rayfirer = mount.firer.object();
     weapon.grenadethrower = grenadeHand;
     weapon.meleeweapon = meleeHand;
-    weapon.myAudioSource = model.root.add<AudioSource>();
-    weapon.fireAudioSource = model.root.add<AudioSource>();
+    weapon.myAudioSource = addSoundSource(model.root);
+    weapon.fireAudioSource = addSoundSource(model.root);
 
     const weapons::ViewPoses& poses = model.poses;
     weapon.normalposition = poses.hip;
