@@ -2,6 +2,7 @@
 
 #include "engine/scene/chance.h"
 #include "engine/scene/game_time.h"
+#include "engine/scene/scene.h"
 
 namespace game {
 
@@ -42,6 +43,12 @@ Routine CameraShake::shake() {
 void CameraShake::settle() {
     object().setLocalRotation({});
     isRunning = false;
+}
+
+void shakeViewNear(Vec3 point, float reach) {
+    auto* shake = scene().find<CameraShake>();
+    const float nearness = shake ? inverseLerp(reach, 0, distance(shake->position(), point)) : 0;
+    if (nearness > 0) shake->ShakeCamera(1.3f * nearness, 0.06f);
 }
 
 }  // namespace game

@@ -29,4 +29,7 @@ private:
     bool isRunning = false;
 };
 
+/// Shakes the player's view for a blast at `point`: the more the nearer, and not beyond `reach` metres.
+void shakeViewNear(engine::Vec3 point, float reach);
+
 }  // namespace game

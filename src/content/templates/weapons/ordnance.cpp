@@ -7,7 +7,6 @@
 #include "content/templates/sound_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/chance.h"
 #include "game/core/constants.h"
@@ -23,18 +22,12 @@ using namespace game;
 
 namespace {
 
-/// Shakes the player's view as its object starts, the more the nearer it is.
+/// Shakes the player's view as its object starts.
 class Tremor final : public Component {
 public:
     float reach = 0;  ///< Metres.
 
-    void onStart() override {
-        const Camera* view = Camera::main();
-        CameraShake* shake = view ? view->object().getInParents<CameraShake>() : nullptr;
-        if (!shake) return;
-        const float nearness = inverseLerp(reach, 0, distance(view->position(), position()));
-        if (nearness > 0) shake->ShakeCamera(nearness, 0.03f);
-    }
+    void onStart() override { shakeViewNear(position(), reach); }
 };
 
 /// Ends a spent case at the moment when it would reach the ground.
