@@ -20,6 +20,7 @@ using namespace engine;
 namespace {
 
 constexpr float flashTime = 0.05f;  // Seconds.
+constexpr float aimedFlashScale = 0.4f;  // Or it would hide the target.
 
 }  // namespace
 
@@ -87,6 +88,7 @@ Routine Firearm::flashthemuzzle(Ref<Object> flash, Ref<Object> smoke) {
     if (smoke) smoke->require<ParticleSystem>().emit(1);
     if (!flash) co_return;
     flash->setLocalEuler({0, 0, cosmeticChance().range(0.0f, 360.0f)});
+    flash->setLocalScale(Vec3{pose() == WeaponPose::aiming ? aimedFlashScale : 1});
     flash->setActive(true);
     litFlash_ = flash;
     co_await seconds(flashTime);

@@ -51,26 +51,31 @@ private:
 
 }  // namespace
 
-void placeForKeys(Object& widget, const Placement& byKeys) {
+void placeForKeys(Object& widget, const Placement& byKeys, float scale) {
     auto& frame = widget.require<Widget>();
-    widget.add<DeviceWatcher>().changed = [&frame, byKeys,
+    widget.add<DeviceWatcher>().changed = [&frame, byKeys, scale,
                                            byFingers = frame.placement()](bool byTouch) {
         frame.place(byTouch ? byFingers : byKeys);
+        frame.object().setLocalScale(Vec3{byTouch ? 1 : scale});
+        for (Object* part : frame.object().children()) {
+            if (part->name == "Key") part->setActive(!byTouch);
+        }
     };
 }
 
 void fadeForKeys(Object& layout) {
     auto& group = layout.add<CanvasGroup>();
     layout.add<DeviceWatcher>().changed = [&group](bool byTouch) {
-        group.alpha = byTouch ? 1 : 0.62f;
+        group.alpha = byTouch ? 1 : 0.78f;
     };
 }
 
 Placement keyHint(int index) {
-    constexpr Vec2 first{230, 76};
-    constexpr float pitch = 84;
-    return Placement::centredAt(anchor::bottomLeft, {60, 60},
-                                first + Vec2{pitch * static_cast<float>(index), 0});
+    constexpr int perRow = 5;
+    constexpr Vec2 first{190, 142};
+    constexpr Vec2 pitch{76, -74};
+    return Placement::centredAt(anchor::bottomLeft, {68, 68},
+                                first + pitch * Vec2(index % perRow, index / perRow));
 }
 
 void bindLingeringButton(Control& control, std::string name, float atLeast) {

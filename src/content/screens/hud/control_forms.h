@@ -7,14 +7,14 @@
 
 namespace content {
 
-/// Gives a widget that is placed for fingers a second place, `byKeys`, which it takes while the
-/// player uses the mouse and keys.
-void placeForKeys(engine::Object& widget, const engine::Placement& byKeys);
+/// Gives a widget that is placed for fingers a second place, `byKeys`, which it takes at `scale` while the
+/// player uses the mouse and keys. Only then does it show its key caps.
+void placeForKeys(engine::Object& widget, const engine::Placement& byKeys, float scale = 0.8f);
 
 /// Makes `layout` see-through while the player uses the mouse and keys.
 void fadeForKeys(engine::Object& layout);
 
-/// The place of hint number `index`, from 0, in a small row along the bottom left.
+/// The place of hint number `index`, from 0, in two small rows at the bottom left.
 engine::Placement keyHint(int index);
 
 /// As `bindVirtualButton`, but the shortest press holds the button for `atLeast` seconds, so that

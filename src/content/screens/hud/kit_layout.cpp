@@ -64,7 +64,7 @@ Joystick& addStick(Object& layout, Object& controls, playercontroller& body) {
     blocker.require<Widget>().catchesPointer = true;
 
     Joystick& stick = kit::joystick(controls, "Joystick", leftThumb({250, 250}, 300));
-    placeForKeys(stick.object(), leftThumb({100, 92}, 76));
+    placeForKeys(stick.object(), leftThumb({86, 96}, 76));
     placeForKeys(stick.knob->object(), kit::sized({}));
     stick.moved.connect(body, [&body](Vec2 tilt) { body.OnMove(tilt.x, tilt.y); });
     stick.moveEnded.connect(body, [&body] { body.OnMoveEnd(); });
@@ -163,7 +163,7 @@ Label& addAmmunition(Object& layout) {
                                  Placement::at(anchor::bottom, size, {0, 42}))
                         .object();
     placeForKeys(plate,
-                 Placement::at(anchor::bottomRight, size, {-theme::padding, theme::padding}));
+                 Placement::at(anchor::bottomRight, size, {-theme::padding, theme::padding}), 1);
     kit::icon(plate, "ammo", Placement::leftStrip(52, 20), theme::amber);
     Label& count = kit::label(plate, "AmmoCount", "", Placement::inset(80, 4, theme::gap, 4),
                               theme::text::number.sized(56));

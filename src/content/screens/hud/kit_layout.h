@@ -7,7 +7,7 @@ class Object;
 namespace content {
 
 /// Fills a full-screen widget with the controls and readouts of the first-person rig `rigRoot`.
-/// They are sized for thumbs, and shrink to a row of key hints while the mouse and keys are in use.
+/// They are sized for thumbs, and shrink to key hints while the mouse and keys are in use.
 void fillKitLayout(engine::Object& layout, engine::Object& rigRoot);
 
 }  // namespace content

@@ -19,12 +19,12 @@ constexpr std::array directions{Vec2{0, 1}, Vec2{1, 0}, Vec2{0, -1}, Vec2{-1, 0}
 using Ticks = std::array<Ref<Picture>, directions.size()>;
 
 Picture& addStroke(Object& parent, std::string name, Vec2 size) {
-    const Sprite stroke{.radius = 2, .border = 1.2f, .borderColor = theme::ink.withAlpha(0.55f)};
+    const Sprite stroke{.radius = 2, .border = 1.8f, .borderColor = theme::ink.withAlpha(0.85f)};
     return kit::picture(parent, std::move(name), stroke, kit::sized(size));
 }
 
 Ticks addTicks(Object& parent, float length) {
-    constexpr float width = 5.5f;
+    constexpr float width = 7.5f;
     Ticks ticks;
     for (std::size_t i = 0; i < ticks.size(); ++i) {
         const Vec2 size = directions[i].x == 0 ? Vec2{width, length} : Vec2{length, width};
@@ -46,7 +46,7 @@ public:
     Ticks ticks;
 
     void onLateFrame() override {
-        constexpr float closest = 15;
+        constexpr float closest = 18;
         constexpr float unitsPerSpread = 850;  // At the hip's field of view.
         gap_ = lerp(gap_, closest + firer->inaccuracy * unitsPerSpread, 14 * deltaTime());
         spread(ticks, gap_, firer->isAimOnTarget ? firer->aim->color : theme::paper);
@@ -77,14 +77,14 @@ Object& addReticle(Object& layout, game::raycastfire& firer) {
     Object& markRoot = kit::group(layout, "HitMark", kit::sized({}));
     markRoot.setLocalEuler({0, 0, 45});
     auto& mark = markRoot.add<HitMark>();
-    mark.ticks = addTicks(markRoot, 20);
+    mark.ticks = addTicks(markRoot, 24);
     firer.enemyHit.connect(mark, [&mark] { mark.flash(); });
 
     Object& root = kit::group(layout, "CrossHair", kit::sized({}));
-    firer.aim = addStroke(root, "Dot", {7, 7});
+    firer.aim = addStroke(root, "Dot", {9, 9});
     auto& crossHair = root.add<CrossHair>();
     crossHair.firer = firer;
-    crossHair.ticks = addTicks(root, 16);
+    crossHair.ticks = addTicks(root, 19);
     return root;
 }
 

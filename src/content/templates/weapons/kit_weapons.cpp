@@ -8,6 +8,7 @@
 #include "content/templates/weapons/weapon_bench.h"
 #include "content/templates/sound_source.h"
 #include "game/core/layers.h"
+#include "game/economy/weapon_manager_store.h"
 #include "game/weapons/hands.h"
 #include "game/weapons/raycastfire.h"
 #include "game/weapons/weaponselector.h"
@@ -48,6 +49,20 @@ constexpr std::array weaponKinds{
     WeaponKind{"Pistol", pistol},
     WeaponKind{"AssaultRifle", assaultRifle},
 };
+
+/// A level that hands a gun out sets only its ammunition: the rest is as the store sells it.
+void takeCatalogueValues(HeldWeapon& weapon, int id) {
+    const std::vector<GunModel>& catalogue = hub().weaponManager->gunModels;
+    if (id >= std::ssize(catalogue) || !weapon.takesLoadout()) return;
+    const auto asSold = [&](UpgradeId stat) {
+        return catalogue[id].GetUpgradeItemById(stat).GetItemValuesById(0);
+    };
+    weapon.clipSize = weapon.currentammo = roundToInt(asSold(clipSizeUpgrade));
+    weapon.ammo = roundToInt(asSold(totalBulletsUpgrade));
+    weapon.damage = asSold(damageUpgrade);
+    weapon.aimFOV = asSold(zoomUpgrade);
+    weapon.fireAnimSpeed = asSold(fireRateUpgrade);
+}
 
 /// An inactive child of `holder` that shows `model`.
 weapons::ViewModel addHeld(Object& holder, const char* name, Model model) {
@@ -96,6 +111,7 @@ void addKitWeapons(const WeaponMount& mount) {
         const WeaponBench bench{mount, grenadeHand, meleeHand,
                                 addHeld(mount.holder, kind.name, static_cast<Model>(id))};
         kind.fit(bench);
+        takeCatalogueValues(bench.model.root.require<HeldWeapon>(), id);
         return bench.model.root;
     };
 }

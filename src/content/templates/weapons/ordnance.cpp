@@ -78,7 +78,7 @@ Template spentCase(const Shape& shape) {
     return {"SpentCase", [mesh = shape.mesh()](Object& root) {
                 root.setLayer(layer::firstPerson);
                 root.add<MeshRenderer>(mesh, Material{.gloss = weapons::gloss});
-                root.add<Rigidbody>(cosmeticChance().range(0.8f, 1.0f)).swept = false;
+                root.add<Rigidbody>(cosmeticChance().range(1.0f, 1.3f)).swept = false;
                 root.add<Tinkle>();
             }};
 }

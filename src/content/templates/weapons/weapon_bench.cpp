@@ -55,7 +55,10 @@ void WeaponBench::eject(Firearm& gun, const Shape& spent) const {
 }
 
 Object& WeaponBench::addFlash(std::string_view anchor, float size) const {
-    Object& flash = effects::addMuzzleFlash(model.part(anchor), {}, size);
+    Object& flash = model.part(anchor).addChild("Flash");
+    flash.setActive(false);
+    flash.setLayer(layer::firstPerson);
+    effects::addMuzzleFlash(flash, {}, size).setActive(true);
     auto& light = flash.add<PointLight>();
     light.intensity = 0.7f;
     light.range = 4;
