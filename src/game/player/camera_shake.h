@@ -29,7 +29,8 @@ private:
     bool isRunning = false;
 };
 
-/// Shakes the player's view for a blast at `point`: the more the nearer, and not beyond `reach` metres.
+/// Shakes the player's view for a blast at `point`: the more the nearer, and not beyond `reach`
+/// metres.
 void shakeViewNear(engine::Vec3 point, float reach);
 
 }  // namespace game

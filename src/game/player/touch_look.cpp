@@ -10,14 +10,13 @@
 #include "game/core/constants.h"
 #include "game/core/game_controller.h"
 #include "game/level/game_scene_controller.h"
+#include "game/player/look_pad.h"
 
 namespace game {
 
 using namespace engine;
 
 namespace {
-
-constexpr float degreesPerCount = 0.1f;
 
 Vec2 fromTopLeft(const Touch& touch) {
     return {touch.position.x, screen().size().y - touch.position.y};
@@ -122,7 +121,7 @@ void TouchLook::jumpTo(const Touch& touch) {
 }
 
 void TouchLook::followMouse() {
-    const Vec2 degrees = input().look() * degreesPerCount * settingsSensitivity;
+    const Vec2 degrees = input().look() * MouseLook::degreesPerCount * settingsSensitivity;
     rotationX += degrees.x;
     rotationY += degrees.y * static_cast<float>(mouseDir);
     // A mouse turns far in one frame, and the part beyond a full turn must not be lost.

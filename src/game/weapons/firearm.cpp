@@ -19,7 +19,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float flashTime = 0.05f;  // Seconds.
+constexpr float flashTime = 0.05f;       // Seconds.
 constexpr float aimedFlashScale = 0.4f;  // Or it would hide the target.
 
 }  // namespace

@@ -19,11 +19,12 @@ constexpr int rifle = 1;
 std::string levelWithSoldiersAt(const std::vector<Vec2>& places) {
     std::string spawns = R"({"unit": "rifleman", "does": "idle", "at": [60, 90], "damage": 0})";
     for (Vec2 at : places) {
-        spawns += fmt::format(R"(, {{"unit": "rifleman", "does": "idle", "at": [{}, {}], "damage": 0}})",
-                              at.x, at.y);
+        spawns += fmt::format(
+            R"(, {{"unit": "rifleman", "does": "idle", "at": [{}, {}], "damage": 0}})", at.x, at.y);
     }
     return R"({"rig": 0, "locations": [{"name": "Range", "start": {"at": [0, 0]},
-               "soldiers": [{"spawns": [)" + spawns + "]}]}]}";
+               "soldiers": [{"spawns": [)" +
+           spawns + "]}]}]}";
 }
 
 class KitWeapons : public KitTest {
@@ -31,7 +32,8 @@ protected:
     static Vec3 nearestPart(std::string_view name) {
         Vec3 nearest{1e6f};
         for (PartDetector* part : scene().findAll<PartDetector>()) {
-            const Vec3 at = part->object().worldPose().toWorld(part->object().require<Collider>().centre());
+            const Vec3 at =
+                part->object().worldPose().toWorld(part->object().require<Collider>().centre());
             if (part->partName == name && length(at) < length(nearest)) nearest = at;
         }
         return nearest;

@@ -7,8 +7,8 @@
 
 namespace content {
 
-/// Gives a widget that is placed for fingers a second place, `byKeys`, which it takes at `scale` while the
-/// player uses the mouse and keys. Only then does it show its key caps.
+/// Gives a widget that is placed for fingers a second place, `byKeys`, which it takes at `scale`
+/// while the player uses the mouse and keys. Only then does it show its key caps.
 void placeForKeys(engine::Object& widget, const engine::Placement& byKeys, float scale = 0.8f);
 
 /// Makes `layout` see-through while the player uses the mouse and keys.

@@ -162,8 +162,8 @@ Label& addAmmunition(Object& layout) {
     Object& plate = kit::picture(layout, "Ammunition", theme::plate::hud,
                                  Placement::at(anchor::bottom, size, {0, 42}))
                         .object();
-    placeForKeys(plate,
-                 Placement::at(anchor::bottomRight, size, {-theme::padding, theme::padding}), 1);
+    placeForKeys(plate, Placement::at(anchor::bottomRight, size, {-theme::padding, theme::padding}),
+                 1);
     kit::icon(plate, "ammo", Placement::leftStrip(52, 20), theme::amber);
     Label& count = kit::label(plate, "AmmoCount", "", Placement::inset(80, 4, theme::gap, 4),
                               theme::text::number.sized(56));

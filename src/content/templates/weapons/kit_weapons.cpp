@@ -4,9 +4,9 @@
 
 #include "content/models/weapons/ammunition.h"
 #include "content/models/weapons/weapon_names.h"
+#include "content/templates/sound_source.h"
 #include "content/templates/weapons/ordnance.h"
 #include "content/templates/weapons/weapon_bench.h"
-#include "content/templates/sound_source.h"
 #include "game/core/layers.h"
 #include "game/economy/weapon_manager_store.h"
 #include "game/weapons/hands.h"

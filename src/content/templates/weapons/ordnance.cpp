@@ -36,7 +36,8 @@ public:
     void onStart() override {
         callAfter("land", 0.7f, [this] {
             const std::vector<AudioClip> takes = sounds::shellDrops();
-            if (Constants::isSoundOn()) playClipAtPoint(cosmeticChance().pick(takes), position(), 0.25f);
+            if (Constants::isSoundOn())
+                playClipAtPoint(cosmeticChance().pick(takes), position(), 0.25f);
             destroy(object());
         });
     }
