@@ -44,7 +44,7 @@ protected:
     /// Loads a level, closes its briefing and runs until it is being played.
     void playLevel(std::string file = quietLevel) {
         loadLevel(std::move(file));
-        runSeconds(2.8f);
+        runSeconds(3);
         hud().hideDescriptionpanel();
         runSeconds(0.4f);
         ASSERT_TRUE(level().isPlaying());

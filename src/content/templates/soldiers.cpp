@@ -138,9 +138,9 @@ void addEnemyOverhead(CommonEnemyBehaviour& enemy, float height) {
     enemy.canShowSlider = true;
 
     // A full bar of icons: the track is the outline. Like any bar, it shows through walls.
-    enemy.marker = enemy.object().addChild("Marker", {0, height + 0.35f, 0});
+    enemy.marker = enemy.object().addChild("Marker", {0, height + 0.45f, 0});
     auto& pointer = enemy.marker->add<WorldBar>();
-    pointer.size = {44, 44};
+    pointer.size = {54, 54};
     pointer.track = iconSprite("pointer", theme::paper);
     pointer.bar = iconSprite("pointer", palette::enemyRed);
 }
