@@ -14,7 +14,7 @@ using namespace engine;
 /// A location whose first wave is two soldiers, and whose second, of one, follows the first kill.
 std::string location(std::string_view extra = "") {
     const std::string soldier =
-        R"({"unit": "rifleman", "does": "idle", "at": [0, 60], "damage": 0})";
+        R"({"unit": "rifleman", "does": "idle", "at": [30, 60], "damage": 0})";
     return fmt::format(R"({{"name": "Yard", {1} "soldiers": [{{"spawns": [{0}, {0}]}},
                                                              {{"afterKills": 1, "spawns": [{0}]}}]}})",
                        soldier, extra);

@@ -6,7 +6,10 @@
 #include "engine/render/camera.h"
 #include "engine/scene/chance.h"
 #include "engine/scene/game_time.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/control.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/joystick.h"
 #include "game/core/game_controller.h"
 #include "game/economy/store_manager.h"
 #include "game/level/game_scene_controller.h"
@@ -23,13 +26,12 @@ namespace {
 constexpr float quickestReaction = 0.25f;  // Seconds.
 constexpr float slowestReaction = 0.45f;
 constexpr float tremorSize = 1.6f;   // Degrees; it is seldom a third of this.
-constexpr float readingTime = 0.5f;  // Seconds between two touches of a panel.
+constexpr float readingTime = 0.5f;  // Seconds between two answers to a panel.
 constexpr float medipackBelow = 35;
 
 bool leadsOn(const VisibleControl& control) {
     return control.usable && !control.covered &&
-           (control.name == "Start" || control.name == "SkipIntro" ||
-            control.name.starts_with("Step"));
+           (control.name == "Start" || control.name == "SkipIntro");
 }
 
 }  // namespace
@@ -48,18 +50,34 @@ void Autoplayer::think() {
 }
 
 bool Autoplayer::answerPanels() {
-    if (gameTime().realNow() < nextTouchAt_) return false;
-    nextTouchAt_ = gameTime().realNow() + readingTime;
+    if (gameTime().realNow() < nextReadingAt_) return learning_;
+    nextReadingAt_ = gameTime().realNow() + readingTime;
+    const Object* marker = scene().findByName("TutorialMarker");
+    learning_ = marker != nullptr;
+    if (marker) {
+        tryOut(*marker->parent());
+        return true;
+    }
     const std::vector<VisibleControl> controls = visibleControls();
     const auto control = std::ranges::find_if(controls, leadsOn);
-    if (control == controls.end()) return false;
-    hands_.touch(control->area.centre());
-    return true;
+    if (control != controls.end()) tryOut(*control->object);
+    return control != controls.end();
+}
+
+void Autoplayer::tryOut(const Object& widget) {
+    const Control* control = widget.get<Control>();
+    if (widget.get<Joystick>()) {
+        hands_.press(Key::w);
+    } else if (!control || control->keys.empty()) {
+        hands_.turnTowards(axis::forward, axis::right);
+    } else {
+        hands_.press(control->keys.front());
+    }
 }
 
 void Autoplayer::useSupplies() {
     const StoreManager& wallet = *hub().storeManager;
-    if (wallet.GetSelectedArmour() != StoreManager::noArmour) hands_.press(Key::j);
+    if (wallet.GetSelectedArmour() != StoreManager::noArmour) hands_.press(Key::b);
     if (hub().gameSceneController->playerHealth < medipackBelow && wallet.GetMediPackCount() > 0) {
         hands_.press(Key::h);
     }
@@ -71,7 +89,7 @@ void Autoplayer::fight() {
     view_ = Camera::main()->forward();
     body_ = hub().refAllController->getCurrentController().position();
     if (tactics_.outOfRounds && now() >= nextFumbleAt_) {
-        hands_.turnWheel();
+        hands_.press(Key::wheelUp);
         nextFumbleAt_ = now() + 1;
     }
 

@@ -24,6 +24,8 @@ private:
 
     /// True if a panel took its attention.
     bool answerPanels();
+    /// Works a control by its key.
+    void tryOut(const engine::Object& widget);
     void useSupplies();
     void fight();
     /// The target that it was shooting at, while that shows, or else the one nearest its aim.
@@ -48,8 +50,9 @@ private:
     engine::Vec3 targetWas_;  ///< In the last frame.
     float reactsAt_ = 0;      ///< Game time, like the next two.
     float lastSighting_ = 0;
-    float nextFumbleAt_ = 0;  ///< Of the sights and the wheel, which take a moment to answer.
-    float nextTouchAt_ = 0;   ///< Real time.
+    float nextFumbleAt_ = 0;   ///< Of the sights and the wheel, which take a moment to answer.
+    float nextReadingAt_ = 0;  ///< Real time.
+    bool learning_ = false;    ///< The tutorial was up at the last reading.
 };
 
 }  // namespace drive

@@ -35,16 +35,11 @@ Hands::~Hands() {
 }
 
 void Hands::press(Key key) {
-    if (!down_.contains(key)) hold(key);
-}
-
-void Hands::turnWheel() {
-    input().post(WheelEvent{1});
-}
-
-void Hands::touch(Vec2 point) {
-    input().post(TouchEvent{.phase = TouchPhase::began, .position = point});
-    input().post(TouchEvent{.phase = TouchPhase::ended, .position = point});
+    if (key == Key::wheelUp || key == Key::wheelDown) {
+        input().post(WheelEvent{key == Key::wheelUp ? 1.0f : -1.0f});
+    } else if (!down_.contains(key)) {
+        hold(key);
+    }
 }
 
 void Hands::turnTowards(Vec3 view, Vec3 direction) {

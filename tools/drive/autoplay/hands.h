@@ -7,7 +7,7 @@
 
 namespace drive {
 
-/// The autoplayer's only way to act: keys, a mouse and a finger, posted as a device would.
+/// The autoplayer's only way to act: keys and a mouse, posted as a device would.
 class Hands {
 public:
     Hands() = default;
@@ -19,8 +19,6 @@ public:
     void hold(engine::Key key) { wanted_.insert(key); }
     /// Presses a key, or lets it up if it is still down, so that it is pressed again and again.
     void press(engine::Key key);
-    void turnWheel();
-    void touch(engine::Vec2 point);
     /// Moves the mouse to bring `view` round to `direction`, no faster than a person would.
     void turnTowards(engine::Vec3 view, engine::Vec3 direction);
 
