@@ -27,7 +27,9 @@ constexpr float quickestReaction = 0.25f;  // Seconds.
 constexpr float slowestReaction = 0.45f;
 constexpr float tremorSize = 1.6f;   // Degrees; it is seldom a third of this.
 constexpr float readingTime = 0.5f;  // Seconds between two answers to a panel.
+constexpr float firstLook = 1.2f;    // Seconds that it takes in the level before it acts.
 constexpr float medipackBelow = 35;
+constexpr float runBeyond = 15;  // Metres to the nearest target.
 
 bool leadsOn(const VisibleControl& control) {
     return control.usable && !control.covered &&
@@ -42,7 +44,8 @@ Autoplayer::Autoplayer()
 
 void Autoplayer::think() {
     const GameSceneController* level = hub().gameSceneController.get();
-    if (!answerPanels() && level && level->isPlaying() && Camera::main()) {
+    if (!answerPanels() && level && level->isPlaying() && level->elapsedTime > firstLook &&
+        Camera::main()) {
         useSupplies();
         fight();
     }
@@ -152,6 +155,7 @@ void Autoplayer::hunt(const std::vector<Target>& targets) {
     const Vec3 toTarget = nearest.spots.front() - eye_;
     if (!tactics_.walks) return hands_.turnTowards(view_, toTarget);
 
+    if (length(toTarget) > runBeyond) hands_.hold(Key::leftShift);
     const Vec3 way = legs_.walkTowards(body_, view_, nearest.root->position());
     hands_.turnTowards(view_, nearest.visibleSpot(eye_) || way == Vec3{} ? toTarget : way);
 }

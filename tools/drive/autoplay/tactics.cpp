@@ -16,7 +16,7 @@ namespace {
 
 Tactics kitTactics(const weaponselector& inventory) {
     Tactics tactics{
-        .walks = true, .range = 26, .wantsSights = true, .isAiming = inventory.isZoomed};
+        .walks = true, .range = 38, .wantsSights = true, .isAiming = inventory.isZoomed};
     if (const auto* gun = inventory.Weapons[inventory.currentWeapon]->get<FPSCommonWeaponSpecs>()) {
         tactics.outOfRounds = gun->currentammo <= 0 && gun->ammo <= 0;
         // A reload throws away what is left in the magazine.
