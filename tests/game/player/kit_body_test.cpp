@@ -1,8 +1,10 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/widget.h"
 #include "game/player/camera_shake.h"
 #include "game/player/damage_overlays.h"
 #include "game/player/ladder.h"
+#include "game/player/look_pad.h"
 #include "game/player/player_health.h"
 #include "support/kit_test.h"
 
@@ -61,6 +63,26 @@ TEST_F(KitBody, TheMouseTurnsTheSameAngleAtAnyFrameRate) {
     moveMouse({0, 5000});
     runFrames();
     EXPECT_NEAR(deltaAngle(0, body().mycamera->localEuler().x), -70, 0.01f);
+}
+
+TEST_F(KitBody, TwoThumbsWalkTurnAndFireAtOnce) {
+    const auto touch = [&](int finger, TouchPhase phase, Vec2 at) {
+        input().post(TouchEvent{finger, phase, at});
+        runFrames(2);
+    };
+    const auto centreOf = [](const char* name) {
+        return scene().findByName(name)->require<Widget>().screenRect().centre();
+    };
+    touch(0, TouchPhase::began, centreOf("LookArea"));  // The controls grow to their touch form.
+    touch(0, TouchPhase::ended, centreOf("LookArea"));
+
+    touch(0, TouchPhase::began, centreOf("Joystick") + Vec2{0, 50});
+    touch(1, TouchPhase::began, centreOf("Fire"));
+    touch(1, TouchPhase::moved, centreOf("Fire") + Vec2{100, 0});
+    runSeconds(1);
+    EXPECT_GT(rig().position().z, 3);
+    EXPECT_NEAR(rig().eulerAngles().y, 100 / Canvas::scale() * LookPad::degreesPerUnit, 0.1f);
+    EXPECT_LT(weapon().currentammo, 10);
 }
 
 TEST_F(KitBody, ClimbsALadderWithTheWeaponPutAway) {

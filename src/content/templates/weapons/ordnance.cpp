@@ -76,7 +76,7 @@ Template handGrenade() {
 }
 
 Template spentCase(const Shape& shape) {
-    return {"SpentCase", [mesh = shape.mesh()](Object& root) {
+    return {"SpentCase", [mesh = shape.scaled(0.7f).mesh()](Object& root) {
                 root.setLayer(layer::firstPerson);
                 root.add<MeshRenderer>(mesh, Material{.gloss = weapons::gloss});
                 root.add<Rigidbody>(cosmeticChance().range(1.0f, 1.3f)).swept = false;

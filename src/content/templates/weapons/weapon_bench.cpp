@@ -51,7 +51,8 @@ void WeaponBench::arm(Firearm& gun, sounds::Gun voice, Report report) const {
 
 void WeaponBench::eject(Firearm& gun, const Shape& spent) const {
     gun.shell = spentCase(spent);
-    gun.shellPos = model.part(weapons::part::shellPort);
+    // Turned so that cases fly a little forwards, and not past the eye.
+    gun.shellPos = model.part(weapons::part::shellPort).addChild("Throw", {}, euler(0, -35, -20));
 }
 
 Object& WeaponBench::addFlash(std::string_view anchor, float size) const {
