@@ -48,6 +48,7 @@ void Interface::draw(DrawList& list) {
             list.pushClip(*around.clip);
         }
         widget.object().notify<Graphic>([&](const Graphic& graphic) {
+            if (graphic.color.a <= 0) return;
             painter.moveTo(widget.object().worldPose(), around.alpha);
             graphic.paint(painter, widget.rect());
         });

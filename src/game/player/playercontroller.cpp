@@ -158,7 +158,7 @@ void playercontroller::recover() {
     if (healthtext) healthtext->setNumber(roundToInt(hitpoints / 10));
     if (painflashtexture) {
         float& alpha = painflashtexture->color.a;
-        alpha = lerp(alpha, clamp01(1 - hitpoints / painless), deltaTime() / painFade);
+        alpha = moveTowards(alpha, clamp01(1 - hitpoints / painless), deltaTime() / painFade);
     }
 }
 
