@@ -5,7 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_library.h"
 #include "game/core/scene_names.h"
-#include "game/core/sound_controller.h"
+#include "game/menus/menu_support.h"
 #include "game/economy/ads/vx_ads_manager.h"
 #include "game/hud/ui_controller.h"
 
@@ -13,12 +13,8 @@ namespace game {
 
 using namespace engine;
 
-void playButtonClick() {
-    if (hub().soundController) hub().soundController->PlayButtonClick();
-}
-
 void BaseUI::UIClicks(std::string_view action) {
-    playButtonClick();
+    playClick();
     if (action == "Replay") {
         requestInterstitial("Replay");
         if (auto* hud = scene().find<UIController>()) hud->showLoading();

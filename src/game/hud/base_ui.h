@@ -6,9 +6,6 @@
 
 namespace game {
 
-/// Silent in a scene without the sound service.
-void playButtonClick();
-
 /// Base of the screens over a level, with the buttons that they share.
 class BaseUI : public engine::Component {
 public:

@@ -45,8 +45,8 @@ void PopUpBaseUI::onEnable() {
 void PopUpBaseUI::onDisable() {
     cancelCalls();  // A timer left over would close the next request early.
     refPopUpBase.reset();
-    if (title) title->setText({});
-    if (description) description->setText({});
+    title->setText({});
+    description->setText({});
 }
 
 }  // namespace game

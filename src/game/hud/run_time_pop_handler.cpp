@@ -63,8 +63,8 @@ void RunTimePopHandler::onEnable() {
 
 void RunTimePopHandler::onDisable() {
     killTweens(object());
-    if (topBar) topBar->setAnchoredPosition(hiddenPosition_);
-    if (text) text->object().setActive(false);
+    topBar->setAnchoredPosition(hiddenPosition_);
+    text->object().setActive(false);
 }
 
 }  // namespace game

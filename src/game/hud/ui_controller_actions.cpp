@@ -8,7 +8,7 @@
 #include "game/core/scene_names.h"
 #include "game/core/sound_controller.h"
 #include "game/economy/store_manager.h"
-#include "game/hud/base_ui.h"
+#include "game/menus/menu_support.h"
 #include "game/hud/ui_controller.h"
 #include "game/hud/ui_pop_up_manager.h"
 #include "game/level/game_scene_controller.h"
@@ -81,19 +81,19 @@ void UIController::ButtonClicks(std::string_view method) {
 
 void UIController::pause() {
     if (!hub().gameSceneController->isPlaying()) return;
-    playButtonClick();
+    playClick();
     ShowPauseUI();
 }
 
 void UIController::leaveForMenu() {
-    playButtonClick();
+    playClick();
     scenes().load(sceneName::mainMenu);
 }
 
 void UIController::skipIntro() {
     ShowWithOutIntroPanel();
     hub().gameSceneController->skipIntro();
-    playButtonClick();
+    playClick();
 }
 
 void UIController::fireRocket() {

@@ -6,7 +6,7 @@
 #include "content/screens/kit/readouts.h"
 #include "engine/scene/game_time.h"
 #include "game/economy/store_manager.h"
-#include "game/hud/base_ui.h"
+#include "game/menus/menu_support.h"
 
 namespace content {
 
@@ -39,7 +39,7 @@ std::string stickKeys(const Joystick& stick) {
 
 kit::Action clicking(kit::Action action) {
     return [action = std::move(action)] {
-        game::playButtonClick();
+        game::playClick();
         action();
     };
 }

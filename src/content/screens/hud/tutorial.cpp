@@ -70,7 +70,7 @@ public:
         instruction->setText(wording());
     }
     void onDisable() override {
-        if (marker) marker->setActive(false);
+        marker->setActive(false);
     }
     void onFrame() override {
         constexpr float enoughLook = 40;  // Mouse counts.

@@ -1,0 +1,138 @@
+#include "engine/ui/label.h"
+#include "engine/ui/picture.h"
+#include "game/hud/ui_pop_up_manager.h"
+#include "game/player/all_game_controllers.h"
+#include "game/weapons/weapon_controller.h"
+#include "hud_test.h"
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+using Hud = HudTest;
+
+TEST_F(Hud, EscapePausesOnlyARunningLevelAndEachPressIsOneStep) {
+    loadLevel();
+    runSeconds(2.8f);
+    press(Key::escape);
+    press(Key::enter);
+    press(Key::escape);
+    EXPECT_FALSE(isShown("PauseScreen"));
+
+    runSeconds(0.4f);
+    press(Key::escape);
+    EXPECT_TRUE(isShown("PauseScreen"));
+    EXPECT_EQ(gameTime().scale(), 0);
+    press(Key::escape);
+    EXPECT_FALSE(isShown("PauseScreen"));
+    EXPECT_EQ(gameTime().scale(), 1);
+}
+
+TEST_F(Hud, TheGameStaysStoppedWhenTheStoreClosesOverThePauseScreen) {
+    playLevel();
+    tap("Pause");
+    tap("Store");
+    ASSERT_TRUE(hud().storeUI->active());
+    runSeconds(0.5f);
+    press(Key::escape);
+    EXPECT_FALSE(hud().storeUI->active());
+    EXPECT_TRUE(isShown("PauseScreen"));
+    EXPECT_EQ(gameTime().scale(), 0);
+}
+
+TEST_F(Hud, ADoubleTapUsesOneMedipackAndNoneHealsNothing) {
+    wallet().GiveMediPack(2 - wallet().GetMediPackCount());
+    playLevel();
+    level().SetPlayersHealth(85);
+    EXPECT_TRUE(hud().healthDown);
+    tap("MediPack");
+    tap("MediPack");
+    EXPECT_EQ(level().playerHealth, 100);
+    EXPECT_FALSE(hud().healthDown);
+    EXPECT_EQ(hud().mediPackCount->text(), "1");
+
+    wallet().GiveMediPack(-1);
+    level().SetPlayersHealth(30);
+    runSeconds(1);
+    tap("MediPack");
+    EXPECT_EQ(level().playerHealth, 70);
+    EXPECT_TRUE(reads("NOT ENOUGH ITEMS !!!") || reads("Not Enough Items !!!"));
+}
+
+TEST_F(Hud, ArmourKeepsItsBarWhileWornAndASetBoughtInTheLevelIsWhole) {
+    const auto buy = [](int id) {
+        wallet().setArmourPurchased(id);
+        wallet().SetSelectedArmour(id);
+    };
+    buy(0);
+    playLevel();
+    tap("Armour");
+    EXPECT_FALSE(wallet().isArmourPurchased(0));
+
+    buy(3);
+    hud().UpdateAllLabels();
+    EXPECT_TRUE(isShown("ArmourBar"));
+    EXPECT_FALSE(isShown("Armour"));
+
+    level().SetPlayersHealth(100);
+    EXPECT_FALSE(isShown("ArmourBar"));
+    tap("Armour");
+    level().SetPlayersHealth(150);
+    EXPECT_TRUE(level().isArmourSelected);
+    EXPECT_EQ(level().playerHealth, 100);
+}
+
+TEST_F(Hud, MissilesComeFromTheRigThenTheWalletThenTheLegacyCount) {
+    playLevel();
+    int& own = hub().refAllController->getCurrentController().initialMissileCount;
+    own = 1;
+    wallet().GiveMissile(1 - wallet().GetMissileCount());
+    const auto fire = [&] {
+        hud().RocketFiredFormLimited();
+        return std::array{own, wallet().GetMissileCount(), preferences().getInt("missilesCount", 1)};
+    };
+    EXPECT_EQ(fire(), (std::array{0, 1, 1}));
+    EXPECT_EQ(fire(), (std::array{0, 0, 1}));
+    EXPECT_EQ(fire(), (std::array{0, 0, 0}));
+    EXPECT_FALSE(isShown("StorePrompt"));
+
+    fire();
+    EXPECT_EQ(gameTime().scale(), 0);
+    tap("Cancel");
+    EXPECT_EQ(gameTime().scale(), 1);
+}
+
+TEST_F(Hud, ABarThatIsUpTakesNewTextsAndClosesOnItsFirstTimer) {
+    playLevel();
+    PopUpBase request{.description = "First", .screenStayTime = 2};
+    hub().uiPopUpManager->ShowPopUp("MediumPopUp", &request);
+    runSeconds(1.5f);
+    request.description = "Second";
+    hub().uiPopUpManager->ShowPopUp("MediumPopUp", &request);
+    EXPECT_EQ(hub().uiPopUpManager->mediumPopUpBar->child("Description").require<Label>().text(),
+              "Second");
+    runSeconds(1.7f);
+    EXPECT_FALSE(isShown("MediumPopUp"));
+}
+
+TEST_F(Hud, TheTutorialCanBeTappedThroughAndGivesEveryControlBack) {
+    preferences().setInt("tutorialCompleted", 0);
+    playLevel();
+    runSeconds(1);
+    EXPECT_EQ(gameTime().scale(), 0);
+    EXPECT_FALSE(isShown("Fire"));
+
+    int step = 0;
+    for (const char* control : {"Joystick", "LookArea", "Run", "Jump", "ChangeWeapon", "Melee",
+                                "Reload", "Aim", "Crouch", "ThrowGrenade", "Fire"}) {
+        EXPECT_FALSE(Constants::isTutorialCompleted());
+        ASSERT_TRUE(isShown(fmt::format("Step{}", ++step))) << control;
+        tap(control);
+        runSeconds(0.2f);
+    }
+    EXPECT_TRUE(Constants::isTutorialCompleted());
+    EXPECT_TRUE(isShown("Run") && isShown("Fire") && !isShown("Step11"));
+}
+
+}  // namespace
