@@ -14,6 +14,7 @@
 #include "game/level/game_scene_controller.h"
 #include "game/player/all_game_controllers.h"
 #include "game/player/player_animation_handler.h"
+#include "game/weapons/air_strike_controller.h"
 #include "game/weapons/weapon_controller.h"
 
 namespace game {
@@ -129,6 +130,7 @@ void UIController::wearArmour() {
     const int id = wallet.GetSelectedArmour();
     if (id == StoreManager::noArmour || levelHasEnded()) return;
 
+    hub().gameSceneController->takeArmour(id);  // It may have been bought within the level.
     showArmourBar();
     playerArmourSlider->fill = 1;
     playerArmourButton->setActive(false);
@@ -140,7 +142,11 @@ void UIController::wearArmour() {
 
 void UIController::AirstrikeCalled() {
     if (levelHasEnded()) return;
-    if (hub().storeManager->GetAirStrikeCount() <= 0) ShowStorePopUp();
+    if (hub().storeManager->GetAirStrikeCount() <= 0) {
+        ShowStorePopUp();
+    } else if (hub().airStrikeController) {
+        hub().airStrikeController->ShowAirstrike();
+    }
     updateAirStrikeCount();
 }
 

@@ -75,8 +75,7 @@ void GameSceneController::onStart() {
     isIntroNeeded = level.isIntroNeeded;
     hub().airStrikeController = level.airStrikeController;
 
-    const int armour = hub().storeManager->GetSelectedArmour();
-    if (armour >= 0 && armour < std::ssize(armourStrengths)) armourHealth = armourStrengths[armour];
+    takeArmour(hub().storeManager->GetSelectedArmour());
 
     missionLocationProgress = {level.locationWavesMeta, MissionLocationTask::Counts::none};
     missionLocationTasks = {level.locationWavesMeta, MissionLocationTask::Counts::targets};
@@ -85,6 +84,10 @@ void GameSceneController::onStart() {
     lastShakeTime = now();
     uiController->setMissionStatsCount(0, level.locationWavesMeta.totalLevelEnemies);
     scenes().setActive(sceneval);
+}
+
+void GameSceneController::takeArmour(int id) {
+    if (id >= 0 && id < std::ssize(armourStrengths)) armourHealth = armourStrengths[id];
 }
 
 Routine GameSceneController::SetInitialParameters() {

@@ -86,6 +86,8 @@ public:
 
     /// Deals `h` points of damage to the player.
     void SetPlayersHealth(float h);
+    /// Gives the armour the whole strength of that set. An unknown id changes nothing.
+    void takeArmour(int id);
     void RefillHealth();
     void healthCollectedIncrement() { RefillHealth(); }
     /// Continues after a game over. `t` is the seconds for which the offer was open.
