@@ -6,6 +6,7 @@
 #include "content/scenes/place_scenes.h"
 #include "content/scenes/splash.h"
 #include "content/scenes/test_level.h"
+#include "content/screens/hud/pop_ups.h"
 #include "content/screens/kit/toasts.h"
 #include "content/templates/soldiers.h"
 #include "engine/scene/scene_library.h"
@@ -17,6 +18,7 @@ using namespace engine;
 
 void defineResources() {
     defineSoldierResources();
+    definePopUpResources();
 }
 
 void defineCatalogue() {

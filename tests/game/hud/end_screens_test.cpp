@@ -21,7 +21,10 @@ public:
 
 class EndScreens : public HudTest {
 protected:
-    EndScreens() { hub().adsManager->service = video_; }
+    EndScreens() {
+        if (!hub().adsManager) scene().create("Ads").add<VxAdsManager>();
+        hub().adsManager->service = video_;
+    }
 
     void fallWith(int amount) {
         playLevel();

@@ -14,7 +14,7 @@ using Hud = HudTest;
 
 TEST_F(Hud, EscapePausesOnlyARunningLevelAndEachPressIsOneStep) {
     loadLevel();
-    runSeconds(2.8f);
+    runSeconds(3);
     press(Key::escape);
     press(Key::enter);
     press(Key::escape);
@@ -57,7 +57,7 @@ TEST_F(Hud, ADoubleTapUsesOneMedipackAndNoneHealsNothing) {
     runSeconds(1);
     tap("MediPack");
     EXPECT_EQ(level().playerHealth, 70);
-    EXPECT_TRUE(reads("NOT ENOUGH ITEMS !!!") || reads("Not Enough Items !!!"));
+    EXPECT_TRUE(reads("Not Enough Items !!!"));
 }
 
 TEST_F(Hud, ArmourKeepsItsBarWhileWornAndASetBoughtInTheLevelIsWhole) {

@@ -3,8 +3,10 @@
 #include "content/screens/kit/ease_in.h"
 #include "engine/ui/slider.h"
 #include "game/core/game_controller.h"
+#include "game/core/missions/vx_game_data_loader_inspector.h"
 #include "game/hud/level_description_panel.h"
 #include "game/hud/ui_controller.h"
+#include "game/level/game_scene_controller.h"
 
 namespace content {
 
@@ -20,6 +22,46 @@ constexpr float columnWidth = 860;
 constexpr float numberY = 250;  // From the middle of the screen.
 constexpr float numberHeight = 130;
 constexpr float footY = 120;
+
+/// Keeps the HUD's readouts out of sight while the briefing lies over them.
+class HidesReadouts final : public Component {
+public:
+    Ref<CanvasGroup> readouts;
+
+    void onEnable() override { readouts->alpha = 0; }
+    void onDisable() override {
+        if (readouts) readouts->alpha = 1;
+    }
+};
+
+Label& addFact(Object& list, const char* icon, Phrase text) {
+    constexpr float height = 40;
+    Object& line = kit::group(list, "Fact", kit::sized({columnWidth, height}));
+    kit::icon(line, icon, Placement::leftStrip(height - gap / 2), theme::amber);
+    return kit::label(line, "Text", std::move(text), Placement::inset(height + gap, 0, 0, 0),
+               theme::text::body.aligned(anchor::left));
+}
+
+/// The level's goals, beneath the description.
+void addFacts(Object& description) {
+    const auto* level =
+        game::findLevelInTable(game::hub().SelectedMission, game::hub().SelectedLevel);
+    if (!level) return;
+    Object& list = kit::column(description, "Facts", Placement::bottomStrip(170, -170 - gap),
+                               anchor::topLeft, gap / 2);
+    for (const auto& task : level->missionCompleteTasks) {
+        addFact(list, "target", task.taskDescription);
+    }
+}
+
+/// Writes the level's time limit into its object's label.
+class TimeLimit final : public Component {
+public:
+    void onEnable() override {
+        const auto limit = static_cast<int>(game::hub().gameSceneController->totalTime);
+        object().require<Label>().setText(fmt::format("{}:{:02}", limit / 60, limit % 60));
+    }
+};
 
 void addShade(Object& root) {
     const Color dark = theme::ink.withAlpha(0.9f);
@@ -59,6 +101,8 @@ void addLevelCaption(Object& root, LevelDescriptionPanel& panel) {
     kit::label(caption, "Orders", "Your orders",
                Placement::inset(indent, numberHeight * 0.35f, 0, 0),
                theme::text::title.aligned(anchor::left));
+    Object& limit = kit::group(caption, "TimeLimit", Placement::at(anchor::topLeft, {columnWidth, numberHeight * 0.4f}, {indent + 260, 0}));
+    addFact(limit, "clock", {}).object().add<TimeLimit>();
     panel.levelNumberScale = widgetOf(caption);
 }
 
@@ -71,15 +115,17 @@ void addBriefing(Object& parent, game::UIController& hud) {
     auto& anywhere = root.add<Button>();
     anywhere.keys = {Key::enter, Key::space};
     anywhere.clicked.connect(begin);
+    root.add<HidesReadouts>().readouts = hud.withoutIntro->add<CanvasGroup>();
     auto& panel = root.add<LevelDescriptionPanel>();
 
     addShade(root);
     addLevelCaption(root, panel);
     addHeading(root, panel);
     panel.descriptionText = kit::label(
-        root, "Description", {}, Placement::at(anchor::left, {columnWidth, 340}, {margin, -30}),
+        root, "Description", {}, Placement::at(anchor::left, {columnWidth, 170}, {margin, 80}),
         theme::text::paragraph.sized(40).aligned(anchor::topLeft));
     kit::easeIn(panel.descriptionText->object());
+    addFacts(panel.descriptionText->object());
 
     const Vec2 buttonSize{570, 104};
     Slider& slider = addSensitivitySlider(

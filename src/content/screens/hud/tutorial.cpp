@@ -107,6 +107,7 @@ Object& addMarker(Object& control, Gesture gesture) {
     if (gesture != Gesture::look) {
         kit::icon(marker, "down", Placement::at(anchor::top, {64, 64}, {0, 68}), theme::amber);
     }
+    marker.add<Canvas>().sortOrder = theme::order::hud;  // Bright, though the controls may fade.
     throb(marker);
     return hidden(marker);
 }
