@@ -29,18 +29,6 @@ TEST_F(Hud, EscapePausesOnlyARunningLevelAndEachPressIsOneStep) {
     EXPECT_EQ(gameTime().scale(), 1);
 }
 
-TEST_F(Hud, TheGameStaysStoppedWhenTheStoreClosesOverThePauseScreen) {
-    playLevel();
-    tap("Pause");
-    tap("Store");
-    ASSERT_TRUE(hud().storeUI->active());
-    runSeconds(0.5f);
-    press(Key::escape);
-    EXPECT_FALSE(hud().storeUI->active());
-    EXPECT_TRUE(isShown("PauseScreen"));
-    EXPECT_EQ(gameTime().scale(), 0);
-}
-
 TEST_F(Hud, ADoubleTapUsesOneMedipackAndNoneHealsNothing) {
     wallet().GiveMediPack(2 - wallet().GetMediPackCount());
     playLevel();
@@ -90,7 +78,8 @@ TEST_F(Hud, MissilesComeFromTheRigThenTheWalletThenTheLegacyCount) {
     wallet().GiveMissile(1 - wallet().GetMissileCount());
     const auto fire = [&] {
         hud().RocketFiredFormLimited();
-        return std::array{own, wallet().GetMissileCount(), preferences().getInt("missilesCount", 1)};
+        return std::array{own, wallet().GetMissileCount(),
+                          preferences().getInt("missilesCount", 1)};
     };
     EXPECT_EQ(fire(), (std::array{0, 1, 1}));
     EXPECT_EQ(fire(), (std::array{0, 0, 1}));

@@ -39,7 +39,7 @@ Label& addFact(Object& list, const char* icon, Phrase text) {
     Object& line = kit::group(list, "Fact", kit::sized({columnWidth, height}));
     kit::icon(line, icon, Placement::leftStrip(height - gap / 2), theme::amber);
     return kit::label(line, "Text", std::move(text), Placement::inset(height + gap, 0, 0, 0),
-               theme::text::body.aligned(anchor::left));
+                      theme::text::body.aligned(anchor::left));
 }
 
 /// The level's goals, beneath the description.
@@ -101,7 +101,9 @@ void addLevelCaption(Object& root, LevelDescriptionPanel& panel) {
     kit::label(caption, "Orders", "Your orders",
                Placement::inset(indent, numberHeight * 0.35f, 0, 0),
                theme::text::title.aligned(anchor::left));
-    Object& limit = kit::group(caption, "TimeLimit", Placement::at(anchor::topLeft, {columnWidth, numberHeight * 0.4f}, {indent + 260, 0}));
+    Object& limit = kit::group(
+        caption, "TimeLimit",
+        Placement::at(anchor::topLeft, {columnWidth, numberHeight * 0.4f}, {indent + 260, 0}));
     addFact(limit, "clock", {}).object().add<TimeLimit>();
     panel.levelNumberScale = widgetOf(caption);
 }

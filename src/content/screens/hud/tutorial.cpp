@@ -69,9 +69,7 @@ public:
         marker->setActive(true);
         instruction->setText(wording());
     }
-    void onDisable() override {
-        marker->setActive(false);
-    }
+    void onDisable() override { marker->setActive(false); }
     void onFrame() override {
         constexpr float enoughLook = 40;  // Mouse counts.
         instruction->setText(wording());
