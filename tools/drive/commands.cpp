@@ -15,6 +15,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_library.h"
 #include "gallery.h"
+#include "level_survey.h"
 #include "screen_search.h"
 #include "script.h"
 #include "statistics.h"
@@ -92,6 +93,11 @@ void view(Driver& driver, const Arguments& arguments) {
                        euler(arguments.number(4), arguments.number(3), 0));
     eye.add<Camera>();
     driver.runFrame();
+}
+
+void survey(Driver&, const Arguments&) {
+    const std::vector<std::string> faults = surveyLevel();
+    if (!faults.empty()) throw Error("the level has faults:\n  {}", fmt::join(faults, "\n  "));
 }
 
 void saveShot(Driver& driver, const Arguments& arguments) {
@@ -183,6 +189,7 @@ constexpr Command commands[] = {
     {"level", "M L", loadLevel, "opens level L of mission M", Needs::nothing},
     {"autoplay", "[S]", autoplay, "plays the level, and fails unless it wins within S seconds"},
     {"fight", "S", fight, "plays for S seconds, whatever comes of it"},
+    {"survey", "", survey, "fails if the level's enemies appear or walk where they cannot"},
     {"view", "X Y Z YAW PITCH", view,
      "looks from that point instead of through the game's cameras"},
     {"shot", "FILE.png", saveShot, "saves the screen"},
