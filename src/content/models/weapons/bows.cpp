@@ -14,7 +14,7 @@ constexpr auto nock = "Nock";
 
 /// A string from `tip`, through `middle`, to `otherTip`, whose middle alone follows the part.
 Part bowstring(Vec3 tip, Vec3 middle, Vec3 otherTip) {
-    const Shape cord = rod(tip, middle, 1.6f, 4) + rod(middle, otherTip, 1.6f, 4);
+    const Shape cord = rod(tip, middle, 2, 4) + rod(middle, otherTip, 2, 4);
     return {.name = nock, .shape = cord.painted(palette::canvas), .pivot = middle, .stretch = 40};
 }
 
@@ -25,7 +25,7 @@ Design crossbow() {
     constexpr Vec3 tip{250, deck + 4, 330}, latch{0, deck + 6, 130}, loosed{0, 0, 200};
     const Outline limbPlan{{18, 452},  {120, 432}, {205, 380}, {256, 322},
                            {248, 318}, {198, 370}, {116, 418}, {18, 434}};
-    const Shape limbs = (extrudeUp(limbPlan, 26).moved(0, deck - 14, 0).painted(black) +
+    const Shape limbs = (extrudeUp(limbPlan, 17).moved(0, deck - 10, 0).painted(palette::olive) +
                          cylinder(20, 10, 8).moved(tip).painted(palette::brass))
                             .mirrored();
     const Outline tiller{{-50, 44}, {-50, deck}, {450, deck}, {450, 56},
@@ -47,7 +47,7 @@ Design crossbow() {
     const Motion reload{
         clip::reload,
         frames(54),
-        {{frame, held(0.12f, 0.86f, {-40, 30, 30}, {4, -4, 14})},
+        {{frame, held(0.12f, 0.86f, {-10, 30, 0}, {8, -8, 22})},
          {nock, {{0, loosed}, {0.16f, loosed}, {0.4f}}},
          {part::load, {{0, quiver}, {0.6f, quiver}, {0.78f, {0, 30, 25}}, {0.86f}}}},
         {{0.16f, onString}, {0.42f, onString}, {0.58f, onBolt}, {0.86f, onBolt}}};
@@ -73,7 +73,7 @@ Design bow() {
     const Outline limb{{16, 210},   {-30, 360},  {-130, 490}, {-178, 550}, {-184, 610},
                        {-192, 608}, {-190, 545}, {-142, 480}, {-46, 352},  {-6, 210}};
     const Shape limbs =
-        (slab(limb, 34, black, 2) + block({-14, 26}, {196, 232}, 38, palette::brass, 4))
+        (slab(limb, 30, palette::darkOlive, 2) + block({-14, 26}, {196, 232}, 38, palette::brass, 4))
             .moved(0, -25, 0)
             .mirrored(axis::up)
             .moved(0, 25, 0);
@@ -97,7 +97,7 @@ Design bow() {
         .right = {{0, letGo}, {0.5f, onArrow}, {0.95f, onArrow}}};
     return {.body = slab(riser, 24, walnut, 5) +
                     block({-28, 24}, {-48, 44}, 30, palette::leather, 8) + limbs + pinSight,
-            .glow = aimingDot(sight.z - 2, sight.y, charge).moved(sight.x, 0, 0),
+            .glow = aimingDot(sight.z - 2, sight.y).moved(sight.x, 0, 0),
             .parts = {bowstring(tip, rest, {0, 50 - tip.y, tip.z}),
                       {part::load, arrow().scaled(1 / millimetre).moved(point), rest, nock}},
             .muzzle = point,

@@ -32,8 +32,8 @@ std::vector<Reach> lettingGo(const Hold& hold, float release) {
 Design grenadeHand() {
     constexpr auto pin = "Pin";
     constexpr float seconds = frames(24), release = grenadeRelease / seconds;
-    constexpr Vec3 ring{-26, 58, 0};
-    const Hold round{{}, {0, -15, 0}, {Fingers::closed, {22, 24}}};
+    constexpr Vec3 ring{-26, 84, 0};
+    const Hold round{{6, -4, 0}, {0, -55, 0}, {Fingers::closed, {22, 24}}};
     const Hold onPin = pinching(ring + Vec3{-22, 0, -10}, pin);
 
     Motion toss{.name = clip::throwGrenade,
@@ -43,12 +43,12 @@ Design grenadeHand() {
                           {pin, {{0.24f}, {0.42f, {-260, -120, 0}}, {1, {-260, -120, 0}}}}},
                 .left = {{0.18f, onPin}, {0.36f, onPin}, {0.52f, atPouch()}},
                 .right = lettingGo(round, release),
-                .showings = {{part::load, 0, release}, {pin, 0, 0.4f}}};
-    return {.parts = {{part::load, grenade().scaled(1.1f / millimetre).moved(0, 14, 0)},
+                .showings = {{part::load, 0, release}, {pin, 0, 0.36f}}};
+    return {.parts = {{part::load, grenade().scaled(1.1f / millimetre).moved(0, 36, 0)},
                       {pin, hoop({-1, 1}, 0, {11, 14}, bright).moved(ring), ring}},
             .right = round,
             .left = atPouch(),
-            .hip = {110, -110, 760},
+            .hip = {110, -130, 740},
             .eyeRelief = std::nullopt,
             .motions = {toss}};
 }
@@ -62,7 +62,7 @@ Design remoteBomb() {
                           taperedRod({12, 90, 14}, {12, 215, 14}, 4, 2).painted(bright) +
                           cylinder(6, 24).moved(12, 102, 14).painted(black) +
                           box({34, 6, 2}).moved(0, 60, -26).painted(palette::hazardYellow);
-    const Shape charge = bomb().scaled(1 / millimetre).turned(-28, 18, 0).moved(palm);
+    const Shape explosive = bomb().scaled(1 / millimetre).turned(-28, 18, 0).moved(palm);
     const Key setDown{0.55f, {110, -40, 330}, {25, 0, 0}};
 
     Motion ready = drawing(), hide = holstering();
@@ -73,10 +73,10 @@ Design remoteBomb() {
     press.leavesLeftArm = true;
     return {
         .body = trigger,
-        .glow = box({28, 12, 2}).moved(0, 76, -26).painted(finish::charge),
+        .glow = box({28, 12, 2}).moved(0, 76, -26).painted(charge),
         .parts = {{button, cylinder(11, 14, 8, 2).moved(-6, 98, -6).painted(palette::enemyRed)},
                   {leftPalm, {}, palm, view},
-                  {part::load, charge, palm, leftPalm}},
+                  {part::load, explosive, palm, leftPalm}},
         .right = {{}, {0, -15, 0}},
         .left =
             Hold{palm + Vec3{0, 12, -15}, {0, 100, 75}, {Fingers::cradling, {16, 33}}, leftPalm},

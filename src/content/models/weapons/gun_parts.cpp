@@ -105,10 +105,10 @@ Shape fullStock(float z, float y, Color color) {
 }
 
 Shape tubeStock(float z, float y, Color color) {
-    const Outline side{{-85, 20},   {-215, 22}, {-215, -92}, {-192, -92},
+    const Outline side{{-85, 20},   {-245, 22}, {-245, -92}, {-220, -92},
                        {-160, -38}, {-95, -26}, {-85, -14}};
-    const Shape butt = slab(side, 40, color, 7) + inlay({-195, -120}, {-16, -7}, 40) +
-                       block({-228, -215}, {-95, 23}, 40, palette::rubber, 4);
+    const Shape butt = slab(side, 40, color, 7) + inlay({-220, -120}, {-16, -7}, 40) +
+                       block({-258, -245}, {-95, 23}, 40, palette::rubber, 4);
     return (pipe({-100, 0}, 0, 14, black) + pipe({-14, 0}, 0, 18, blued) + butt).moved(0, y, z);
 }
 

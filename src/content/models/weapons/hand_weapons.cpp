@@ -27,12 +27,12 @@ Motion swing(std::string name, float seconds, float lands, Key windUp, Key hit, 
 
 Motion slash(std::string name, float seconds, float lands) {
     return swing(std::move(name), seconds, lands, {0, {110, 110, -20}, {-10, 30, -55}},
-                 {0, {-150, 70, 200}, {45, -10, 25}}, {0, {-400, -70, 90}, {50, -60, 45}});
+                 {0, {-150, 70, 200}, {45, -10, 25}}, {0, {-340, -10, 90}, {30, -40, 45}});
 }
 
 Motion thrust(std::string name, float seconds, float lands) {
     return swing(std::move(name), seconds, lands, {0, {50, -10, -110}, {35, 10, 0}},
-                 {0, {-140, 90, 330}, {55, 0, -10}}, {0, {-130, 80, 300}, {55, 0, -20}});
+                 {0, {-90, 50, 300}, {32, -12, 12}}, {0, {-85, 45, 280}, {32, -12, 6}});
 }
 
 Shape combatKnife() {
@@ -62,7 +62,7 @@ Design knifeInHand() {
 /// The knife is point down from one phase to another.
 Motion reversed(Motion motion, std::string name, float from = 0, float to = 1) {
     motion.name = std::move(name);
-    motion.paths.push_back({frame, held(from, to, {-60, 90, 0}, {-50, 0, 45})});
+    motion.paths.push_back({frame, held(from, to, {-10, 150, 40}, {-32, 0, -38})});
     motion.paths.push_back({blade, held(from, to, {}, {180, 0, 0})});
     return motion;
 }
@@ -128,7 +128,7 @@ Design baseballBat() {
         .eyeRelief = std::nullopt,
         .motions = {drawing(), holstering(),
                     swing(clip::strikes[0], seconds, impact, {0, {90, 60, -60}, {0, 75, 0}},
-                          {0, {-230, 90, 90}, {45, -5, 0}}, {0, {-480, -20, 0}, {50, -85, 0}}),
+                          {0, {-230, 90, 90}, {45, -5, 0}}, {0, {-420, 30, 0}, {40, -80, 0}}),
                     swing(clip::strikes[1], seconds, impact, {0, {-20, 190, -60}, {-50, 0, 0}},
                           {0, {-210, 70, 120}, {45, -8, 0}}, {0, {-260, -190, 60}, {80, -14, 0}})}};
 }
@@ -151,7 +151,7 @@ Design flashlight() {
             .motions = {
                 drawing(), holstering(), breathing(),
                 swing(clip::strikes[0], seconds, impact, {0, {40, 150, -40}, {-75, 0, 0}},
-                      {0, {-130, 40, 230}, {-10, -10, 0}}, {0, {-170, -110, 180}, {35, -15, 0}}),
+                      {0, {-130, 40, 230}, {-10, -10, 0}}, {0, {-150, -40, 180}, {18, -25, 0}}),
                 swing(clip::strikes[1], seconds, impact, {0, {130, 50, -20}, {-25, 65, 0}},
                       {0, {-120, 50, 230}, {-15, -10, 0}}, {0, {-380, -20, 120}, {0, -70, 0}})}};
 }
@@ -185,9 +185,9 @@ Design chainsaw() {
             .chain = bar,
             .muzzle = {0, 0, 560},
             .right = {{}, {16, 0, 0}, {Fingers::closed, {14, 14}}},
-            .left = Hold{{-20, 128, 255}, {0, 0, -90}, {Fingers::closed, {11, 11}}},
-            .leftElbow = {-620, -160, -330},
-            .hip = {290, -270, 880},
+            .left = Hold{{-84, 44, 247}, {0, 25, -10}, {Fingers::closed, {11, 11}}},
+            
+            .hip = {310, -225, 860},
             .cant = {},
             .carry = {-14, -24, 0},
             .eyeRelief = std::nullopt,

@@ -48,9 +48,9 @@ Design selfLoader(Color frameColor, Color slideColor, float magazineLength) {
                .muzzle = {0, boreHeight, 165},
                .sight = {0, sightHeight, -20},
                .rightElbow = {330, -420, -700},
-               .leftElbow = {-480, -420, -620},
-               .hip = {155, -150, 720},
-               .cant = {-1, -13, 0},
+               .leftElbow = {-620, -460, -520},
+               .hip = {150, -138, 660},
+               .cant = {-1, -16, -3},
                .eyeRelief = 620};
     addMagazine(gun, pistolMagazine(magazineLength), {0, -55, -15});
     return gun;
@@ -77,7 +77,7 @@ Shape riotShield() {
                         {190, 120},   {190, -350},  {150, -400}};
     const Outline upper{{-190, 195}, {-190, 225}, {-150, 262}, {150, 262}, {190, 225}, {190, 195}};
     const Shape posts = boxBetween({125, 120, -7}, {190, 195, 7}).mirrored();
-    const Shape plate = (extrude(lower, 14, 4) + extrude(upper, 14, 4) + posts).painted(blued);
+    const Shape plate = (extrude(lower, 14, 4) + extrude(upper, 14, 4) + posts).painted(blued.shaded(1.25f));
     const Shape windowFrame = box({274, 12, 26}, 3).moved(0, 118, 0).repeated(2, {0, 79, 0}) +
                               box({12, 86, 26}, 3).moved(131, 157, 0).mirrored();
     const Shape rivets =
@@ -96,10 +96,10 @@ Design pistol() {
     gun.left = overRightFist();
     const Hold underMagazine{
         {-4, -82, -20}, {10, 25, 0}, {Fingers::closed, {12, 17}}, magazinePath};
-    const Hold overSlide{{0, 78, 0}, {0, 90, -90}, {Fingers::cupped, {8, 14}}, slide};
+    const Hold overSlide = pinching({-10, 62, -14}, slide);
     gun.motions = {drawing(), holstering(), pistolShot(scaledByRate(0.3f) * 0.995f),
                    changing({frames(48), underMagazine, downTheGrip, overSlide, 38})};
-    gun.motions.back().paths.push_back({frame, held(0.14f, 0.86f, {0, -25, 0}, {-8, 0, 0})});
+    gun.motions.back().paths.push_back({frame, held(0.14f, 0.86f, {-30, 0, 30}, {-8, 0, 0})});
     return gun;
 }
 

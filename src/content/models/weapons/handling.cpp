@@ -15,7 +15,7 @@ Hold underForeEnd(Vec3 at, Vec2 size, std::string part) {
 }
 
 Hold overRightFist() {
-    return {{-2, -14, 8}, {22, 8, 0}, {Fingers::cupped, {24, 34}}};
+    return {{0, -22, 8}, {18, 18, 0}, {Fingers::cupped, {22, 32}}};
 }
 
 Hold pinching(Vec3 at, std::string part) {
@@ -39,7 +39,7 @@ Path jolt(float phase, Vec3 move) {
 }
 
 Path presented(float from, float to) {
-    return {frame, {{from, {-30, 105, 90}, {-12, -20, -24}}, {to, {-36, 112, 90}, {-9, -24, -18}}}};
+    return {frame, {{from, {15, 80, 40}, {-14, -16, -24}}, {to, {10, 86, 40}, {-11, -20, -18}}}};
 }
 
 Motion drawing() {

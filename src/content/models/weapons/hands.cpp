@@ -9,8 +9,8 @@ using namespace engine;
 
 namespace {
 
-constexpr Color leather = lerp(palette::glove, palette::desertTan, 0.3f);
-constexpr Color padding = palette::glove.shaded(0.8f);
+constexpr Color leather = lerp(palette::glove, palette::desertTan, 0.42f);
+constexpr Color padding = palette::glove;
 constexpr Color sleeve = palette::playerUniform;
 constexpr std::array fingerHeights{28.f, 8.f, -12.f, -31.f};
 
@@ -47,7 +47,7 @@ Shape finger(const Grasp& grasp, float y, bool isForefinger) {
 
 Shape thumb(const Grasp& grasp) {
     const float side = grasp.girth.x, back = -grasp.girth.y;
-    const std::vector radii{20.f, 14.f, 11.5f};
+    const std::vector radii{17.f, 12.5f, 11.f};
     switch (grasp.fingers) {
         case Fingers::cradling:
             return digit({{side + 12, -42, back - 8},
@@ -81,7 +81,7 @@ Shape palm(const Grasp& grasp) {
             .painted(leather);
     }
     const Shape back = loftAlongZ({{root, {42, 54}},
-                                   {{side + 4, -5, -depth - 16}, {46, 78}},
+                                   {{side + 4, -5, -depth - 16}, {42, 72}},
                                    {{side + 14, -2, -depth + 16}, {28, 86}},
                                    {{side + 14, -2, depth - 10}, {24, 82}}});
     const Shape knuckleGuard = box({10, 68, 20}, 4).moved(side + 25, -1, depth - 20);
@@ -90,10 +90,11 @@ Shape palm(const Grasp& grasp) {
 }
 
 Shape watch() {
-    const Shape strap = loftAlongZ({{{0, 0, 30}, {54, 58}}, {{0, 0, 50}, {56, 60}}});
-    const Shape dial = cylinder(17, 10, 8, 2).painted(palette::darkMetal);
+    const Shape strap = loftAlongZ({{{0, 0, 32}, {51, 54}}, {{0, 0, 48}, {53, 57}}});
+    const Shape dial = cylinder(14, 9, 10, 2).painted(palette::steel);
+    const Shape hands = box({1.4f, 1, 9}).moved(0, 5, 4).painted(palette::whitewash);
     return strap.painted(palette::rubber) +
-           dial.paintedFacing(axis::up, palette::paleTeal, 10).moved(0, 31, 40);
+           (dial.paintedFacing(axis::up, palette::darkMetal, 10) + hands + hands.turned(0, 115, 0)).moved(0, 30, 40).turned(0, 0, -35);
 }
 
 }  // namespace
@@ -115,8 +116,8 @@ Shape forearm(Side side) {
     const auto ring = [](float z, float width) {
         return Section{{0, 0, z}, {width, width * 1.08f}};
     };
-    const Shape cuff = loftAlongZ({ring(-20, 36), ring(-4, 54), ring(22, 56)});
-    const Shape skin = loftAlongZ({ring(20, 48), ring(70, 55)});
+    const Shape cuff = loftAlongZ({ring(-20, 34), ring(-4, 49), ring(18, 50)});
+    const Shape skin = loftAlongZ({ring(16, 44), ring(70, 53)});
     const Shape roll = loftAlongZ({ring(60, 62), ring(68, 74), ring(96, 78), ring(102, 70)});
     const Shape cloth = loftAlongZ({ring(98, 70), ring(140, 86), ring(180, 82), ring(230, 98),
                                     ring(280, 94), ring(350, 108), ring(440, 106), ring(760, 116)});

@@ -20,14 +20,14 @@ Vec3 onBelt(int round) {
 
 /// The cover is lifted and the belt laid in; a long reload changes the box first.
 Motion reloadingTheBelt(std::string name, float seconds, bool newBox) {
-    const Vec3 raised{58, 0, 0};
+    const Vec3 raised{48, 0, 0};
     const Hold onCover = pinching({-26, 128, 50}, feedCover);
     const Hold onBox{{-78, -10, 130}, {0, 5, 0}, {Fingers::cupped, {20, 42}}, magazinePath};
     const Hold onRounds = pinching(onBelt(2) + Vec3{0, 25, -20});
     Motion motion{
         std::move(name),
         seconds,
-        {{frame, held(0.1f, 0.9f, {-20, 55, 110}, {-4, -18, -8})},
+        {{frame, held(0.1f, 0.9f, {10, 30, 60}, {-4, -16, -8})},
          {feedCover,
           {{0.08f}, {0.16f, {}, raised}, {0.76f, {}, raised}, {0.84f, {}, {}, Ease::inCubic}}},
          jolt(0.84f, {0, -14, 0})},
@@ -118,21 +118,22 @@ Design minigun() {
     const Shape topHandle =
         tube({{-54, 20, 200}, {-58, 104, 215}, {58, 104, 215}, {54, 20, 200}}, 7).painted(bright) +
         rod({-48, 104, 215}, {48, 104, 215}, 14, 8).painted(black);
+    const Shape sideHandle = foreGrip({255, 6}, black).moved(-92, 0, 0) + beam({-40, axle, 255}, {-110, axle, 255}, {30, 14}, 3).painted(blued);
     const Shape chute = rifleRound().scaled(1.2f / millimetre).moved(0, 60, 0);
     Shape feed = block({95, 185}, {-130, -40}, 110, palette::olive, 8).moved(-50, 0, 0);
     for (int round = 0; round < 8; ++round)
         feed += chute.turned(0, 0, 14.f * round).moved(-38, -24, 140);
 
-    Design gun{.body = housing + rearHandle + topHandle,
+    Design gun{.body = housing + rearHandle + topHandle + sideHandle,
                .parts = {{part::barrels, barrelCluster(axle), {0, axle, 0}},
                          {part::shellPort, {}, {-40, -20, 210}}},
                .muzzle = {0, axle, 728},
-               .sight = {-70, 165, 0},  // It is fired from the hip, only braced nearer the middle.
+               .sight = {-95, 125, 0},  // It is fired from the hip, only braced nearer the middle.
                .right = {{}, {16, 0, 0}},
-               .left = Hold{{-6, 104, 215}, {0, 0, -90}, {Fingers::closed, {14, 14}}},
-               .leftElbow = {-620, -200, -330},
-               .hip = {215, -190, 800},
-               .cant = {-4, -12, 0},
+               .left = Hold{{-92, -52, 255}, {0, 25, 0}, {Fingers::closed, {16, 16}}},
+               
+               .hip = {240, -150, 780},
+               .cant = {-3, -15, 0},
                .eyeRelief = 900};
     addMagazine(gun, feed, {-50, -40, 140});
     const Hold onBox{{-90, -75, 140}, {0, 5, 0}, {Fingers::cupped, {20, 42}}, magazinePath};

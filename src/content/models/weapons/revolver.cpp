@@ -14,7 +14,7 @@ constexpr auto hammer = "Hammer";
 constexpr float bore = 78, axle = 64, sightLine = 103;
 constexpr Span drum{42, 96};
 constexpr Vec3 swungOut{0, 0, 75};
-constexpr Key loadingPose{0, {-40, 50, 10}, {14, 4, 24}};
+constexpr Key loadingPose{0, {-30, 40, 0}, {0, -4, -12}};
 
 Vec3 chamber(int index) {
     return euler(0, 0, 60.f * index) * Vec3{0, bore - axle, 0} + Vec3{0, axle, drum.from};
@@ -52,14 +52,14 @@ Motion whileOpen(std::string name, float seconds, float from, float to) {
 }
 
 Hold besideDrum() {
-    return pinching({-85, 30, 0});
+    return pinching({-95, -15, 10});
 }
 
 Motion loading(int index) {
     Motion motion = whileOpen(clip::loadChamber[index], frames(9), 0, 1);
     motion.paths.push_back(
         {part::rounds[index], {{0, {-25, -35, -70}}, {0.45f, {0, 0, -35}}, {0.7f}}});
-    motion.left = {{0, besideDrum()}, {0.6f, pinching({-42, 48, 2})}, {1, besideDrum()}};
+    motion.left = {{0, besideDrum()}, {0.6f, pinching({-52, 18, 14})}, {1, besideDrum()}};
     return motion;
 }
 
@@ -76,9 +76,9 @@ Design revolver() {
                .sight = {0, sightLine, 34},
                .left = overRightFist(),
                .rightElbow = {330, -420, -700},
-               .leftElbow = {-480, -420, -620},
-               .hip = {160, -155, 720},
-               .cant = {-1, -13, 0},
+               .leftElbow = {-620, -460, -520},
+               .hip = {160, -145, 680},
+               .cant = {-1, -16, -3},
                .eyeRelief = 660};
 
     Motion shot = recoil(frames(15), 45, 19);

@@ -119,23 +119,23 @@ Design sniperRifle() {
 Design pulser() {
     constexpr float bore = 84, sightLine = 152;
     constexpr Color shell = palette::whitewash.shaded(0.88f);
-    const Outline housing{{-215, 108}, {-60, 108}, {-30, 120}, {170, 120},  {235, 100}, {235, 56},
-                          {200, 42},   {-70, 42},  {-150, 20}, {-190, -20}, {-215, -20}};
+    const Outline housing{{-300, 88}, {-60, 108}, {-30, 120}, {170, 120},  {235, 100}, {235, 56},
+                          {200, 42},   {-70, 42},  {-150, 20}, {-260, -36}, {-300, -36}};
     const Outline prong{{225, 104}, {250, 124}, {440, 120}, {520, 102}, {430, 106}};
     const Shape prongs =
         slab(prong, 30, shell).moved(0, -bore, 0).mirrored(axis::up).moved(0, bore, 0);
     const Shape coils =
         hoop({262, 276}, bore, {12, 25}, palette::copper, 8).repeated(5, {0, 0, 36});
-    const Shape trim = block({-228, -212}, {-24, 110}, 54, black, 5) +
+    const Shape trim = block({-313, -297}, {-40, 90}, 54, black, 5) +
                        block({-120, 190}, {38, 62}, 60, black, 5) +
-                       slots({-190, -90}, {78, 96}, 56, 5) + inlay({-10, 160}, {76, 104}, 56) +
+                       slots({-210, -90}, {66, 84}, 56, 5) + inlay({-10, 160}, {76, 104}, 56) +
                        inlay({175, 215}, {70, 78}, 56, palette::teal);
 
     Design gun{.body = slab(housing, 56, shell, 10) + trim + prongs + coils + pistolGrip(black) +
                        foreGrip({290, 46}, black) + ringSight(40, {118, sightLine}, 16),
                .glow = spun({{235, 11}, {450, 11}, {475, 3}}, bore, charge) +
                        inlay({0, 22}, {83, 97}, 57, charge).repeated(5, {0, 0, 32}) +
-                       aimingDot(40, sightLine, charge),
+                       aimingDot(40, sightLine),
                .muzzle = {0, bore, 500},
                .sight = {0, sightLine, 40},
                .left = Hold{{0, -10, 290}, {0, 25, 0}, {Fingers::closed, {16, 16}}}};

@@ -10,6 +10,8 @@ using namespace finish;
 
 namespace {
 
+constexpr auto pair = "BarrelPair";
+
 Shape ribbedPump(Span z, float y, Vec2 size, Color color) {
     const Span height{y - size.y / 2, y + size.y / 2};
     return block(z, height, size.x, color, 10) +
@@ -31,7 +33,7 @@ Motion turnedOver(std::string name, float seconds, float from, float to, Key she
     stillWaiting.phase = 1;
     return {std::move(name),
             seconds,
-            {{frame, held(from, to, {-40, 100, 70}, {-12, -16, -48})},
+            {{frame, held(from, to, {-10, 90, 40}, {-12, -16, -48})},
              {part::load, {shellWaits, stillWaiting}}},
             {{from, onShell}, {to, onShell}}};
 }
@@ -41,11 +43,11 @@ Motion breakingOpen(std::string name, float seconds, const std::vector<float>& l
     Motion motion{
         std::move(name),
         seconds,
-        {{frame, held(0.15f, 0.85f, {-50, 70, 60}, {-6, -8, 16})},
-         {part::barrels, {{0.08f}, {0.2f, {}, {32, 0, 0}}, {0.82f, {}, {32, 0, 0}}, {0.9f}}},
+        {{frame, held(0.15f, 0.85f, {0, 50, 30}, {-16, -26, 4})},
+         {pair, {{0.08f}, {0.2f, {}, {32, 0, 0}}, {0.82f, {}, {32, 0, 0}}, {0.9f}}},
          jolt(0.9f, {0, 14, 0}),
          {part::load}},
-        {{0.2f, underForeEnd({0, 62, 260}, {70, 40}, part::barrels)}}};
+        {{0.2f, underForeEnd({0, 62, 260}, {70, 40}, pair)}}};
     const Hold onShell = pinching({-22, 98, 105}, part::load);
     for (const float phase : loads) {
         std::vector<Key>& keys = motion.paths.back().keys;
@@ -74,7 +76,7 @@ Design shotgun() {
 
     Design gun{.body = slab(receiver, 38, blued, 7) + slab(wristOfStock, 32, walnut, 7) +
                        fullStock(-45, 66, walnut) + triggerAndGuard() + barrels +
-                       shellCarrier({-26, 70, 90}) + pins({{10, 56}, {56, 56}}, 38) +
+                       shellCarrier({-26, 70, 90}) + pins({{10, 56}, {56, 56}}, 38) + inlay({95, 170}, {72, 90}, 38) +
                        ringSight(30, {99, sightLine}, 7) + postSight(636, {bore + 14, sightLine}),
                .glow = aimingDot(630, sightLine - 1, palette::dangerOrange),
                .parts = {{pump, pumpGrip},
@@ -120,7 +122,7 @@ Design blaster() {
                                                                      .ringed(6, axis::forward)
                                                                      .moved(0, bore, 0)
                                                                      .painted(bright);
-    const Shape wireStock = tube({{0, 92, -70}, {0, 88, -250}, {0, -10, -262}, {0, 52, -70}}, 9);
+    const Shape wireStock = tube({{0, 92, -70}, {0, 76, -320}, {0, -30, -330}, {0, 52, -70}}, 9);
     const Shape markings =
         inlay({-20, 215}, {84, 106}, 52, black) + pins({{-45, 62}, {60, 62}, {228, 62}}, 52) +
         inlay({120, 132}, {50, 76}, 52, palette::saffron).repeated(3, {0, 0, 22});
@@ -154,7 +156,7 @@ Design thumper() {
                           postSight(430, {bore + 21, sightLine});
     const Outline action{{-30, 44},  {-34, 74}, {40, 92},  {85, 116},
                          {129, 116}, {129, 68}, {170, 68}, {160, 44}};
-    const Outline spur{{40, 90}, {30, 116}, {8, 126}, {34, 126}, {62, 100}};
+    const Outline spur{{40, 90}, {28, 106}, {8, 112}, {32, 114}, {62, 100}};
     const Shape breech =
         slab(action, 54, bright, 8) + block({100, 129}, {68, 116}, 90, bright, 10) +
         inlay({20, 100}, {56, 80}, 54, palette::brass) + pins({{34, 68}, {86, 68}}, 55) +
@@ -163,14 +165,14 @@ Design thumper() {
 
     return {.body = breech + pistolGrip(walnut) + notchSight(112, {115, sightLine}),
             .glow = aimingDot(424, sightLine - 1.5f, palette::dangerOrange),
-            .parts = {{part::barrels, barrels, {0, 56, 160}},
-                      {part::muzzle, {}, {apart, bore, 454}, part::barrels},
-                      {part::leftMuzzle, {}, {-apart, bore, 454}, part::barrels},
+            .parts = {{pair, barrels, {0, 56, 160}},
+                      {part::muzzle, {}, {apart, bore, 454}, pair},
+                      {part::leftMuzzle, {}, {-apart, bore, 454}, pair},
                       {part::shellPort, {}, {0, bore + 20, 110}},
-                      {part::load, shell, {-apart, bore, 176}, part::barrels, true}},
+                      {part::load, shell, {-apart, bore, 176}, pair, true}},
             .muzzle = {0, bore, 454},
             .sight = {0, sightLine, 112},
-            .left = underForeEnd({0, 62, 260}, {70, 40}, part::barrels),
+            .left = underForeEnd({0, 62, 260}, {70, 40}, pair),
             .hip = {180, -185, 740},
             .eyeRelief = 640,
             .motions = {drawing(), holstering(), recoil(frames(12), 75, 12),

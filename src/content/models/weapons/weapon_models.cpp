@@ -76,10 +76,10 @@ void addChain(Object& saw, const Outline& run) {
 Object& addScopeView(Object& root, Vec3 aim) {
     constexpr float away = 400, field = 66;
     const Shape posts = boxBetween({-0.7f, 22, away}, {0.7f, field + 2, away + 1}) +
-                        boxBetween({-0.13f, 0, away}, {0.13f, 22, away + 1}) +
-                        box({2, 0.26f, 1}).moved(0, 5.5f, away).repeated(3, {0, 5.5f, 0});
+                        boxBetween({-0.22f, 1.5f, away}, {0.22f, 22, away + 1}) +
+                        box({2.4f, 0.44f, 1}).moved(0, 5.5f, away).repeated(3, {0, 5.5f, 0});
     const Shape surround = hoop({away, away + 1}, 0, {field, 600}, finish::recess, 48);
-    const Shape picture = (surround + posts.ringed(4, axis::forward)).painted(finish::recess);
+    const Shape picture = (surround + posts.ringed(4, axis::forward)).painted(finish::recess) + aimingDot(away, 0).scaled({0.45f, 0.45f, 1});
     Object& scopeView = root.addChild("ScopeView", -aim);
     scopeView.add<MeshRenderer>(picture.scaled(millimetre).mesh(),
                                 Material{.shading = Shading::emissive});
@@ -108,7 +108,9 @@ Object& addBones(Object& root, const Rig& rig) {
         bones.push_back({&object, {bone.modelledAt}});
     }
     Object& first = *bones.front().object;
-    first.add<SkinnedMeshRenderer>(rig.mesh, Material{.gloss = gloss}).bones = std::move(bones);
+    // What faces the player is in shade more often than not.
+    const Material lifted{.tint = Color{}.shaded(1.25f), .gloss = gloss};
+    first.add<SkinnedMeshRenderer>(rig.mesh, lifted).bones = std::move(bones);
     return first;
 }
 
