@@ -65,6 +65,7 @@ Design crossbow() {
 }
 
 Design bow() {
+constexpr float depth = 900;
     constexpr Vec3 tip{0, 590, -190}, rest{-16, 58, -190}, drawn{0, 0, -400};
     constexpr Vec3 sight{-34, 118, 30};
     const Outline riser{{-14, -210}, {22, -200}, {36, -110}, {20, -50},  {22, 50},
@@ -108,9 +109,7 @@ Design bow() {
             .leftElbow = {-480, -420, -620},
             .hip = {130, -160, 1080},
             .cant = {-2, -14, -24},
-            .eyeRelief = 860,
-            .motions = {drawing(),
-                        holstering(),
+            .eyeRelief = 860, .depth = depth, .motions = {drawing(depth), holstering(depth),
                         shot,
                         reload,
                         {clip::draw, frames(14), {{nock, {{1, drawn}}}}},

@@ -8,11 +8,11 @@ namespace content::weapons {
 
 /// Weapons are seen from close by, where the world's darkest metals would hide their shapes.
 namespace finish {
-inline constexpr engine::Color blued = palette::gunMetal.shaded(1.15f);
+inline constexpr engine::Color blued = palette::gunMetal.shaded(1.05f);
 inline constexpr engine::Color black = palette::polymer.shaded(1.1f);
 inline constexpr engine::Color recess = palette::darkMetal.shaded(0.55f);
 inline constexpr engine::Color bright = palette::steel;
-inline constexpr engine::Color tan = palette::desertTan;
+inline constexpr engine::Color tan = lerp(palette::desertTan, palette::leather, 0.42f);
 inline constexpr engine::Color walnut = palette::wood.shaded(0.92f);
 inline constexpr engine::Color charge = palette::paleTeal.shaded(1.35f);
 }  // namespace finish

@@ -82,6 +82,7 @@ Design meleeHand() {
 
 Design knife() {
     constexpr float seconds = frames(18);
+    constexpr float reversedDepth = 560;
     const Motion twirl{.seconds = frames(12)};
     const Motion stab =
         swing({}, seconds, impact, {0, {60, 130, -40}, {-25, 0, -20}},
@@ -89,12 +90,13 @@ Design knife() {
     const Motion backhand = swing({}, seconds, impact, {0, {-300, 20, 0}, {0, -30, 15}},
                                   {0, {-60, 30, 200}, {0, 10, 15}}, {0, {180, 0, 90}, {0, 55, 15}});
     Design knife = knifeInHand();
+    knife.depth = reversedDepth;
     knife.motions = {drawing(),
                      holstering(),
                      slash(clip::strikes[0], seconds, impact),
                      thrust(clip::strikes[1], seconds, impact),
-                     reversed(drawing(), clip::reversedReady),
-                     reversed(holstering(), clip::reversedHide),
+                     reversed(drawing(reversedDepth), clip::reversedReady),
+                     reversed(holstering(reversedDepth), clip::reversedHide),
                      reversed(stab, clip::reversedStrikes[0]),
                      reversed(backhand, clip::reversedStrikes[1]),
                      reversed(twirl, clip::toReversed, 0.9f, 1),
@@ -103,6 +105,7 @@ Design knife() {
 }
 
 Design baseballBat() {
+constexpr float depth = 780;
     constexpr float seconds = frames(24);
     const Outline turning{{22, -150}, {22, -140}, {13, -130}, {14, 90},
                           {21, 260},  {32, 420},  {33, 620},  {24, 642}};
@@ -124,9 +127,7 @@ Design baseballBat() {
         .leftElbow = {-520, -520, -500},
         .hip = {270, -190, 950},
         .cant = {},
-        .carry = {34, 0, -4},
-        .eyeRelief = std::nullopt,
-        .motions = {drawing(), holstering(),
+        .carry = {34, 0, -4}, .eyeRelief = std::nullopt, .depth = depth, .motions = {drawing(depth), holstering(depth),
                     swing(clip::strikes[0], seconds, impact, {0, {90, 60, -60}, {0, 75, 0}},
                           {0, {-230, 90, 90}, {45, -5, 0}}, {0, {-420, 30, 0}, {40, -80, 0}}),
                     swing(clip::strikes[1], seconds, impact, {0, {-20, 190, -60}, {-50, 0, 0}},
@@ -189,8 +190,7 @@ Design chainsaw() {
             
             .hip = {310, -225, 860},
             .cant = {},
-            .carry = {-14, -24, 0},
-            .eyeRelief = std::nullopt,
+            .carry = {-14, -24, 0}, .eyeRelief = std::nullopt, .depth = 480,
             .motions = {drawing(), holstering(), cutting, ticking}};
 }
 

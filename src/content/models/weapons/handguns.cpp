@@ -49,8 +49,8 @@ Design selfLoader(Color frameColor, Color slideColor, float magazineLength) {
                .sight = {0, sightHeight, -20},
                .rightElbow = {330, -420, -700},
                .leftElbow = {-620, -460, -520},
-               .hip = {150, -138, 660},
-               .cant = {-1, -16, -3},
+               .hip = {150, -146, 680},
+               .cant = {-6, -13, -2},
                .eyeRelief = 620};
     addMagazine(gun, pistolMagazine(magazineLength), {0, -55, -15});
     return gun;
@@ -92,7 +92,7 @@ Shape riotShield() {
 }  // namespace
 
 Design pistol() {
-    Design gun = selfLoader(tan.shaded(0.85f), blued, 100);
+    Design gun = selfLoader(tan, blued, 100);
     gun.left = overRightFist();
     const Hold underMagazine{
         {-4, -82, -20}, {10, 25, 0}, {Fingers::closed, {12, 17}}, magazinePath};

@@ -8,6 +8,10 @@ namespace {
 
 constexpr Vec3 holsteredTurn{38, -18, 20};
 
+Vec3 holstered(float depth) {
+ return {outOfSight.x, -depth, outOfSight.z};
+}
+
 }  // namespace
 
 Hold underForeEnd(Vec3 at, Vec2 size, std::string part) {
@@ -42,15 +46,15 @@ Path presented(float from, float to) {
     return {frame, {{from, {15, 80, 40}, {-14, -16, -24}}, {to, {10, 86, 40}, {-11, -20, -18}}}};
 }
 
-Motion drawing() {
+Motion drawing(float depth) {
     return {clip::ready,
             frames(15),
             {{frame,
-              {{0, outOfSight, holsteredTurn}, {0.7f, {0, 6, 0}, {-2, 0, -3}, Ease::outCubic}}}}};
+              {{0, holstered(depth), holsteredTurn}, {0.7f, {0, 6, 0}, {-2, 0, -3}, Ease::outCubic}}}}};
 }
 
-Motion holstering() {
-    return {clip::hide, frames(12), {{frame, {{1, outOfSight, holsteredTurn, Ease::inSine}}}}};
+Motion holstering(float depth) {
+    return {clip::hide, frames(12), {{frame, {{1, holstered(depth), holsteredTurn, Ease::inSine}}}}};
 }
 
 Motion recoil(float seconds, float back, float climb) {

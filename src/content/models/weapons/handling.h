@@ -15,7 +15,7 @@ constexpr float frames(int count) {
 }
 
 /// A move that takes what is at the hip out of the picture.
-inline constexpr engine::Vec3 outOfSight{30, -400, -60};
+inline constexpr engine::Vec3 outOfSight{30, -usualDepth, -60};
 
 /// The left hand under a fore-end whose middle is `at` and whose `size` is (width, height).
 Hold underForeEnd(engine::Vec3 at, engine::Vec2 size, std::string part = frame);
@@ -35,8 +35,9 @@ Path jolt(float phase, engine::Vec3 move);
 /// The weapon brought up before the eyes between two phases, its underside towards the left hand.
 Path presented(float from, float to);
 
-Motion drawing();
-Motion holstering();
+/// Both take `Design::depth`.
+Motion drawing(float depth = usualDepth);
+Motion holstering(float depth = usualDepth);
 /// A shot that drives the weapon `back` millimetres and lifts its muzzle by `climb` degrees.
 Motion recoil(float seconds, float back, float climb);
 /// A loop of slow breathing.

@@ -9,9 +9,10 @@ using namespace engine;
 
 namespace {
 
-constexpr Color leather = lerp(palette::glove, palette::desertTan, 0.42f);
-constexpr Color padding = palette::glove;
-constexpr Color sleeve = palette::playerUniform;
+constexpr Color leather = lerp(palette::glove, palette::desertTan, 0.14f);
+constexpr Color padding = palette::glove.shaded(0.75f);
+constexpr Color sleeve = palette::playerUniform.shaded(0.8f);
+constexpr Color skinTone = palette::skin.shaded(0.88f);
 constexpr std::array fingerHeights{28.f, 8.f, -12.f, -31.f};
 
 /// The glove leaves the last joint bare.
@@ -23,7 +24,7 @@ Shape digit(const Polyline& joints, const std::vector<float>& radii) {
     const Shape gloved = taperedTube({joints.begin(), joints.end() - 1}, radii);
     const Shape bare = taperedTube({last - along * 4.f, tip, tip + along * 5.f},
                                    {radius - 0.5f, radius - 1.5f, radius - 5});
-    return gloved.painted(leather) + bare.painted(palette::skin);
+    return gloved.painted(leather) + bare.painted(skinTone);
 }
 
 Shape finger(const Grasp& grasp, float y, bool isForefinger) {
@@ -124,9 +125,9 @@ Shape forearm(Side side) {
     const auto camouflage = [](const Face& face) {
         const Vec3 at = face.centre() / 47.f;
         const float patch = perlinNoise(at.x + at.z, at.y - at.z * 0.6f);
-        return patch > 0.58f ? palette::olive : patch < 0.38f ? palette::desertTan : sleeve;
+        return patch > 0.58f ? palette::darkOlive : patch < 0.38f ? palette::playerUniform : sleeve;
     };
-    const Shape arm = cuff.painted(padding) + skin.painted(palette::skin) +
+    const Shape arm = cuff.painted(padding) + skin.painted(skinTone) +
                       roll.painted(sleeve.shaded(1.15f)) + cloth.jittered(4).paintedBy(camouflage);
     return side == Side::left ? arm + watch() : arm;
 }

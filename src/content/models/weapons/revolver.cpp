@@ -78,7 +78,7 @@ Design revolver() {
                .rightElbow = {330, -420, -700},
                .leftElbow = {-620, -460, -520},
                .hip = {160, -145, 680},
-               .cant = {-1, -16, -3},
+               .cant = {-6, -13, -2},
                .eyeRelief = 660};
 
     Motion shot = recoil(frames(15), 45, 19);

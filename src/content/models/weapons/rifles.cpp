@@ -61,7 +61,7 @@ Design assaultRifle() {
                             slots({205, 402}, {76, 86}, 48, 5) + pipe({176, 188}, bore, 27, black);
     const Shape muzzleEnd = pipe({420, 540}, bore, 9, blued) +
                             pipe({440, 466}, bore + 3, 14, black) + brake({530, 585}, bore, 13);
-    const Shape cockingHandle = rod({-18, 86, 150}, {-44, 88, 146}, 6).painted(bright);
+    const Shape cockingHandle = taperedRod({-18, 86, 150}, {-42, 88, 146}, 4, 7).painted(black);
 
     Design gun{.body = lower + upper + controls + handguard + muzzleEnd + pistolGrip(tan) +
                        rail({-30, 415}, deck) + reflexSight(70, {deck + railHeight, sightLine}) +
@@ -71,7 +71,7 @@ Design assaultRifle() {
                .muzzle = {0, bore, 588},
                .sight = {0, sightLine, 70},
                .left = underForeEnd({0, 80, 310}, {48, 48})};
-    addMagazine(gun, boxMagazine({135, 40}, {62, 175}, 42, tan.shaded(0.8f)), {0, 10, 135});
+    addMagazine(gun, boxMagazine({135, 40}, {62, 175}, 42, tan.shaded(0.9f)), {0, 10, 135});
     const Hold onMagazine{{0, -60, 150}, {-14, 12, 0}, {Fingers::closed, {12, 31}}, magazinePath};
     gun.motions = {
         drawing(), holstering(), recoil(scaledByRate(0.11f), 12, 0.7f),

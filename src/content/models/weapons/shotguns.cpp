@@ -51,7 +51,7 @@ Motion breakingOpen(std::string name, float seconds, const std::vector<float>& l
     const Hold onShell = pinching({-22, 98, 105}, part::load);
     for (const float phase : loads) {
         std::vector<Key>& keys = motion.paths.back().keys;
-        keys.push_back({phase - 0.13f, {-140, -220, -200}});
+        keys.push_back({phase - 0.13f, {-260, -240, -30}});
         keys.push_back({phase - 0.04f, {0, 0, -75}});
         keys.push_back({phase});
         motion.left.push_back({phase - 0.13f, onShell});

@@ -94,7 +94,7 @@ ViewPoses posesOf(const Design& design) {
     return {.hip = hip,
             .aim = aim,
             .run = hip + Vec3{-0.02f, -0.01f, 0.02f},
-            .lowered = hip + Vec3{0.04f, -0.36f, -0.05f},
+            .lowered = hip + Vec3{40, -design.depth, -50} * millimetre,
             .runTilt = {9, -24}};
 }
 
@@ -109,17 +109,9 @@ Object& addBones(Object& root, const Rig& rig) {
     }
     Object& first = *bones.front().object;
     // What faces the player is in shade more often than not.
-    const Material lifted{.tint = Color{}.shaded(1.25f), .gloss = gloss};
+    const Material lifted{.tint = Color{}.shaded(1.12f), .gloss = gloss};
     first.add<SkinnedMeshRenderer>(rig.mesh, lifted).bones = std::move(bones);
     return first;
-}
-
-Object* findBelow(const Object& object, std::string_view name) {
-    for (Object* child : object.children()) {
-        if (child->name == name) return child;
-        if (Object* found = findBelow(*child, name)) return found;
-    }
-    return nullptr;
 }
 
 BareWeapon stripped(Model model) {
@@ -144,9 +136,7 @@ const BareWeapon& bareWeapon(Model model) {
 }
 
 Object& ViewModel::part(std::string_view name) const {
-    Object* found = findBelow(root, name);
-    if (!found) throw Error("the weapon \"{}\" has no part \"{}\"", root.name, name);
-    return *found;
+    return root.child(name);
 }
 
 ViewModel addViewModel(Object& root, Model model) {
@@ -154,7 +144,7 @@ ViewModel addViewModel(Object& root, Model model) {
     const Rig& rig = cached<Rig>(model, [](Model each) { return buildRig(designOf(each)); });
     Object& weapon = addBones(root, rig);
     weapon.setLocalEuler(design.cant);
-    Object& body = *weapon.findChild(frame);
+    Object& body = weapon.child(frame);
     if (!design.glow.empty()) {
         body.add<MeshRenderer>(design.glow.scaled(millimetre).mesh(),
                                Material{.shading = Shading::emissive});
