@@ -68,7 +68,7 @@ Shape bolt() {
 Shape grenade() {
     const Outline egg{{12, -42}, {26, -30}, {31, -12}, {31, 6}, {25, 24}, {12, 34}};
     const Shape shell = lathe(egg, 10).painted(palette::olive).varied(0.14f);
-    const Shape band = lathe({{26.5f, 22}, {20, 28.5f}}, 10).painted(palette::hazardYellow);
+    const Shape band = lathe({{28.4f, 16}, {25.8f, 23.5f}}, 10).painted(palette::hazardYellow);
     const Shape fuse = cylinder(10, 24, 8, 2).moved(0, 44, 0).painted(blued);
     const Outline lever{{8, 59},    {-16, 59}, {-33, 22}, {-36, -18},
                         {-33, -18}, {-30, 21}, {-14, 55}, {8, 55}};

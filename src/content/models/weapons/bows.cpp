@@ -65,7 +65,7 @@ Design crossbow() {
 }
 
 Design bow() {
-constexpr float depth = 900;
+    constexpr float depth = 900;
     constexpr Vec3 tip{0, 590, -190}, rest{-16, 58, -190}, drawn{0, 0, -400};
     constexpr Vec3 sight{-34, 118, 30};
     const Outline riser{{-14, -210}, {22, -200}, {36, -110}, {20, -50},  {22, 50},
@@ -73,11 +73,11 @@ constexpr float depth = 900;
                         {-22, 50},   {-26, -40}, {-6, -110}};
     const Outline limb{{16, 210},   {-30, 360},  {-130, 490}, {-178, 550}, {-184, 610},
                        {-192, 608}, {-190, 545}, {-142, 480}, {-46, 352},  {-6, 210}};
-    const Shape limbs =
-        (slab(limb, 30, palette::darkOlive, 2) + block({-14, 26}, {196, 232}, 38, palette::brass, 4))
-            .moved(0, -25, 0)
-            .mirrored(axis::up)
-            .moved(0, 25, 0);
+    const Shape limbs = (slab(limb, 30, palette::darkOlive, 2) +
+                         block({-14, 26}, {196, 232}, 38, palette::brass, 4))
+                            .moved(0, -25, 0)
+                            .mirrored(axis::up)
+                            .moved(0, 25, 0);
     const Shape pinSight = hoop({26, 34}, sight.y, {17, 21}, black, 12).moved(sight.x, 0, 0) +
                            rod(sight, sight + Vec3{28, 0, 0}, 0.9f, 4).painted(black);
     const Vec3 point = rest + axis::forward * (arrowLength / millimetre);
@@ -109,7 +109,10 @@ constexpr float depth = 900;
             .leftElbow = {-480, -420, -620},
             .hip = {130, -160, 1080},
             .cant = {-2, -14, -24},
-            .eyeRelief = 860, .depth = depth, .motions = {drawing(depth), holstering(depth),
+            .eyeRelief = 860,
+            .depth = depth,
+            .motions = {drawing(depth),
+                        holstering(depth),
                         shot,
                         reload,
                         {clip::draw, frames(14), {{nock, {{1, drawn}}}}},

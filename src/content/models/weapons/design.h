@@ -93,12 +93,12 @@ struct Design {
     engine::Vec3 leftElbow{-420, -560, -330};
 
     engine::Vec3 hip{190, -208, 760};  ///< From the eye.
-    engine::Vec3 cant{-2, -9, 0};     ///< Euler angles at the hip, which show off its side.
+    engine::Vec3 cant{-2, -9, 0};      ///< Euler angles at the hip, which show off its side.
     engine::Vec3 carry;                ///< Euler angles of the frame at rest.
     /// From the eye to the rear sight when aimed; unset if it is never raised to the eye.
-    std::optional<float> eyeRelief = 500;
+    std::optional<float> eyeRelief = 450;
     float depth = usualDepth;  ///< How far it must sink from the hip to leave the picture.
-    bool scoped = false;  ///< When aimed, only the view through the scope is seen.
+    bool scoped = false;       ///< When aimed, only the view through the scope is seen.
     /// Brings what the left hand carries by itself up to the rest, when shown without hands.
     engine::Vec3 displayShift;
 

@@ -105,7 +105,7 @@ Design knife() {
 }
 
 Design baseballBat() {
-constexpr float depth = 780;
+    constexpr float depth = 780;
     constexpr float seconds = frames(24);
     const Outline turning{{22, -150}, {22, -140}, {13, -130}, {14, 90},
                           {21, 260},  {32, 420},  {33, 620},  {24, 642}};
@@ -127,7 +127,10 @@ constexpr float depth = 780;
         .leftElbow = {-520, -520, -500},
         .hip = {270, -190, 950},
         .cant = {},
-        .carry = {34, 0, -4}, .eyeRelief = std::nullopt, .depth = depth, .motions = {drawing(depth), holstering(depth),
+        .carry = {34, 0, -4},
+        .eyeRelief = std::nullopt,
+        .depth = depth,
+        .motions = {drawing(depth), holstering(depth),
                     swing(clip::strikes[0], seconds, impact, {0, {90, 60, -60}, {0, 75, 0}},
                           {0, {-230, 90, 90}, {45, -5, 0}}, {0, {-420, 30, 0}, {40, -80, 0}}),
                     swing(clip::strikes[1], seconds, impact, {0, {-20, 190, -60}, {-50, 0, 0}},
@@ -187,10 +190,12 @@ Design chainsaw() {
             .muzzle = {0, 0, 560},
             .right = {{}, {16, 0, 0}, {Fingers::closed, {14, 14}}},
             .left = Hold{{-84, 44, 247}, {0, 25, -10}, {Fingers::closed, {11, 11}}},
-            
+
             .hip = {310, -225, 860},
             .cant = {},
-            .carry = {-14, -24, 0}, .eyeRelief = std::nullopt, .depth = 480,
+            .carry = {-14, -24, 0},
+            .eyeRelief = std::nullopt,
+            .depth = 480,
             .motions = {drawing(), holstering(), cutting, ticking}};
 }
 

@@ -77,7 +77,8 @@ Shape riotShield() {
                         {190, 120},   {190, -350},  {150, -400}};
     const Outline upper{{-190, 195}, {-190, 225}, {-150, 262}, {150, 262}, {190, 225}, {190, 195}};
     const Shape posts = boxBetween({125, 120, -7}, {190, 195, 7}).mirrored();
-    const Shape plate = (extrude(lower, 14, 4) + extrude(upper, 14, 4) + posts).painted(blued.shaded(1.25f));
+    const Shape plate =
+        (extrude(lower, 14, 4) + extrude(upper, 14, 4) + posts).painted(blued.shaded(1.25f));
     const Shape windowFrame = box({274, 12, 26}, 3).moved(0, 118, 0).repeated(2, {0, 79, 0}) +
                               box({12, 86, 26}, 3).moved(131, 157, 0).mirrored();
     const Shape rivets =

@@ -9,7 +9,7 @@ namespace {
 constexpr Vec3 holsteredTurn{38, -18, 20};
 
 Vec3 holstered(float depth) {
- return {outOfSight.x, -depth, outOfSight.z};
+    return {outOfSight.x, -depth, outOfSight.z};
 }
 
 }  // namespace
@@ -47,14 +47,16 @@ Path presented(float from, float to) {
 }
 
 Motion drawing(float depth) {
-    return {clip::ready,
-            frames(15),
-            {{frame,
-              {{0, holstered(depth), holsteredTurn}, {0.7f, {0, 6, 0}, {-2, 0, -3}, Ease::outCubic}}}}};
+    return {
+        clip::ready,
+        frames(15),
+        {{frame,
+          {{0, holstered(depth), holsteredTurn}, {0.7f, {0, 6, 0}, {-2, 0, -3}, Ease::outCubic}}}}};
 }
 
 Motion holstering(float depth) {
-    return {clip::hide, frames(12), {{frame, {{1, holstered(depth), holsteredTurn, Ease::inSine}}}}};
+    return {
+        clip::hide, frames(12), {{frame, {{1, holstered(depth), holsteredTurn, Ease::inSine}}}}};
 }
 
 Motion recoil(float seconds, float back, float climb) {

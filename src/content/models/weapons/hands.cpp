@@ -95,7 +95,9 @@ Shape watch() {
     const Shape dial = cylinder(14, 9, 10, 2).painted(palette::steel);
     const Shape hands = box({1.4f, 1, 9}).moved(0, 5, 4).painted(palette::whitewash);
     return strap.painted(palette::rubber) +
-           (dial.paintedFacing(axis::up, palette::darkMetal, 10) + hands + hands.turned(0, 115, 0)).moved(0, 30, 40).turned(0, 0, -35);
+           (dial.paintedFacing(axis::up, palette::darkMetal, 10) + hands + hands.turned(0, 115, 0))
+               .moved(0, 30, 40)
+               .turned(0, 0, -35);
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ Design machineGun() {
 }
 
 Design minigun() {
-    constexpr float axle = 10;
+    constexpr float axle = 10, sightLine = 148;
     const Shape housing =
         spun({{60, 34}, {75, 54}, {200, 54}, {215, 46}, {265, 46}}, axle, blued, 10) +
         pipe({100, 112}, axle, 57, black, 10).repeated(2, {0, 0, 70}) +
@@ -118,23 +118,26 @@ Design minigun() {
     const Shape topHandle =
         tube({{-54, 20, 200}, {-58, 104, 215}, {58, 104, 215}, {54, 20, 200}}, 7).painted(bright) +
         rod({-48, 104, 215}, {48, 104, 215}, 14, 8).painted(black);
-    const Shape sideHandle = foreGrip({255, 6}, black).moved(-92, 0, 0) + beam({-40, axle, 255}, {-110, axle, 255}, {30, 14}, 3).painted(blued);
+    const Shape sideHandle = foreGrip({255, 6}, black).moved(-92, 0, 0) +
+                             beam({-40, axle, 255}, {-110, axle, 255}, {30, 14}, 3).painted(blued);
     const Shape chute = rifleRound().scaled(1.2f / millimetre).moved(0, 60, 0);
     Shape feed = block({95, 185}, {-130, -40}, 110, palette::olive, 8).moved(-50, 0, 0);
     for (int round = 0; round < 8; ++round)
         feed += chute.turned(0, 0, 14.f * round).moved(-38, -24, 140);
 
-    Design gun{.body = housing + rearHandle + topHandle + sideHandle,
+    Design gun{.body = housing + rearHandle + topHandle + sideHandle +
+                       ringSight(215, {114, sightLine}, 20),
+               .glow = aimingDot(215, sightLine),
                .parts = {{part::barrels, barrelCluster(axle), {0, axle, 0}},
                          {part::shellPort, {}, {-40, -20, 210}}},
                .muzzle = {0, axle, 728},
-               .sight = {-95, 125, 0},  // It is fired from the hip, only braced nearer the middle.
+               .sight = {0, sightLine, 215},
                .right = {{}, {16, 0, 0}},
                .left = Hold{{-92, -52, 255}, {0, 25, 0}, {Fingers::closed, {16, 16}}},
-               
+
                .hip = {240, -150, 780},
                .cant = {-3, -15, 0},
-               .eyeRelief = 900};
+               .eyeRelief = 760};
     addMagazine(gun, feed, {-50, -40, 140});
     const Hold onBox{{-90, -75, 140}, {0, 5, 0}, {Fingers::cupped, {20, 42}}, magazinePath};
     gun.motions = {drawing(), holstering(), recoil(frames(2), 7, 0.3f),
@@ -167,7 +170,7 @@ Design flamethrower() {
                        foreGrip({320, 66}, walnut),
                .glow = spun({{612, 3}, {624, 7}, {655, 0.5f}}, 58, charge, 6).moved(-8, 0, 0),
                .muzzle = {0, bore, 600},
-               .sight = {-60, 185, 0},
+               .sight = {-60, 185, 0},  // It has none, and is only braced nearer the middle.
                .left = Hold{{0, 8, 320}, {0, 25, 0}, {Fingers::closed, {16, 16}}},
                .hip = {190, -185, 760},
                .eyeRelief = 760};

@@ -17,10 +17,10 @@ Design slugger() {
     const Shape cannon = spun({{240, 36}, {270, 36}, {280, 29}, {450, 29}}, bore, blued, 10) +
                          pipe({300, 310}, bore, 34, black, 10).repeated(5, {0, 0, 26}) +
                          brake({450, 530}, bore, 40) + block({240, 400}, {36, 66}, 40, black, 6);
-    const Shape ladder =
-        ringSight(40, {126, sightLine}, 14) + postSight(490, {bore + 36, sightLine});
+    const Shape sights = rail({-25, 235}, 126) + ringSight(40, {130, sightLine}, 14) +
+                         postSight(490, {bore + 36, sightLine});
 
-    Design gun{.body = receiver + cannon + ladder + pistolGrip(black) + foreGrip({340, 38}, black) +
+    Design gun{.body = receiver + cannon + sights + pistolGrip(black) + foreGrip({340, 38}, black) +
                        tubeStock(-60, 80, black),
                .glow = aimingDot(484, sightLine - 1, palette::dangerOrange),
                .parts = {{part::shellPort, {}, {34, 94, 150}}},

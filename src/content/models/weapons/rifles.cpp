@@ -65,7 +65,8 @@ Design assaultRifle() {
 
     Design gun{.body = lower + upper + controls + handguard + muzzleEnd + pistolGrip(tan) +
                        rail({-30, 415}, deck) + reflexSight(70, {deck + railHeight, sightLine}) +
-                       postSight(398, {deck + railHeight, deck + 20}) + tubeStock(-48, bore, tan),
+                       postSight(398, {deck + railHeight, deck + 20}) +
+                       tubeStock(-48, bore - 2, tan),
                .glow = aimingDot(90, sightLine),
                .parts = {{boltHandle, cockingHandle}, {part::shellPort, {}, {22, 86, 110}}},
                .muzzle = {0, bore, 588},
@@ -118,9 +119,9 @@ Design sniperRifle() {
 
 Design pulser() {
     constexpr float bore = 84, sightLine = 152;
-    constexpr Color shell = palette::whitewash.shaded(0.88f);
+    constexpr Color shell = palette::whitewash.shaded(0.76f);
     const Outline housing{{-300, 88}, {-60, 108}, {-30, 120}, {170, 120},  {235, 100}, {235, 56},
-                          {200, 42},   {-70, 42},  {-150, 20}, {-260, -36}, {-300, -36}};
+                          {200, 42},  {-70, 42},  {-150, 20}, {-260, -36}, {-300, -36}};
     const Outline prong{{225, 104}, {250, 124}, {440, 120}, {520, 102}, {430, 106}};
     const Shape prongs =
         slab(prong, 30, shell).moved(0, -bore, 0).mirrored(axis::up).moved(0, bore, 0);
@@ -132,7 +133,8 @@ Design pulser() {
                        inlay({175, 215}, {70, 78}, 56, palette::teal);
 
     Design gun{.body = slab(housing, 56, shell, 10) + trim + prongs + coils + pistolGrip(black) +
-                       foreGrip({290, 46}, black) + ringSight(40, {118, sightLine}, 16),
+                       foreGrip({290, 46}, black) + rail({-25, 165}, 120) +
+                       ringSight(40, {124, sightLine}, 16),
                .glow = spun({{235, 11}, {450, 11}, {475, 3}}, bore, charge) +
                        inlay({0, 22}, {83, 97}, 57, charge).repeated(5, {0, 0, 32}) +
                        aimingDot(40, sightLine),

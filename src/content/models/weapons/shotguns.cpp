@@ -40,14 +40,13 @@ Motion turnedOver(std::string name, float seconds, float from, float to, Key she
 
 /// The Thumper's barrels are broken open, and fed at each of `loads`.
 Motion breakingOpen(std::string name, float seconds, const std::vector<float>& loads) {
-    Motion motion{
-        std::move(name),
-        seconds,
-        {{frame, held(0.15f, 0.85f, {0, 50, 30}, {-16, -26, 4})},
-         {pair, {{0.08f}, {0.2f, {}, {32, 0, 0}}, {0.82f, {}, {32, 0, 0}}, {0.9f}}},
-         jolt(0.9f, {0, 14, 0}),
-         {part::load}},
-        {{0.2f, underForeEnd({0, 62, 260}, {70, 40}, pair)}}};
+    Motion motion{std::move(name),
+                  seconds,
+                  {{frame, held(0.15f, 0.85f, {0, 50, 30}, {-16, -26, 4})},
+                   {pair, {{0.08f}, {0.2f, {}, {32, 0, 0}}, {0.82f, {}, {32, 0, 0}}, {0.9f}}},
+                   jolt(0.9f, {0, 14, 0}),
+                   {part::load}},
+                  {{0.2f, underForeEnd({0, 62, 260}, {70, 40}, pair)}}};
     const Hold onShell = pinching({-22, 98, 105}, part::load);
     for (const float phase : loads) {
         std::vector<Key>& keys = motion.paths.back().keys;
@@ -76,8 +75,9 @@ Design shotgun() {
 
     Design gun{.body = slab(receiver, 38, blued, 7) + slab(wristOfStock, 32, walnut, 7) +
                        fullStock(-45, 66, walnut) + triggerAndGuard() + barrels +
-                       shellCarrier({-26, 70, 90}) + pins({{10, 56}, {56, 56}}, 38) + inlay({95, 170}, {72, 90}, 38) +
-                       ringSight(30, {99, sightLine}, 7) + postSight(636, {bore + 14, sightLine}),
+                       shellCarrier({-26, 70, 90}) + pins({{10, 56}, {56, 56}}, 38) +
+                       inlay({95, 170}, {72, 90}, 38) + ringSight(30, {99, sightLine}, 7) +
+                       postSight(636, {bore + 14, sightLine}),
                .glow = aimingDot(630, sightLine - 1, palette::dangerOrange),
                .parts = {{pump, pumpGrip},
                          {part::shellPort, {}, {22, 82, 130}},

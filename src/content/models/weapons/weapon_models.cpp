@@ -79,7 +79,8 @@ Object& addScopeView(Object& root, Vec3 aim) {
                         boxBetween({-0.22f, 1.5f, away}, {0.22f, 22, away + 1}) +
                         box({2.4f, 0.44f, 1}).moved(0, 5.5f, away).repeated(3, {0, 5.5f, 0});
     const Shape surround = hoop({away, away + 1}, 0, {field, 600}, finish::recess, 48);
-    const Shape picture = (surround + posts.ringed(4, axis::forward)).painted(finish::recess) + aimingDot(away, 0).scaled({0.45f, 0.45f, 1});
+    const Shape picture = (surround + posts.ringed(4, axis::forward)).painted(finish::recess) +
+                          aimingDot(away, 0).scaled({0.45f, 0.45f, 1});
     Object& scopeView = root.addChild("ScopeView", -aim);
     scopeView.add<MeshRenderer>(picture.scaled(millimetre).mesh(),
                                 Material{.shading = Shading::emissive});

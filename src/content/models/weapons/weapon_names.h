@@ -2,7 +2,7 @@
 
 #include <array>
 
-/// The clips of the view models. Every weapon has `ready` and `hide`; every gun, `fire` and
+/// The clips of the view models. Every weapon has `ready` and `hide`; most guns, `fire` and
 /// `reload`.
 namespace content::weapons::clip {
 
