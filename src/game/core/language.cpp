@@ -1,5 +1,7 @@
 #include "game/core/language.h"
 
+#include <algorithm>
+
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene_library.h"
 #include "engine/ui/dropdown.h"
@@ -36,7 +38,9 @@ void applyStoredLanguage() {
 }
 
 int storedLanguagePosition() {
-    return preferences().getInt(positionKey);
+    const auto inUse = std::ranges::find(languages, storedLanguage(), &Language::name);
+const auto position = inUse == languages.end() ? 0 : inUse - languages.begin();
+return preferences().getInt(positionKey, static_cast<int>(position));
 }
 
 void storeLanguagePosition(int position) {

@@ -18,7 +18,8 @@ void chooseLanguage(std::string_view name);
 /// Switches to the stored language. A new profile is given English.
 void applyStoredLanguage();
 
-/// The position that was last chosen in a dropdown of languages.
+/// The position that was last chosen in a dropdown of languages; before any choice, that of the
+/// stored language.
 int storedLanguagePosition();
 void storeLanguagePosition(int position);
 

@@ -7,6 +7,7 @@
 #include "game/core/constants.h"
 #include "game/menus/menu_support.h"
 #include "game/menus/ui_screens_handler.h"
+#include "game/economy/ads/vx_ads_manager.h"
 
 namespace game {
 
@@ -27,6 +28,7 @@ void ExitUIController::onCreate() {
 }
 
 void ExitUIController::onEnable() {
+    requestInterstitial("Exit");
     PlayAnimation();
 }
 

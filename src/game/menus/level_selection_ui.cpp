@@ -6,6 +6,7 @@
 #include "game/menus/map_selection_item.h"
 #include "game/menus/menu_support.h"
 #include "game/menus/ui_screens_handler.h"
+#include "game/economy/ads/vx_ads_manager.h"
 
 namespace game {
 
@@ -14,6 +15,10 @@ using namespace engine;
 void LevelSelectionUI::onEnable() {
     gameTime().setScale(1);
     start(ShowMaps());
+}
+
+void LevelSelectionUI::onStart() {
+    requestInterstitial("LevelSelection");
 }
 
 void LevelSelectionUI::InstantiateLevels() {

@@ -37,6 +37,7 @@ public:
 
     void onCreate() override { InstantiateLevels(); }
     void onEnable() override;
+    void onStart() override;
     void onDisable() override { current_ = {}; }
 
 private:

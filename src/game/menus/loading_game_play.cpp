@@ -3,6 +3,8 @@
 #include "engine/scene/scene_library.h"
 #include "game/core/scene_names.h"
 #include "game/menus/ui_screens_handler.h"
+#include "game/economy/ads/vx_ads_manager.h"
+#include "engine/scene/chance.h"
 
 namespace game {
 
@@ -10,6 +12,7 @@ using namespace engine;
 
 void LoadingGamePlay::LoadScene() {
     openPanel(MenuScreenId::loading);
+    if (chance().range(0, 4) == 1) requestInterstitial("LoadingGamePlay");
     callAfter("LoadNextScene", delay, &LoadingGamePlay::LoadNextScene);
 }
 

@@ -11,6 +11,9 @@
 #include "game/core/scene_names.h"
 #include "game/menus/menu_support.h"
 #include "game/menus/ui_screens_handler.h"
+#include "game/economy/ads/vx_ads_manager.h"
+#include "game/economy/promotion/rate_us_controller.h"
+#include "game/menus/cash_video.h"
 
 namespace game {
 
@@ -34,7 +37,26 @@ void MainMenuUIController::onCreate() {
 void MainMenuUIController::onEnable() {
     setLanguage();
     hub().shopOpened = false;
+    cancelCalls("ShowRateUs");
+    callAfter("ShowRateUs", 1.5f, &MainMenuUIController::ShowRateUs);
     if (hub().fromGameplay) openPanel(MenuScreenId::itemStore);
+}
+
+void MainMenuUIController::onStart() {
+    callAfter("showBanner", 2, &MainMenuUIController::showBanner);
+}
+
+void MainMenuUIController::showBanner() {
+    if (hub().adsManager) hub().adsManager->ShowBanner(VxAdsManager::bannerNetwork);
+}
+
+void MainMenuUIController::ShowRateUs() {
+    // The call outlives the panel's showing, and must not break in on another.
+    if (running() && hub().rateUsController) hub().rateUsController->showWindow(*object().parent());
+}
+
+void MainMenuUIController::WatchVideo() {
+    watchVideoForCash(*this);
 }
 
 void MainMenuUIController::onDisable() {
@@ -42,6 +64,7 @@ void MainMenuUIController::onDisable() {
 }
 
 void MainMenuUIController::ButtonClick(std::string_view act) {
+    if (act == "WatchVideo") return WatchVideo();
     if (act == "Store") {
         scenes().load(sceneName::store);
         return playClick();

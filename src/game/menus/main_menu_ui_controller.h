@@ -19,6 +19,7 @@ public:
     /// Opens the mission selection, whereas the action "Play" opens the levels.
     void Play();
     void ExitPressed();
+    void WatchVideo();
     void ratePressed();
     void moreGamesPressed();
     void settingPressed() { playOwnClick(); }
@@ -26,9 +27,12 @@ public:
 
     void onCreate() override;
     void onEnable() override;
+    void onStart() override;
     void onDisable() override;
 
 private:
+    void showBanner();
+    void ShowRateUs();
     void playOwnClick();
 };
 

@@ -1,8 +1,7 @@
 #include "game/menus/menu_support.h"
 
-#include "engine/scene/resources.h"
-#include "engine/ui/widget.h"
 #include "game/core/sound_controller.h"
+#include "game/hud/ui_pop_up_manager.h"
 
 namespace game {
 
@@ -19,8 +18,7 @@ void playClick() {
 }
 
 void showNotEnoughCash(Object& screen) {
-    Object& panel = spawn(resources().load<Template>("NotEnoughCashUI"), *screen.parent());
-    panel.require<Widget>().place({});
+    openPopUp(popUpResource::notEnoughCash, *screen.parent());
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/ui/label.h"
 #include "game/menus/level_lock.h"
 #include "game/menus/ui_screens_handler.h"
+#include "game/economy/ads/vx_ads_manager.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ void MissionSelectionUI::onCreate() {
 }
 
 void MissionSelectionUI::onEnable() {
+    requestInterstitial("MissionSelection");
     setDetails();
     setSelectedImage();
 }

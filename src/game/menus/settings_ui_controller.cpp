@@ -5,6 +5,7 @@
 #include "game/core/sound_controller.h"
 #include "game/menus/menu_support.h"
 #include "game/menus/ui_screens_handler.h"
+#include "game/core/look_sensitivity.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ void SettingsUIController::setBtns() {
     Sound->setOn(Constants::isSoundOn());
     Constants::setMusic(!Music->isOn());
     Constants::setSound(!Sound->isOn());
-    sensitivitySlider->setValue(Constants::getSensitivity() - leastSensitivity);
+    sensitivitySlider->setValue(sensitivityOnSlider());
 }
 
 void SettingsUIController::SettingBtnsClicked(std::string_view action) {
@@ -41,7 +42,7 @@ void SettingsUIController::SoundClicked() {
 }
 
 void SettingsUIController::sensitivityChanged() {
-    Constants::setSensitivity(sensitivitySlider->value() + leastSensitivity);
+    storeSensitivityFromSlider(sensitivitySlider->value());
 }
 
 }  // namespace game

@@ -14,8 +14,6 @@ namespace game {
 /// The settings panel. Every change is stored at once.
 class SettingsUIController : public LanguageChooser {
 public:
-    static constexpr float leastSensitivity = 0.5f;  ///< With the slider at 0.
-
     engine::Ref<engine::Toggle> Sound;
     engine::Ref<engine::Toggle> Music;
     engine::Ref<engine::Slider> sensitivitySlider;  ///< From 0 to 1.

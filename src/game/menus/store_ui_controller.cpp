@@ -8,6 +8,7 @@
 #include "game/menus/loading_game_play.h"
 #include "game/menus/purchase.h"
 #include "game/menus/ui_screens_handler.h"
+#include "game/economy/ads/vx_ads_manager.h"
 
 namespace game {
 
@@ -32,6 +33,7 @@ void StoreUIController::onEnable() {
     SetInitialValues();
     EventManager::UIUpdate().add(*this, &StoreUIController::updateEventCB);
     continueBtn->setActive(!std::exchange(hub().shopOpened, false));
+    requestInterstitial("StoreSelection");
     if (PurchaseGun && wallet().GetTotalCashCount() > gunNudgeAbove) PurchaseGun->setActive(true);
 }
 

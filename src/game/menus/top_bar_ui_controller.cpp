@@ -7,6 +7,7 @@
 #include "game/core/event_manager.h"
 #include "game/economy/store_manager.h"
 #include "game/menus/menu_support.h"
+#include "game/menus/cash_video.h"
 
 namespace game {
 
@@ -44,6 +45,10 @@ void TopBarUiController::updateTopBar() {
     coinsCount->setNumber(wallet.GetTotalCoinsCount());
     cashCount->setNumber(wallet.GetTotalCashCount());
     xpCount->setNumber(wallet.GetTotalXPCount());
+}
+
+void TopBarUiController::WatchVideo() {
+    watchVideoForCash(*this);
 }
 
 void TopBarUiController::ButtonClicks(std::string_view action) {

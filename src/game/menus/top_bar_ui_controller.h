@@ -27,6 +27,7 @@ public:
     void updateEventCB() { updateTopBar(); }
     /// "RateUs", "Back", "LeaderBoard" or "Achievement"; any other action is ignored.
     void ButtonClicks(std::string_view action);
+    void WatchVideo();
 
     void onEnable() override;
     void onStart() override;
