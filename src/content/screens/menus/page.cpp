@@ -1,5 +1,7 @@
 #include "content/screens/menus/page.h"
 
+#include <map>
+
 #include "content/screens/kit/ease_in.h"
 #include "engine/platform/data_folder.h"
 #include "engine/render/texture.h"

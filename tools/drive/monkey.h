@@ -1,0 +1,12 @@
+#pragma once
+
+namespace drive {
+
+class Driver;
+
+/// Taps and presses the back key at random for `seconds`, but never quits. It is an `Error` when
+/// a balance goes below zero, when nothing can be touched for long, or when a menu panel has no way
+/// back to the main menu.
+void runMonkey(Driver& driver, float seconds);
+
+}  // namespace drive
