@@ -16,6 +16,7 @@
 #include "engine/scene/scene_library.h"
 #include "gallery.h"
 #include "level_survey.h"
+#include "monkey.h"
 #include "screen_search.h"
 #include "script.h"
 #include "statistics.h"
@@ -98,6 +99,10 @@ void view(Driver& driver, const Arguments& arguments) {
 void survey(Driver&, const Arguments&) {
     const std::vector<std::string> faults = surveyLevel();
     if (!faults.empty()) throw Error("the level has faults:\n  {}", fmt::join(faults, "\n  "));
+}
+
+void monkey(Driver& driver, const Arguments& arguments) {
+    runMonkey(driver, arguments.seconds(0));
 }
 
 void saveShot(Driver& driver, const Arguments& arguments) {
@@ -192,6 +197,7 @@ constexpr Command commands[] = {
     {"survey", "", survey, "fails if the level's enemies appear or walk where they cannot"},
     {"view", "X Y Z YAW PITCH", view,
      "looks from that point instead of through the game's cameras"},
+    {"monkey", "S", monkey, "taps and goes back at random for S seconds"},
     {"shot", "FILE.png", saveShot, "saves the screen"},
     {"texts", "", printTexts, "prints every visible label"},
     {"get", "KEY", printPreference, "prints a preference"},

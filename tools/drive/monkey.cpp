@@ -20,7 +20,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float longestDeadEnd = 20;   // Seconds without a control.
+constexpr float longestDeadEnd = 20;    // Seconds without a control.
 constexpr float homecomingPeriod = 30;  // Seconds.
 constexpr int mostStepsHome = 40;
 
@@ -50,9 +50,9 @@ bool isHome() {
 void checkBalances() {
     const game::StoreManager& wallet = *game::hub().storeManager;
     const std::pair<const char*, int> balances[] = {
-        {"cash", wallet.GetTotalCashCount()},        {"coins", wallet.GetTotalCoinsCount()},
-        {"spins", wallet.GetTotalSpins()},           {"medipacks", wallet.GetMediPackCount()},
-        {"missiles", wallet.GetMissileCount()},      {"air strikes", wallet.GetAirStrikeCount()},
+        {"cash", wallet.GetTotalCashCount()},   {"coins", wallet.GetTotalCoinsCount()},
+        {"spins", wallet.GetTotalSpins()},      {"medipacks", wallet.GetMediPackCount()},
+        {"missiles", wallet.GetMissileCount()}, {"air strikes", wallet.GetAirStrikeCount()},
     };
     for (const auto& [name, amount] : balances) {
         if (amount < 0) throw Error("the balance of {} is {}", name, amount);

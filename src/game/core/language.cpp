@@ -39,8 +39,8 @@ void applyStoredLanguage() {
 
 int storedLanguagePosition() {
     const auto inUse = std::ranges::find(languages, storedLanguage(), &Language::name);
-const auto position = inUse == languages.end() ? 0 : inUse - languages.begin();
-return preferences().getInt(positionKey, static_cast<int>(position));
+    const auto position = inUse == languages.end() ? 0 : inUse - languages.begin();
+    return preferences().getInt(positionKey, static_cast<int>(position));
 }
 
 void storeLanguagePosition(int position) {

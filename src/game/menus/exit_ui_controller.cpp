@@ -5,9 +5,9 @@
 #include "engine/ui/widget.h"
 #include "engine/ui/widget_tweens.h"
 #include "game/core/constants.h"
+#include "game/economy/ads/vx_ads_manager.h"
 #include "game/menus/menu_support.h"
 #include "game/menus/ui_screens_handler.h"
-#include "game/economy/ads/vx_ads_manager.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #include "game/menus/loading_game_play.h"
 
+#include "engine/scene/chance.h"
 #include "engine/scene/scene_library.h"
 #include "game/core/scene_names.h"
-#include "game/menus/ui_screens_handler.h"
 #include "game/economy/ads/vx_ads_manager.h"
-#include "engine/scene/chance.h"
+#include "game/menus/ui_screens_handler.h"
 
 namespace game {
 

@@ -9,11 +9,11 @@
 #include "game/core/constants.h"
 #include "game/core/game_controller.h"
 #include "game/core/scene_names.h"
-#include "game/menus/menu_support.h"
-#include "game/menus/ui_screens_handler.h"
 #include "game/economy/ads/vx_ads_manager.h"
 #include "game/economy/promotion/rate_us_controller.h"
 #include "game/menus/cash_video.h"
+#include "game/menus/menu_support.h"
+#include "game/menus/ui_screens_handler.h"
 
 namespace game {
 

@@ -2,10 +2,10 @@
 
 #include "engine/ui/slider.h"
 #include "game/core/constants.h"
+#include "game/core/look_sensitivity.h"
 #include "game/core/sound_controller.h"
 #include "game/menus/menu_support.h"
 #include "game/menus/ui_screens_handler.h"
-#include "game/core/look_sensitivity.h"
 
 namespace game {
 

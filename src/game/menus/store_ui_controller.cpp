@@ -4,11 +4,11 @@
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "game/core/event_manager.h"
+#include "game/economy/ads/vx_ads_manager.h"
 #include "game/economy/store_manager.h"
 #include "game/menus/loading_game_play.h"
 #include "game/menus/purchase.h"
 #include "game/menus/ui_screens_handler.h"
-#include "game/economy/ads/vx_ads_manager.h"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 #include "game/core/constants.h"
 #include "game/core/event_manager.h"
 #include "game/economy/store_manager.h"
-#include "game/menus/menu_support.h"
 #include "game/menus/cash_video.h"
+#include "game/menus/menu_support.h"
 
 namespace game {
 

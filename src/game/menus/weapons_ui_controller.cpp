@@ -1,10 +1,10 @@
 #include "game/menus/weapons_ui_controller.h"
 
 #include "engine/ui/label.h"
+#include "game/economy/goals/progress_reports.h"
 #include "game/economy/weapon_manager_store.h"
 #include "game/menus/purchase.h"
 #include "game/menus/upgrade_item_ui.h"
-#include "game/economy/goals/progress_reports.h"
 
 namespace game {
 
@@ -50,7 +50,7 @@ void WeaponsUIController::GunBuyClicked() {
     if (checkIsGunUnlocked()) return;
     purchase(object(), {currentGun().weaponCost}, [&] {
         hub().weaponManager->PurchaseGun(currentGunId);
-reportMilestone(Milestone::gunBought);
+        reportMilestone(Milestone::gunBought);
         UpdateUIDetails();
     });
 }
@@ -59,7 +59,7 @@ void WeaponsUIController::UpgradePressed(const UpgradeItem& item) {
     if (item.purchasedIndex >= item.lastLevel()) return;
     purchase(object(), {item.GetItemCostById(item.purchasedIndex + 1)}, [&] {
         currentGun().BuyUpgradeById(item.id);
-reportTask(TaskType::gunUpgraded);
+        reportTask(TaskType::gunUpgraded);
         UpdateUIDetails();
     });
 }

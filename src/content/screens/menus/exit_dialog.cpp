@@ -57,9 +57,9 @@ Object& addExitDialog(Object& canvas) {
     dialog.description->object().setActive(false);
 
     // The answers start where they end, so that nobody has to wait for them.
-    Object& answers = kit::row(
-        window, "Answers",
-        Placement::centredAt(anchor::bottom, line, {0, ExitUIController::bottomBtnsY}));
+    Object& answers =
+        kit::row(window, "Answers",
+                 Placement::centredAt(anchor::bottom, line, {0, ExitUIController::bottomBtnsY}));
     dialog.bottomBtns = answers.require<Widget>();
     kit::textButton(answers, "Yes", {"Quit", "exit", kit::Tone::danger},
                     [&dialog] { dialog.YesPressed(); });

@@ -59,7 +59,8 @@ constexpr Stat stats[] = {
 };
 
 void addBars(Object& parent, game::UpgradeItemUI& row) {
-    Picture& next = kit::bar(parent, "Bar", Placement::bottomStrip(22, 12), theme::green.withAlpha(0.6f));
+    Picture& next =
+        kit::bar(parent, "Bar", Placement::bottomStrip(22, 12), theme::green.withAlpha(0.6f));
     Sprite current = next.sprite;
     current.color = theme::amber;
     current.fadeTo = theme::ember;
@@ -76,7 +77,8 @@ void addStatRow(Object& rows, WeaponsUIController& store, const Stat& stat) {
     store.upgradeItemsArray.emplace_back(row);
 
     kit::icon(line, stat.icon, Placement::leftStrip(44), theme::muted);
-    Object& middle = kit::group(line, "Reading", Placement::inset(64, 0, upgradeSize.x + 1.5f * gap, 0));
+    Object& middle =
+        kit::group(line, "Reading", Placement::inset(64, 0, upgradeSize.x + 1.5f * gap, 0));
     Object& words = kit::group(middle, "Words", Placement::topStrip(44, 10));
     kit::label(words, "Caption", stat.caption, {.anchorMax = {0.56f, 1}},
                theme::text::caption.aligned(anchor::left));
@@ -85,8 +87,9 @@ void addStatRow(Object& rows, WeaponsUIController& store, const Stat& stat) {
     addBars(middle, row);
 
     const Placement end = Placement::at(anchor::right, upgradeSize);
-    const PriceButton upgrade = priceButton(line, fmt::format("Upgrade{}", stat.name), {}, kit::Currency::cash, end,
-                                            [&row] { row.upgradeBtnPressed(); });
+    const PriceButton upgrade =
+        priceButton(line, fmt::format("Upgrade{}", stat.name), {}, kit::Currency::cash, end,
+                    [&row] { row.upgradeBtnPressed(); });
     row.upgradeBtn = upgrade.button.object();
     row.upgradeCost = upgrade.price;
     row.maxedMark = kit::label(line, "Maxed", "Max", end, theme::text::caption).object();
@@ -95,9 +98,11 @@ void addStatRow(Object& rows, WeaponsUIController& store, const Stat& stat) {
 void addDisplay(Object& upper, WeaponsUIController& store, int gunCount) {
     Object& display = kit::panel(upper, "Display", Placement::inset(0, 0, statsWidth + gap, 0));
     addGlow(display, kit::sized({900, 520}));
-    store.guns = addGunTurntable(kit::group(display, "View", Placement::inset(110, 90, 110, 70)), gunCount);
+    store.guns =
+        addGunTurntable(kit::group(display, "View", Placement::inset(110, 90, 110, 70)), gunCount);
     store.GunName = kit::title(display, {}, Placement::topStrip(88, gap, padding));
-    addArrows(display, "Gun", [&store] { store.LeftClicked(); }, [&store] { store.RightClicked(); });
+    addArrows(
+        display, "Gun", [&store] { store.LeftClicked(); }, [&store] { store.RightClicked(); });
 
     const PriceButton buy = priceButton(display, "BuyGun", "Buy", kit::Currency::cash,
                                         Placement::at(anchor::bottom, {440, 88}, {0, 1.5f * gap}),
@@ -111,8 +116,9 @@ void addRackTile(Object& rack, WeaponsUIController& store, const game::GunModel&
     constexpr Vec2 pictureSize{168, 64};
     Sprite plate = theme::plate::secondary;
     plate.radius = theme::plate::card.radius;
-    Button& button = kit::tileButton(rack, gun.name, kit::sized(tileSize),
-                                     [&store, id = gun.id] { store.GunClicked(id); }, plate);
+    Button& button = kit::tileButton(
+        rack, gun.name, kit::sized(tileSize), [&store, id = gun.id] { store.GunClicked(id); },
+        plate);
     Object& tile = button.object();
     store.selectedItem.emplace_back(addHighlight(button));
 
@@ -123,7 +129,8 @@ void addRackTile(Object& rack, WeaponsUIController& store, const game::GunModel&
     kit::label(tile, "Name", gun.name, Placement::bottomStrip(32, 4, gap),
                theme::text::caption.sized(22).colored(theme::paper));
     store.lockMarks.emplace_back(
-        kit::icon(tile, "lock", Placement::at(anchor::topRight, {24, 24}, {-6, -8}), theme::amber).object());
+        kit::icon(tile, "lock", Placement::at(anchor::topRight, {24, 24}, {-6, -8}), theme::amber)
+            .object());
 }
 
 }  // namespace
@@ -139,7 +146,8 @@ Object& addGunStore(Object& canvas) {
     Object& rows = kit::column(sheet, "Rows", {}, anchor::centre, gap / 2);
     for (const Stat& stat : stats) addStatRow(rows, store, stat);
 
-    Object& rack = kit::grid(page.stage, "Rack", Placement::bottomStrip(rackHeight), rackColumns, rackGap);
+    Object& rack =
+        kit::grid(page.stage, "Rack", Placement::bottomStrip(rackHeight), rackColumns, rackGap);
     for (const game::GunModel& gun : catalogue) addRackTile(rack, store, gun);
     return page.root;
 }

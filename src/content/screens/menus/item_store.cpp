@@ -31,24 +31,28 @@ constexpr Department departments[] = {
     {StoreUIController::firstPage, "MediPacks", "Medipacks", "medipack", fillMediPackPage,
      &StoreUIController::mediPackTotalCount},
     {0, "Armours", "Armour", "armour", fillArmourPage},
-    {2, "Missiles", "Missiles", "missile", fillMissilePage, &StoreUIController::missilePackTotalCount},
+    {2, "Missiles", "Missiles", "missile", fillMissilePage,
+     &StoreUIController::missilePackTotalCount},
     {3, "AirStrikes", "Air strikes", "airstrike", fillAirStrikePage,
      &StoreUIController::airStrikePackTotalCount},
     {StoreUIController::aside, "FreeCoins", "Free coins", "video", fillFreeCoinPage},
 };
 
-void addDepartment(Object& tabs, Object& sheet, StoreUIController& store, const Department& department) {
+void addDepartment(Object& tabs, Object& sheet, StoreUIController& store,
+                   const Department& department) {
     constexpr Vec2 stockSize{72, 56};
-    const kit::Tab tab = kit::tab(tabs, department.name,
-                                  {.text = department.caption, .icon = department.icon, .place = kit::sized(tabSize)},
-                                  [&store, id = department.page] { store.MainScreenitemClicked(id); });
+    const kit::Tab tab = kit::tab(
+        tabs, department.name,
+        {.text = department.caption, .icon = department.icon, .place = kit::sized(tabSize)},
+        [&store, id = department.page] { store.MainScreenitemClicked(id); });
     Object& button = tab.button.object();
     Object& caption = button.child("Caption");
     caption.require<Widget>().place(Placement::inset(108, gap, stockSize.x + 1.5f * gap, gap));
     caption.require<Label>().style = theme::text::heading.sized(32).aligned(anchor::left).wrapped();
     if (department.stock) {
         Object& badge = kit::picture(button, "Stock", theme::plate::well,
-                                     Placement::at(anchor::right, stockSize, {-gap, 0})).object();
+                                     Placement::at(anchor::right, stockSize, {-gap, 0}))
+                            .object();
         store.*department.stock = kit::label(badge, "Count", {}, {}, theme::text::number.sized(34));
     }
 
@@ -66,12 +70,14 @@ StoreUIController& addStore(const Page& page) {
     store.selectedPanel.resize(StoreUIController::aside + 1);
 
     Object& sheet = kit::panel(page.stage, "Sheet", Placement::topStrip(storePageSize.y));
-    Object& tabs = kit::column(sheet, "Tabs", Placement::leftStrip(tabSize.x, padding), anchor::centre, gap / 2);
+    Object& tabs = kit::column(sheet, "Tabs", Placement::leftStrip(tabSize.x, padding),
+                               anchor::centre, gap / 2);
     for (const Department& department : departments) addDepartment(tabs, sheet, store, department);
 
     const auto corner = Placement::at(anchor::bottomRight, continueSize);
     store.continueBtn =
-        kit::textButton(page.stage, "Continue", {"Continue", "play", kit::Tone::primary, corner, Key::enter},
+        kit::textButton(page.stage, "Continue",
+                        {"Continue", "play", kit::Tone::primary, corner, Key::enter},
                         [&store] { store.ContinuePressed(); })
             .object();
     return store;
@@ -80,8 +86,9 @@ StoreUIController& addStore(const Page& page) {
 /// Says, beside the continue button, which level it starts.
 void addDestination(Object& continueButton) {
     constexpr float width = 700;
-    Label& level = kit::label(continueButton, "Destination", {}, Placement::leftStrip(width, -width - padding),
-                              theme::text::hud.aligned(anchor::right));
+    Label& level =
+        kit::label(continueButton, "Destination", {}, Placement::leftStrip(width, -width - padding),
+                   theme::text::hud.aligned(anchor::right));
     whenShown(level.object(), [&level] { level.setText(titleOf(selectedLevel())); });
 }
 
@@ -93,10 +100,12 @@ StoreUIController& addItemStore(Object& canvas) {
     addDestination(*store.continueBtn);
     const auto corner = Placement::at(anchor::bottomLeft, {520, continueSize.y});
     store.PurchaseGun = kit::textButton(page.stage, "PurchaseGun",
-                                        {.text = "Buy a new gun", .icon = "gun", .place = corner}, [] {
+                                        {.text = "Buy a new gun", .icon = "gun", .place = corner},
+                                        [] {
                                             game::playClick();
                                             game::openPanel(game::MenuScreenId::gunStore);
-                                        }).object();
+                                        })
+                            .object();
     store.PurchaseGun->setActive(false);
     return store;
 }

@@ -59,10 +59,12 @@ void addTile(Object& tiles, LevelSelectionUI& selection, LevelId id) {
 }
 
 void addMissionRow(Object& rows, LevelSelectionUI& selection, int mission) {
-    Object& row = kit::picture(rows, "MissionRow", theme::plate::panel, kit::sized(rowSize)).object();
+    Object& row =
+        kit::picture(rows, "MissionRow", theme::plate::panel, kit::sized(rowSize)).object();
     Object& picture =
         addMissionPicture(row, mission, Placement::at(anchor::left, thumbnailSize, {gap, 0}));
-    if (game::isLocked({mission, 1})) picture.child("Art").require<Picture>().color = theme::muted.shaded(0.7f);
+    if (game::isLocked({mission, 1}))
+        picture.child("Art").require<Picture>().color = theme::muted.shaded(0.7f);
     Object& caption = addCaptionStrip(picture, 84);
     kit::label(caption, "Number", tr("Mission {}", mission), Placement::topStrip(34),
                theme::text::caption.sized(26).colored(theme::amber).aligned(anchor::left));
@@ -87,8 +89,9 @@ game::LevelDetailsPanel& addGoals(Object& side, const Placement& place) {
     frame.require<Widget>().clipsChildren = true;
     auto& details = frame.add<game::LevelDetailsPanel>();
     const Vec2 pivot{1 + game::LevelDetailsPanel::shownX / detailsInside, 0.5f};
-    Object& sheet = kit::group(frame, "Sheet",
-                               {anchor::bottomRight, anchor::topRight, pivot, {detailsInside, 0}, {detailsInside, 0}});
+    Object& sheet = kit::group(
+        frame, "Sheet",
+        {anchor::bottomRight, anchor::topRight, pivot, {detailsInside, 0}, {detailsInside, 0}});
     details.sidePanel = sheet.require<Widget>();
 
     kit::picture(sheet, "Rule", theme::plate::flat(theme::hairline), Placement::topStrip(2));
@@ -111,8 +114,9 @@ void addBanner(Object& side, LevelSelectionUI& selection) {
     Object& banner = kit::group(side, "Banner", Placement::at(anchor::top, size, {0, -padding}));
     const game::ObjectList pictures = addMissionPictures(banner, kit::sized(size));
     Object& caption = addCaptionStrip(banner, 72);
-    selection.lvlNumbText = kit::label(caption, "Number", {}, Placement::leftStrip(150),
-                                       theme::text::title.colored(theme::amber).aligned(anchor::left));
+    selection.lvlNumbText =
+        kit::label(caption, "Number", {}, Placement::leftStrip(150),
+                   theme::text::title.colored(theme::amber).aligned(anchor::left));
     Label& mode = kit::label(caption, "Mode", {}, Placement::inset(160, 0, 0, 0),
                              theme::text::heading.aligned(anchor::right));
 
@@ -138,16 +142,19 @@ void addDetails(Object& stage, LevelSelectionUI& selection) {
     kit::easeIn(briefing.object());
     whenShown(side, [&briefing] { briefing.setText("Choose a level to see its briefing."); });
 
-    auto& details = addGoals(side, Placement::bottomStrip(240, buttonHeight + 2 * padding, padding));
+    auto& details =
+        addGoals(side, Placement::bottomStrip(240, buttonHeight + 2 * padding, padding));
     selection.cash = details.cash;
-    selection.levelChosen.connect([&details](LevelId, const auto& level) { details.SetDetails(level); });
+    selection.levelChosen.connect(
+        [&details](LevelId, const auto& level) { details.SetDetails(level); });
 
     constexpr Vec2 square{buttonHeight, buttonHeight};
-    kit::iconButton(side, "Missions",
-                    {.icon = "map", .place = Placement::at(anchor::bottomLeft, square, Vec2{padding})},
-                    [&selection] { selection.BackClicked(); });
-    const auto start = Placement::at(anchor::bottomRight, {detailsInside - square.x - gap, buttonHeight},
-                                     {-padding, padding});
+    kit::iconButton(
+        side, "Missions",
+        {.icon = "map", .place = Placement::at(anchor::bottomLeft, square, Vec2{padding})},
+        [&selection] { selection.BackClicked(); });
+    const auto start = Placement::at(
+        anchor::bottomRight, {detailsInside - square.x - gap, buttonHeight}, {-padding, padding});
     kit::textButton(side, "Start", {"Start", "play", kit::Tone::primary, start, Key::enter},
                     [&selection] { selection.NextButton(); });
 }

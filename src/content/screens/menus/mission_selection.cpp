@@ -75,11 +75,11 @@ Object& addMissionSelection(Object& canvas) {
         kit::row(page.stage, "Footer", Placement::bottomStrip(104), anchor::right, padding);
     selection.missionsText = kit::label(footer, "Chosen", {}, kit::sized({500, 60}),
                                         theme::text::hud.aligned(anchor::right));
-    selection.nextBtn = kit::textButton(footer, "Next",
-                                        {"Next", "next", kit::Tone::primary, kit::sized({400, 104}),
-                                         Key::enter},
-                                        [&selection] { selection.NextButton(); })
-                            .object();
+    selection.nextBtn =
+        kit::textButton(footer, "Next",
+                        {"Next", "next", kit::Tone::primary, kit::sized({400, 104}), Key::enter},
+                        [&selection] { selection.NextButton(); })
+            .object();
     return page.root;
 }
 

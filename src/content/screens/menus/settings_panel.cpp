@@ -54,9 +54,11 @@ Object& addSettings(Object& canvas) {
     Object& sheet = kit::panel(page.stage, "Sheet", kit::sized({lineSize.x + 3 * padding, 744}));
     Object& lines = kit::column(sheet, "Lines", Placement::inset(1.5f * padding));
 
-    settings.Music = kit::toggle(addLine(lines, "Music", "music"), "Music", atRight(kit::toggleSize));
+    settings.Music =
+        kit::toggle(addLine(lines, "Music", "music"), "Music", atRight(kit::toggleSize));
     settings.Music->changed.connect([&settings](bool) { settings.MusicClicked(); });
-    settings.Sound = kit::toggle(addLine(lines, "Sound", "sound"), "Sound", atRight(kit::toggleSize));
+    settings.Sound =
+        kit::toggle(addLine(lines, "Sound", "sound"), "Sound", atRight(kit::toggleSize));
     settings.Sound->changed.connect([&settings](bool) { settings.SoundClicked(); });
     addSensitivity(addLine(lines, "Look sensitivity", "mouse"), settings);
     settings.dropdown = kit::languageDropdown(addLine(lines, "Language", "language"), "Language",

@@ -38,7 +38,8 @@ void drawTriangle(Raster& raster, Vec3 a, Vec3 b, Vec3 c, Color color) {
     for (int y = low.y; y <= high.y; ++y) {
         for (int x = low.x; x <= high.x; ++x) {
             const Vec2 point = Vec2(x, y) + 0.5f;
-            const Vec3 weights = Vec3{area(point, b, c), area(a, point, c), area(a, b, point)} / whole;
+            const Vec3 weights =
+                Vec3{area(point, b, c), area(a, point, c), area(a, b, point)} / whole;
             const float nearness = dot(weights, Vec3{a.z, b.z, c.z});
             const bool inside = std::min({weights.x, weights.y, weights.z}) >= 0;
             if (inside && nearness > raster.at(x, y).nearness) raster.at(x, y) = {color, nearness};
@@ -51,7 +52,8 @@ Pixel averageAt(Raster& raster, int x, int y) {
     float covered = 0;
     for (int i = 0; i < oversampling * oversampling; ++i) {
         const Color color =
-            raster.at(x * oversampling + i % oversampling, y * oversampling + i / oversampling).color;
+            raster.at(x * oversampling + i % oversampling, y * oversampling + i / oversampling)
+                .color;
         sum += Vec3{color.r, color.g, color.b};
         covered += color.a;
     }

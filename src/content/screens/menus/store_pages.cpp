@@ -43,7 +43,8 @@ void addPile(Object& parent, const std::string& art, int count, float size, Colo
     const Vec2 step = size * Vec2{count > 3 ? 0.16f : 0.24f, 0.08f};
     for (int i = count - 1; i >= 0; --i) {
         const auto rank = static_cast<float>((i + 1) / 2);
-        const Vec2 offset = step * Vec2{i % 2 ? -rank : rank, rank - static_cast<float>(count / 2) / 2};
+        const Vec2 offset =
+            step * Vec2{i % 2 ? -rank : rank, rank - static_cast<float>(count / 2) / 2};
         addArt(parent, art, Placement::centredAt(anchor::centre, Vec2{each}, offset)).color =
             tint.shaded(1 - 0.2f * rank);
     }
@@ -63,17 +64,20 @@ Showcase addShowcase(Object& page, Phrase heading, Phrase text, Phrase valueName
     addGlow(display, kit::sized({540, 540}));
 
     Object& facts =
-        kit::group(upper, "Facts", Placement::inset(showcaseWidth + padding, 1.5f * padding, 1.5f * padding, gap));
+        kit::group(upper, "Facts",
+                   Placement::inset(showcaseWidth + padding, 1.5f * padding, 1.5f * padding, gap));
     kit::title(facts, std::move(heading), Placement::topStrip(88));
     kit::label(facts, "Text", std::move(text), Placement::topStrip(150, 112),
                theme::text::paragraph.aligned(anchor::topLeft));
     Object& line = kit::picture(facts, "Value", theme::plate::well,
-                                Placement::bottomStrip(80, buyHeight + gap)).object();
+                                Placement::bottomStrip(80, buyHeight + gap))
+                       .object();
     kit::label(line, "Name", std::move(valueName), Placement::inset(padding, 0, 150, 0),
                theme::text::caption.aligned(anchor::left));
     Label& value = kit::label(line, "Amount", {}, Placement::rightStrip(110, padding),
                               theme::text::number.sized(48).aligned(anchor::right));
-    return {display, facts, kit::row(page, "Shelf", Placement::bottomStrip(shelfHeight, padding)), value};
+    return {display, facts, kit::row(page, "Shelf", Placement::bottomStrip(shelfHeight, padding)),
+            value};
 }
 
 struct Goods {
@@ -86,14 +90,15 @@ struct Goods {
 
 /// Adds the goods' large picture to `pictures`, and their tile's frame to `highlights`.
 Object& addToShowcase(const Showcase& showcase, std::string name, const Goods& goods, float width,
-                      game::ObjectList& pictures, game::ObjectList& highlights, kit::Action choose) {
+                      game::ObjectList& pictures, game::ObjectList& highlights,
+                      kit::Action choose) {
     Object& large = kit::group(showcase.display, "Goods");
     addPile(large, goods.art, goods.pile, 400, goods.tint);
     kit::easeIn(large, &large);
     pictures.emplace_back(large);
 
-    Button& button = kit::tileButton(showcase.shelf, std::move(name), kit::sized({width, shelfHeight}),
-                                     std::move(choose));
+    Button& button = kit::tileButton(showcase.shelf, std::move(name),
+                                     kit::sized({width, shelfHeight}), std::move(choose));
     highlights.emplace_back(addHighlight(button));
     const float pictureWidth = 0.45f * width;
     Object& tile = button.object();
@@ -146,16 +151,17 @@ void fillCoinPage(Object& page, StoreUIController& store, const CoinPacks& packs
 }
 
 void addArmourButton(Object& facts, StoreUIController& store) {
-    const PriceButton buy = priceButton(facts, "BuyArmour", "Buy", Currency::cash,
-                                        Placement::bottomStrip(buyHeight),
-                                        [&store] { store.ArmourPackBuyClicked(); });
+    const PriceButton buy =
+        priceButton(facts, "BuyArmour", "Buy", Currency::cash, Placement::bottomStrip(buyHeight),
+                    [&store] { store.ArmourPackBuyClicked(); });
     Object& button = buy.button.object();
     const auto word = [&](const char* text, Color color) -> Object& {
         return kit::label(button, text, text, {}, theme::text::heading.colored(color)).object();
     };
     store.armourEquipBtnNew = button.require<Picture>();
     store.armourPackSingleCost = buy.price;
-    store.armourEquppedText = {word("Equip", theme::paper), word("Equipped", theme::amber), buy.offer};
+    store.armourEquppedText = {word("Equip", theme::paper), word("Equipped", theme::amber),
+                               buy.offer};
     store.armourEquippedTextures = {theme::plate::secondary, theme::plate::chosenCard,
                                     theme::plate::positive};
 }
@@ -164,14 +170,16 @@ void addArmourButton(Object& facts, StoreUIController& store) {
 
 void fillMediPackPage(Object& page, StoreUIController& store) {
     const Showcase showcase = addShowcase(
-        page, "Medipacks", "Each one restores all of your health in the middle of a fight.", "In this pack");
-    addArrows(showcase.display, "MediPack", [&store] { store.MediPackLeftClicked(); },
-              [&store] { store.MediPackRightClicked(); });
+        page, "Medipacks", "Each one restores all of your health in the middle of a fight.",
+        "In this pack");
+    addArrows(
+        showcase.display, "MediPack", [&store] { store.MediPackLeftClicked(); },
+        [&store] { store.MediPackRightClicked(); });
     store.mediPackSingleValue = showcase.value;
-    store.mediPackSingleCost = priceButton(showcase.facts, "BuyMediPack", "Buy", Currency::cash,
-                                           Placement::bottomStrip(buyHeight),
-                                           [&store] { store.MediPackBuyClicked(); })
-                                   .price;
+    store.mediPackSingleCost =
+        priceButton(showcase.facts, "BuyMediPack", "Buy", Currency::cash,
+                    Placement::bottomStrip(buyHeight), [&store] { store.MediPackBuyClicked(); })
+            .price;
     const std::vector<int>& prices = wallet().mediPackCoinPrice;
     for (int id = 0; id < std::ssize(prices); ++id) {
         const int count = wallet().mediPackItemCount[id];
@@ -184,20 +192,24 @@ void fillMediPackPage(Object& page, StoreUIController& store) {
 
 void fillArmourPage(Object& page, StoreUIController& store) {
     const Showcase showcase = addShowcase(
-        page, "Armour", "Put it on during a level, and it takes the hits for you. It lasts for that level.",
+        page, "Armour",
+        "Put it on during a level, and it takes the hits for you. It lasts for that level.",
         "Protection");
-    addArrows(showcase.display, "Armour", [&store] { store.ArmourPackLeftClicked(); },
-              [&store] { store.ArmourRightClicked(); });
+    addArrows(
+        showcase.display, "Armour", [&store] { store.ArmourPackLeftClicked(); },
+        [&store] { store.ArmourRightClicked(); });
     store.armourSingleValue = showcase.value;
     addArmourButton(showcase.facts, store);
     const std::vector<int>& prices = wallet().armourPackCoinPrice;
     for (int id = 0; id < std::ssize(prices); ++id) {
         const ArmourLook& look = armourLooks.at(id);
-        Object& tile = addToShowcase(showcase, fmt::format("Armour {}", id + 1),
-                                     {"goods/armour", 1, look.cloth, look.name, prices[id]},
-                                     tileWidth(prices.size()), store.armourItemsBig,
-                                     store.armourSelectedItem, [&store, id] { store.ArmourPackClicked(id); });
-        Picture& badge = kit::picture(tile, "Owned", {}, Placement::at(anchor::bottomLeft, {52, 52}, Vec2{gap / 2}));
+        Object& tile =
+            addToShowcase(showcase, fmt::format("Armour {}", id + 1),
+                          {"goods/armour", 1, look.cloth, look.name, prices[id]},
+                          tileWidth(prices.size()), store.armourItemsBig, store.armourSelectedItem,
+                          [&store, id] { store.ArmourPackClicked(id); });
+        Picture& badge = kit::picture(tile, "Owned", {},
+                                      Placement::at(anchor::bottomLeft, {52, 52}, Vec2{gap / 2}));
         kit::icon(badge.object(), "check", Placement::inset(11));
         store.armourEquipBtns.emplace_back(badge);
     }
@@ -205,15 +217,16 @@ void fillArmourPage(Object& page, StoreUIController& store) {
 
 void fillMissilePage(Object& page, StoreUIController& store) {
     fillCoinPage(page, store,
-                 {"Missiles", "Missiles", "Spare rockets for mounted guns, against vehicles and helicopters.",
+                 {"Missiles", "Missiles",
+                  "Spare rockets for mounted guns, against vehicles and helicopters.",
                   "goods/missile", wallet().missilePackCoinPrice, wallet().missilePackItemCount,
                   &StoreUIController::MissilePackClicked});
 }
 
 void fillAirStrikePage(Object& page, StoreUIController& store) {
     fillCoinPage(page, store,
-                 {"AirStrikes", "Air strikes", "Call in a bombing run on the enemy's position.", "goods/jet",
-                  wallet().airStrikePackCoinPrice, wallet().airStrikePackItemCount,
+                 {"AirStrikes", "Air strikes", "Call in a bombing run on the enemy's position.",
+                  "goods/jet", wallet().airStrikePackCoinPrice, wallet().airStrikePackItemCount,
                   &StoreUIController::AirStrikePackClicked});
 }
 
@@ -221,17 +234,21 @@ void fillFreeCoinPage(Object& page, StoreUIController& store) {
     auto& offer = page.add<game::NotEnoughCoinsUI>();
     offer.refStoreUI = store;
     kit::title(page, "Not enough coins?", Placement::topStrip(88, padding, padding));
-    const auto middle = [](Vec2 size, float y) { return Placement::centredAt(anchor::centre, size, {0, y}); };
+    const auto middle = [](Vec2 size, float y) {
+        return Placement::centredAt(anchor::centre, size, {0, y});
+    };
     addGlow(page, middle({420, 420}, 70));
     kit::picture(page, "Coin", kit::currencySprite(Currency::coins), middle({220, 220}, 70));
     kit::label(page, "Text", "Watch a video for a coin. The daily rewards bring many more.",
                middle({1200, 60}, -120));
-    Label& thanks = kit::label(page, "Congrats", tr("+{} coin", game::NotEnoughCoinsUI::coinsPerVideo),
-                               middle({600, 60}, -190), theme::text::heading.colored(theme::green));
+    Label& thanks =
+        kit::label(page, "Congrats", tr("+{} coin", game::NotEnoughCoinsUI::coinsPerVideo),
+                   middle({600, 60}, -190), theme::text::heading.colored(theme::green));
     offer.congratsWindow = thanks.object();
     offer.congratsWindow->setActive(false);
 
-    Object& buttons = kit::row(page, "Buttons", Placement::bottomStrip(theme::controlHeight, padding));
+    Object& buttons =
+        kit::row(page, "Buttons", Placement::bottomStrip(theme::controlHeight, padding));
     kit::textButton(buttons, "WatchVideo", {"Watch video", "video", kit::Tone::positive},
                     [&offer] { offer.WatchVideo(); });
     kit::textButton(buttons, "Ok", {"OK"}, [&offer] { offer.OkBtnClicked(); });
