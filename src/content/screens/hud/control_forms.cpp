@@ -8,6 +8,7 @@
 #include "engine/scene/game_time.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
+#include "game/player/rig_panels.h"
 
 namespace content {
 
@@ -76,6 +77,59 @@ Placement keyHint(int index) {
     constexpr Vec2 pitch{76, -74};
     return Placement::centredAt(anchor::bottomLeft, {68, 68},
                                 first + pitch * Vec2(index % perRow, index / perRow));
+}
+
+Placement leftThumb(Vec2 fromCorner, float size) {
+    return Placement::centredAt(anchor::bottomLeft, Vec2{size}, fromCorner);
+}
+
+Placement rightThumb(Vec2 fromCorner, float size) {
+    return Placement::centredAt(anchor::bottomRight, Vec2{size}, fromCorner * Vec2{-1, 1});
+}
+
+Button& ButtonRow::add(std::string name, const kit::ButtonLook& look) {
+    Button& button = kit::hudButton(parent_, std::move(name), look);
+    placeForKeys(button.object(), keyHint(count_++));
+    return button;
+}
+
+Joystick& addStick(Object& layout, Object& controls) {
+    Object& blocker = kit::group(controls, "JoystickBlocker", leftThumb({240, 240}, 480));
+    blocker.require<Widget>().catchesPointer = true;
+
+    Joystick& stick = kit::joystick(controls, "Joystick", leftThumb({250, 250}, 300));
+    placeForKeys(stick.object(), leftThumb({86, 96}, 76));
+    placeForKeys(stick.knob->object(), kit::sized({}));
+
+    auto& panel = layout.add<game::PlayerSpecificUIControls>();
+    panel.joystick = stick.object();
+    panel.blocker = blocker;
+    return stick;
+}
+
+Object& addAmmunitionPlate(Object& layout) {
+    constexpr Vec2 size{310, 88};
+    Object& plate = kit::picture(layout, "Ammunition", theme::plate::hud,
+                                 Placement::at(anchor::bottom, size, {0, 42}))
+                        .object();
+    placeForKeys(plate, Placement::at(anchor::bottomRight, size, {-theme::padding, theme::padding}),
+                 1);
+    kit::icon(plate, "ammo", Placement::leftStrip(52, 20), theme::amber);
+    return plate;
+}
+
+void bindHoldOrToggle(Control& control, Component& owner, const bool& isOn,
+                      const kit::Action& toggle) {
+    constexpr float longestClick = 0.3f;  // Seconds.
+    const auto pressedAt = std::make_shared<float>();
+    control.pressed.connect(owner, [toggle, pressedAt] {
+        *pressedAt = gameTime().realNow();
+        toggle();
+    });
+    control.released.connect(owner, [&isOn, toggle, pressedAt] {
+        const bool wasHeld = gameTime().realNow() - *pressedAt > longestClick;
+        if (wasHeld && isOn && !input().byTouch()) toggle();
+    });
 }
 
 void bindLingeringButton(Control& control, std::string name, float atLeast) {

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "engine/ui/control.h"
-#include "engine/ui/widget.h"
+#include "content/screens/kit/buttons.h"
 
 namespace content {
 
@@ -16,6 +15,33 @@ void fadeForKeys(engine::Object& layout);
 
 /// The place of hint number `index`, from 0, in two small rows at the bottom left.
 engine::Placement keyHint(int index);
+
+/// Places for fingers: a square whose centre lies `fromCorner` in from a bottom corner.
+engine::Placement leftThumb(engine::Vec2 fromCorner, float size = 116);
+engine::Placement rightThumb(engine::Vec2 fromCorner, float size = 116);
+
+/// Adds the round buttons, whose hints line up in the order that they are added.
+class ButtonRow {
+public:
+    explicit ButtonRow(engine::Object& parent) : parent_(parent) {}
+
+    engine::Button& add(std::string name, const kit::ButtonLook& look);
+
+private:
+    engine::Object& parent_;
+    int count_ = 0;
+};
+
+/// The walking stick, among `controls`. The level can take it away through `layout`.
+engine::Joystick& addStick(engine::Object& layout, engine::Object& controls);
+
+/// A plate with the ammunition icon at its left.
+engine::Object& addAmmunitionPlate(engine::Object& layout);
+
+/// A tap or a click calls `toggle`; a key that is held keeps `isOn` on only until it is let go.
+/// `isOn` belongs to `owner`.
+void bindHoldOrToggle(engine::Control& control, engine::Component& owner, const bool& isOn,
+                      const kit::Action& toggle);
 
 /// As `bindVirtualButton`, but the shortest press holds the button for `atLeast` seconds, so that
 /// it is not lost on a weapon that is busy for a moment.

@@ -5,11 +5,9 @@
 #include "content/screens/kit/buttons.h"
 #include "engine/input/input.h"
 #include "engine/input/virtual_input.h"
-#include "engine/scene/game_time.h"
 #include "engine/ui/virtual_button.h"
 #include "game/player/look_pad.h"
 #include "game/player/playercontroller.h"
-#include "game/player/rig_panels.h"
 #include "game/player/virtual_controls.h"
 #include "game/weapons/auto_fire_ui_handler.h"
 #include "game/weapons/weaponselector.h"
@@ -23,14 +21,6 @@ namespace {
 
 constexpr float pressMemory = 0.35f;  // Seconds: longer than a pistol's shot.
 
-Placement leftThumb(Vec2 fromCorner, float size) {
-    return Placement::centredAt(anchor::bottomLeft, Vec2{size}, fromCorner);
-}
-
-Placement rightThumb(Vec2 fromCorner, float size = 116) {
-    return Placement::centredAt(anchor::bottomRight, Vec2{size}, fromCorner * Vec2{-1, 1});
-}
-
 /// The wheel goes through the weapons both ways.
 class WeaponWheel final : public Component {
 public:
@@ -43,35 +33,10 @@ private:
     }
 };
 
-/// Adds the round buttons, whose hints line up in the order that they are added.
-class ButtonRow {
-public:
-    explicit ButtonRow(Object& parent) : parent_(parent) {}
-
-    Button& add(std::string name, const kit::ButtonLook& look) {
-        Button& button = kit::hudButton(parent_, std::move(name), look);
-        placeForKeys(button.object(), keyHint(count_++));
-        return button;
-    }
-
-private:
-    Object& parent_;
-    int count_ = 0;
-};
-
-Joystick& addStick(Object& layout, Object& controls, playercontroller& body) {
-    Object& blocker = kit::group(controls, "JoystickBlocker", leftThumb({240, 240}, 480));
-    blocker.require<Widget>().catchesPointer = true;
-
-    Joystick& stick = kit::joystick(controls, "Joystick", leftThumb({250, 250}, 300));
-    placeForKeys(stick.object(), leftThumb({86, 96}, 76));
-    placeForKeys(stick.knob->object(), kit::sized({}));
+Joystick& addBodyStick(Object& layout, Object& controls, playercontroller& body) {
+    Joystick& stick = addStick(layout, controls);
     stick.moved.connect(body, [&body](Vec2 tilt) { body.OnMove(tilt.x, tilt.y); });
     stick.moveEnded.connect(body, [&body] { body.OnMoveEnd(); });
-
-    auto& panel = layout.add<PlayerSpecificUIControls>();
-    panel.joystick = stick.object();
-    panel.blocker = blocker;
     return stick;
 }
 
@@ -88,19 +53,10 @@ void bindRun(Button& button, Joystick& stick) {
     });
 }
 
-/// A tap or a click turns aiming on or off; a key that is held aims until it is let go.
 void bindAim(Button& button, weaponselector& inventory) {
-    constexpr float longestClick = 0.3f;  // Seconds.
-    const auto pressedAt = std::make_shared<float>();
     bindVirtualButton(button, control::aim);
-    button.pressed.connect(inventory, [&inventory, pressedAt] {
-        *pressedAt = gameTime().realNow();
-        inventory.ZoomPressed();
-    });
-    button.released.connect(inventory, [&inventory, pressedAt] {
-        const bool wasHeld = gameTime().realNow() - *pressedAt > longestClick;
-        if (wasHeld && inventory.isZoomed && !input().byTouch()) inventory.ZoomPressed();
-    });
+    bindHoldOrToggle(button, inventory, inventory.isZoomed,
+                     [&inventory] { inventory.ZoomPressed(); });
 }
 
 void addMovementButtons(ButtonRow& row, Joystick& stick) {
@@ -158,13 +114,7 @@ void addSwitches(ButtonRow& row, raycastfire& firer) {
 }
 
 Label& addAmmunition(Object& layout) {
-    constexpr Vec2 size{310, 88};
-    Object& plate = kit::picture(layout, "Ammunition", theme::plate::hud,
-                                 Placement::at(anchor::bottom, size, {0, 42}))
-                        .object();
-    placeForKeys(plate, Placement::at(anchor::bottomRight, size, {-theme::padding, theme::padding}),
-                 1);
-    kit::icon(plate, "ammo", Placement::leftStrip(52, 20), theme::amber);
+    Object& plate = addAmmunitionPlate(layout);
     Label& count = kit::label(plate, "AmmoCount", "", Placement::inset(80, 4, theme::gap, 4),
                               theme::text::number.sized(56));
     count.translates = false;
@@ -189,7 +139,7 @@ void fillKitLayout(Object& layout, Object& rigRoot) {
     Object& controls = kit::group(layout, "Controls");
     fadeForKeys(controls);
     ButtonRow row{controls};
-    addMovementButtons(row, addStick(layout, controls, body));
+    addMovementButtons(row, addBodyStick(layout, controls, body));
     addWeaponButtons(row, inventory);
     addSwitches(row, firer);
 }

@@ -88,4 +88,11 @@ Object& addReticle(Object& layout, game::raycastfire& firer) {
     return root;
 }
 
+Object& addPlainCrossHair(Object& layout) {
+    Object& root = kit::group(layout, "CrossHair", kit::sized({}));
+    addStroke(root, "Dot", {7, 7});
+    spread(addTicks(root, 16), 24, theme::paper);
+    return root;
+}
+
 }  // namespace content

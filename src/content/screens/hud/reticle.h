@@ -13,4 +13,7 @@ namespace content {
 /// strikes an enemy. Returns the cross-hair alone, for showing and hiding.
 engine::Object& addReticle(engine::Object& layout, game::raycastfire& firer);
 
+/// A cross-hair that stays as it is.
+engine::Object& addPlainCrossHair(engine::Object& layout);
+
 }  // namespace content
