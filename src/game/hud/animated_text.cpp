@@ -16,13 +16,15 @@ namespace {
 constexpr float rise = 80;        // Units.
 constexpr float lifetime = 0.8f;  // Seconds.
 
-/// The pointer in the units of `area`, moved so that a text of `size` can rise there unclipped.
+/// Just above the pointer, in the units of `area`, moved so that a text of `size` can rise there
+/// unclipped.
 Vec2 startingPoint(const Widget& area, Vec2 size) {
     const Rect bounds = area.rect();
     if (input().pointerCaptured()) return bounds.at({0.5f, 0.6f});
     const Vec2 lowest = bounds.min + size / 2.0f;
     const Vec2 highest = bounds.max - size / 2.0f - Vec2{0, rise};
-    return glm::min(glm::max(area.toLocal(pointerPosition()), lowest), highest);
+    const Vec2 clearOfFinger = area.toLocal(pointerPosition()) + Vec2{0, size.y};
+    return glm::min(glm::max(clearOfFinger, lowest), highest);
 }
 
 }  // namespace

@@ -29,6 +29,18 @@ TEST_F(Hud, EscapePausesOnlyARunningLevelAndEachPressIsOneStep) {
     EXPECT_EQ(gameTime().scale(), 1);
 }
 
+TEST_F(Hud, TheGameStaysStoppedWhenTheStoreClosesOverThePauseScreen) {
+    playLevel();
+    tap("Pause");
+    tap("Store");
+    ASSERT_TRUE(hud().storeUI->active());
+    runSeconds(0.5f);
+    press(Key::escape);
+    EXPECT_FALSE(hud().storeUI->active());
+    EXPECT_TRUE(isShown("PauseScreen"));
+    EXPECT_EQ(gameTime().scale(), 0);
+}
+
 TEST_F(Hud, ADoubleTapUsesOneMedipackAndNoneHealsNothing) {
     wallet().GiveMediPack(2 - wallet().GetMediPackCount());
     playLevel();

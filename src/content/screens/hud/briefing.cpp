@@ -19,7 +19,7 @@ namespace {
 // The panel's own sequence brings each part in from out of sight, to rest on this margin.
 constexpr float margin = 65;
 constexpr float columnWidth = 860;
-constexpr float numberY = 250;  // From the middle of the screen.
+constexpr float numberY = 270;  // From the middle of the screen.
 constexpr float numberHeight = 130;
 constexpr float footY = 120;
 

@@ -4,6 +4,7 @@
 #include "content/screens/hud/parts.h"
 #include "content/screens/hud/pop_ups.h"
 #include "content/screens/hud/screens.h"
+#include "content/screens/menus/item_store.h"
 #include "engine/anim/tweener.h"
 #include "engine/scene/scene.h"
 #include "game/hud/ui_controller.h"
@@ -31,6 +32,12 @@ Object& addFader(Object& parent) {
     return fader;
 }
 
+void addStore(Object& screens, UIController& hud) {
+    game::StoreUIController& store = menus::addLevelStore(screens);
+    store.closed.connect(hud, [&hud] { hud.hideStore(); });
+    hud.storeUI = store.object();
+}
+
 /// From the lowest to the topmost.
 void addScreens(Object& screens, UIController& hud) {
     addIntroOverlay(screens, hud);
@@ -41,6 +48,7 @@ void addScreens(Object& screens, UIController& hud) {
     addLevelComplete(screens, hud);
     addPauseScreen(screens, hud);
     addStorePrompt(screens, hud);
+    addStore(screens, hud);
     addLoadingOverlay(screens, hud);
 }
 
