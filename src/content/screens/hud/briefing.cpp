@@ -65,7 +65,7 @@ public:
 
 void addShade(Object& root) {
     const Color dark = theme::ink.withAlpha(0.9f);
-    const float solid = columnWidth * 0.7f;
+    const float solid = columnWidth * 0.85f;
     kit::picture(root, "Shade", {.color = dark}, Placement::leftStrip(solid));
     kit::picture(root, "Shade", theme::plate::fade(dark, theme::clear),
                  Placement::leftStrip(columnWidth, solid));

@@ -115,7 +115,7 @@ void addConsumables(Object& frame, UIController& hud) {
 
 void addShotBadge(Object& frame, UIController& hud) {
     Object& badge =
-        addBand(frame, "ShotBadge", Placement::centredAt(anchor::centre, {560, 60}, {0, 170}),
+        addBand(frame, "ShotBadge", Placement::centredAt(anchor::centre, {560, 60}, {0, -150}),
                 theme::ink.withAlpha(0.5f));
     kit::easeIn(hidden(badge), &badge);
     hud.shotTextBadge = kit::label(badge, "Text", {}, {}, theme::text::hud.colored(theme::amber));

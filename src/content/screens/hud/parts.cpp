@@ -68,6 +68,9 @@ Object& addRays(Object& parent, const Placement& place, Color color) {
             .object()
             .setLocalEuler({0, 0, 360.0f / rayCount * static_cast<float>(i)});
     }
+    Sprite core = theme::plate::disc(theme::ink.withAlpha(0.92f));
+    core.softness = place.size.x * 0.1f;
+    kit::picture(rays, "Core", core, kit::sized(place.size * 0.5f));
     spin(rays, 12);
     return rays;
 }

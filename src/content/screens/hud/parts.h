@@ -26,7 +26,7 @@ void throb(engine::Object& object, float amount = 0.08f);
 /// Has `object` turn for as long as it shows.
 void spin(engine::Object& object, float degreesPerSecond);
 
-/// A soft light with turning rays, to stand behind a prize.
+/// Turning rays around a dark core, on which a prize stands out.
 engine::Object& addRays(engine::Object& parent, const engine::Placement& place,
                         engine::Color color);
 

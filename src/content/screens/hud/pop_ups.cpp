@@ -196,13 +196,13 @@ RewardpopupUIController& addRewardPopUp(Object& parent) {
     Object& root = hidden(kit::dimmer(parent, "RewardPopUp"));
     kit::easeIn(root);
     auto& popup = root.add<RewardpopupUIController>();
-    addRays(root, kit::sized({900, 900}), theme::amber);
+    addRays(root, kit::sized({1000, 1000}), theme::amber);
     kit::label(root, "Title", "Reward collected",
                Placement::centredAt(anchor::centre, {1200, 100}, {0, 320}),
                theme::text::title.sized(76));
 
     Picture& reward =
-        kit::picture(root, "Reward", iconSprite("gift", theme::amber), kit::sized({300, 300}));
+        kit::picture(root, "Reward", iconSprite("gift", theme::amber), kit::sized({260, 260}));
     addScaleTweener(hidden(reward.object()), Vec3{0}, Vec3{1}, 0.7f).ease = Ease::outBack;
     addRotationTweener(reward.object(), {0, 0, 360}, {}, 0.7f);
     popup.reward = reward;
