@@ -8,6 +8,7 @@
 #include "content/scenes/test_level.h"
 #include "content/screens/hud/pop_ups.h"
 #include "content/screens/kit/toasts.h"
+#include "content/screens/services/promotion.h"
 #include "content/templates/soldiers.h"
 #include "engine/scene/scene_library.h"
 #include "game/core/scene_names.h"
@@ -17,6 +18,7 @@ namespace content {
 using namespace engine;
 
 void defineResources() {
+    defineRateUsResource();
     defineSoldierResources();
     definePopUpResources();
 }

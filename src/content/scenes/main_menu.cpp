@@ -5,7 +5,10 @@
 #include "content/screens/kit/panels.h"
 #include "content/screens/menus/item_store.h"
 #include "content/screens/menus/panels.h"
+#include "content/screens/rewards/daily_panels.h"
+#include "content/screens/services/advertising.h"
 #include "engine/scene/scene.h"
+#include "game/economy/goals/leader_board_controller.h"
 #include "game/menus/loading_game_play.h"
 #include "game/menus/screen_fader.h"
 #include "game/menus/ui_screens_handler.h"
@@ -43,6 +46,9 @@ void buildMainMenu(Scene& scene) {
     screens.addScreen(settings, menus::addSettings(canvas));
     screens.addScreen(exitDialog, menus::addExitDialog(canvas));
     screens.addScreen(gunStore, menus::addGunStore(canvas));
+    screens.addScreen(dailySpin, rewards::addWheelPanel(canvas));
+    screens.addScreen(dailyTasks, rewards::addTaskPanel(canvas));
+    screens.addScreen(dailyBonus, rewards::addCalendarPanel(canvas));
     game::StoreUIController& store = menus::addItemStore(canvas);
     store.loadingGamePlay = canvas.add<game::LoadingGamePlay>();
     screens.addScreen(itemStore, store.object());
@@ -51,6 +57,8 @@ void buildMainMenu(Scene& scene) {
     screens.addScreen(loading, menus::addLoadingPanel(canvas));  // It alone covers the bar.
     screens.screenFader = addFader(canvas);
     addPopUpService(scene);
+    addAdWrapper(scene);
+    scene.create("LeaderBoard").add<game::LeaderBoardController>();
 }
 
 }  // namespace content

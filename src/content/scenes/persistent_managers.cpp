@@ -1,5 +1,8 @@
 #include "content/scenes/persistent_managers.h"
 
+#include "content/rewards/reward_tables.h"
+#include "content/screens/services/advertising.h"
+#include "content/screens/services/promotion.h"
 #include "content/sounds/interface_sounds.h"
 #include "content/sounds/music.h"
 #include "content/sounds/voices.h"
@@ -18,7 +21,13 @@
 #include "game/core/missions/vx_game_data_loader_inspector.h"
 #include "game/core/sound_controller.h"
 #include "game/core/startup/splash_loading_manager.h"
+#include "game/economy/ads/vx_ads_manager.h"
+#include "game/economy/daily/custom_notification_manager.h"
+#include "game/economy/daily/daily_login_manager.h"
+#include "game/economy/goals/daily_task_manager.h"
 #include "game/economy/gun_catalogue.h"
+#include "game/economy/promotion/promotional_splash.h"
+#include "game/economy/promotion/rate_us_controller.h"
 #include "game/economy/store_manager.h"
 #include "game/economy/weapon_manager_store.h"
 #include "game/level/score_manager.h"
@@ -69,6 +78,23 @@ void addConsole() {
     console.backGroundColor = Color{}.shaded(0).withAlpha(0.8f);
 }
 
+void addDailyRewards() {
+    addManager<CustomNotificationManager>("CustomNotificationManager");
+    addManager<AchievementsManager>("AchievementsManager")
+        .setModelFromJson(readAchievements(DataNode::load("rewards/achievements.json")));
+    addManager<DailyLoginManager>("DailyLoginManager");
+    addManager<DailyBonusManager>("DailyBonusManager").rewardItemsList =
+        readCalendar(DataNode::load("rewards/calendar.json"));
+    addManager<DailyTaskManager>("DailyTaskManager")
+        .setModelFromJson(readTaskGroups(DataNode::load("rewards/tasks.json")));
+}
+
+void addServices() {
+    fillAdvertising(addManager<VxAdsManager>("VxAdsManager"));
+    addManager<RateUsController>("RateUsController");
+    fillPromotedGames(addManager<PromotionalSplashScreenController>("PromotionalSplashes"));
+}
+
 /// They wake in this order, so each may use those above it.
 void addManagers() {
     addManager<EventManager>("EventManager");
@@ -79,6 +105,8 @@ void addManagers() {
     addManager<WeaponManagerStore>("WeaponManagerStore").gunModels =
         readGunCatalogue(DataNode::load("guns.json"));
     addManager<VxGameDataLoaderInspector>("VxGameDataLoader").mission = missionTable();
+    addDailyRewards();
+    addServices();
 
     addManager<SplashLoadingManager>("SplashLoadingManager").setLanguage();
     if (input().devKeys) addConsole();

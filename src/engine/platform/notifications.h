@@ -22,7 +22,6 @@ public:
 
     /// Replaces any other with that id.
     void schedule(int id, Notification notification);
-    const std::map<int, Notification>& pending() const { return pending_; }
 
 private:
     void postDue();

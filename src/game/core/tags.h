@@ -20,5 +20,6 @@ inline constexpr char flesh[] = "flesh";
 inline constexpr char weaponManager[] = "WeaponManager";
 inline constexpr char lookObject[] = "LookObject";
 inline constexpr char spawnPoint[] = "SpawnPoint";
+inline constexpr char ads[] = "ads_obj";
 
 }  // namespace game::tag

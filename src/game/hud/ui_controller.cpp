@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "game/core/game_controller.h"
 #include "game/economy/ads/vx_ads_manager.h"
+#include "game/economy/gift_ui_controller.h"
 #include "game/hud/level_description_panel.h"
 #include "game/hud/level_failed_ui.h"
 #include "game/hud/run_time_pop_handler.h"
@@ -144,6 +145,16 @@ void UIController::ShowStorePopUp() {
 void UIController::storePopUpCancel() {
     resumeUnlessPaused();
     storePopUpUI->setActive(false);
+}
+
+void UIController::GiveGift(Gift id) {
+    setTimeScale(0);
+    GiftUI->ShowGift(id);
+}
+
+void UIController::GiveGiftVideo(Gift id) {
+    setTimeScale(0);
+    GiftUI->ShowGiftAfterVideo(id);
 }
 
 void UIController::GiftCB() {

@@ -14,10 +14,12 @@ class Picture;
 namespace game {
 
 class AllGameControllers;
+class GiftUIController;
 class PlayerAnimationHandler;
 class PlayerBloodEffect;
 class PlayerDamageEffect;
 class RunTimePopHandler;
+enum class Gift;
 
 /// The heads-up display of a level. The level controller drives it, and its buttons act on the
 /// wallet and the live rig. Its screens, its readouts and its actions each have a source file.
@@ -39,6 +41,7 @@ public:
     ObjectRef storeUI;
     ObjectRef storePopUpUI;
     engine::Ref<RunTimePopHandler> runtimePopUp;
+    engine::Ref<GiftUIController> GiftUI;
 
     engine::Ref<engine::Picture> playerHealthSlider;
     engine::Ref<engine::Picture> playerArmourSlider;  ///< Shown and hidden through its parent.
@@ -108,6 +111,9 @@ public:
     void OpenInApp();
     void ShowStorePopUp();
     void storePopUpCancel();
+    /// Both pause the level and open the gift popup.
+    void GiveGift(Gift id);
+    void GiveGiftVideo(Gift id);
     /// The gift popup has closed.
     void GiftCB();
     void updateUIAfterGift() { UpdateAllLabels(); }

@@ -3,6 +3,7 @@
 #include "game/core/constants.h"
 #include "game/core/event_manager.h"
 #include "game/core/sound_controller.h"
+#include "game/economy/ads/vx_ads_manager.h"
 #include "game/hud/ui_controller.h"
 #include "game/level/game_scene_controller.h"
 #include "game/level/level_organiser.h"
@@ -134,6 +135,7 @@ Routine GameSceneController::waitToShowUI() {
     uiController->showFailedPopUp();
     co_await seconds(2.5f);
     uiController->ShowLevelFailedUI();
+    requestInterstitial("LevelClear");
 }
 
 void GameSceneController::GameComplete() {
@@ -149,6 +151,7 @@ Routine GameSceneController::winingSequence() {
     uiController->showCompletePopUp();
     co_await seconds(2);
     uiController->ShowLevelCompleteUI();
+    requestInterstitial("LevelClear");
 }
 
 }  // namespace game

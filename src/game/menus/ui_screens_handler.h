@@ -20,12 +20,13 @@ enum class MenuScreenId {
     gunStore = 8,
     dailySpin = 9,
     dailyTasks = 10,
+    dailyBonus = 11,
 };
 
 /// Shows one panel of the menu scene at a time, and knows the way back from each.
 class UIScreensHandler : public engine::Component {
 public:
-    static constexpr std::size_t screenCount = 11;
+    static constexpr std::size_t screenCount = 12;
 
     std::vector<engine::Ref<engine::Object>> allScreens{screenCount};
     MenuScreenId screenId = MenuScreenId::mainMenu;  ///< The one that shows.

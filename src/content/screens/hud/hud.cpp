@@ -42,6 +42,7 @@ void addStore(Object& screens, UIController& hud) {
 void addScreens(Object& screens, UIController& hud) {
     addIntroOverlay(screens, hud);
     addBriefing(screens, hud);
+    addGift(screens, hud);
     hud.fader = addFader(screens);
     addContinueOffer(screens, hud);
     addLevelFailed(screens, hud);

@@ -23,6 +23,8 @@ void addBriefing(engine::Object& parent, game::UIController& hud);
 /// After the layouts and the frame, whose keys it lists.
 void addPauseScreen(engine::Object& parent, game::UIController& hud);
 void addStorePrompt(engine::Object& parent, game::UIController& hud);
+/// The popup, and its button in the frame.
+void addGift(engine::Object& parent, game::UIController& hud);
 void addContinueOffer(engine::Object& parent, game::UIController& hud);
 void addLevelFailed(engine::Object& parent, game::UIController& hud);
 void addLevelComplete(engine::Object& parent, game::UIController& hud);

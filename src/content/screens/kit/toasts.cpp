@@ -15,13 +15,19 @@ namespace {
 constexpr float stay = 4;  ///< Seconds.
 constexpr float fadeOut = 0.3f;
 
+Phrase wordsOf(const std::string& notice) {
+    const std::size_t titleEnd = notice.find('\n');
+    if (titleEnd == std::string::npos) return notice;
+    return tr("{}\n{}", notice.substr(0, titleEnd), notice.substr(titleEnd + 1));
+}
+
 Object& toast(Object& parent, const std::string& text) {
     constexpr float iconSize = 44;
     constexpr float textStart = iconSize + 3 * gap;
     constexpr Vec2 widest{1200, 200};
     Object& plate = panel(parent, "Toast", Placement::at(anchor::bottom, widest, {0, 12 * gap}));
     icon(plate, "info", Placement::leftStrip(iconSize, 2 * gap), theme::amber);
-    const Label& words = label(plate, "Text", text, Placement::inset(textStart, 0, gap, 0),
+    const Label& words = label(plate, "Text", wordsOf(text), Placement::inset(textStart, 0, gap, 0),
                                theme::text::paragraph.aligned(anchor::left));
 
     auto& widget = plate.require<Widget>();

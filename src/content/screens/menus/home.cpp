@@ -2,10 +2,13 @@
 #include "content/screens/kit/ease_in.h"
 #include "content/screens/menus/campaign.h"
 #include "content/screens/menus/panels.h"
+#include "content/screens/rewards/reward_buttons.h"
+#include "content/screens/services/promotion.h"
 #include "content/screens/title_card.h"
 #include "content/sounds/interface_sounds.h"
 #include "engine/audio/audio_source.h"
 #include "game/core/constants.h"
+#include "game/economy/promotion/share.h"
 #include "game/menus/cash_video.h"
 #include "game/menus/main_menu_ui_controller.h"
 
@@ -72,6 +75,7 @@ void addFooter(Object& root, MainMenuUIController& menu) {
         kit::iconButton(footer, "MoreGames", {.icon = "gamepad", .place = square},
                         [&menu] { menu.moreGamesPressed(); });
     }
+    kit::iconButton(footer, "Share", {.icon = "share", .place = square}, game::Share::CallToShare);
     menu.dropdown = kit::languageDropdown(footer, "Language", kit::sized({340, height}));
     menu.dropdown->changed.connect([&menu](int) { menu.FuctionDropdown(*menu.dropdown); });
 }
@@ -91,6 +95,10 @@ Object& addHome(Object& canvas) {
         kit::group(root, "Column", Placement::at(anchor::left, {columnWidth, 780}, {120, -20}));
     addGameTitle(column, Placement::at(anchor::top, gameTitleSize)).setLocalScale(Vec3{0.62f});
     addActions(column, menu);
+    rewards::addRewardButtons(
+        root, Placement::at(anchor::topRight, rewards::rewardButtonsSize, {-padding, -10 * gap}),
+        menu);
+    addPromotionTiles(root, Placement::at(anchor::bottomRight, {480, 88}, {-gap, 10 * gap}));
     addFooter(root, menu);
     return root;
 }

@@ -1,0 +1,113 @@
+#include "game/economy/daily/daily_login_ui_controller.h"
+
+#include "engine/platform/notices.h"
+#include "engine/ui/control.h"
+#include "engine/ui/label.h"
+#include "game/core/event_manager.h"
+#include "game/core/sound_controller.h"
+#include "game/economy/daily/daily_bonus_controller.h"
+#include "game/economy/daily/daily_login_manager.h"
+#include "game/economy/goals/progress_reports.h"
+#include "game/economy/store_manager.h"
+#include "game/menus/ui_screens_handler.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+/// Returns what to tell the player.
+const char* grant(WheelPrize prize, StoreManager& wallet) {
+    switch (prize) {
+        case WheelPrize::cash300:
+            wallet.addCash(300);
+            return "You have got 300 cash";
+        case WheelPrize::shield:
+            wallet.setArmourPurchased(0);
+            return "You have got a shield";
+        case WheelPrize::cash500:
+            wallet.addCash(500);
+            return "You have got 500 cash";
+        case WheelPrize::threeMediKits:
+            wallet.GiveMediPack(3);
+            return "You have got 3 MediKits";
+        case WheelPrize::twoMediKits:
+            wallet.GiveMediPack(2);
+            return "You have got 2 MediKits";
+        case WheelPrize::freeSpin:
+            wallet.addSpins(1);
+            return "You have got free spin";
+        case WheelPrize::fiveCoins:
+            wallet.addCoins(5);
+            return "You have got 5 golds";
+        case WheelPrize::tenCoins:
+            wallet.addCoins(10);
+            return "You have got 10 golds";
+    }
+    return "";
+}
+
+}  // namespace
+
+void DailyLoginUIController::onCreate() {
+    refBonus->stopped.connect(
+        *this, [this](WheelPrize prize, bool isRegular) { spinComplete(prize, isRegular); });
+}
+
+void DailyLoginUIController::onDisable() {
+    EventManager::UIUpdate().raise();
+}
+
+void DailyLoginUIController::ButtonPressed(std::string_view action) {
+    if (action == "Exit") return openPanel(MenuScreenId::mainMenu);
+    if (refBonus->isTurning()) return;
+    if (action == "Play" && playBtn->interactable) spin(true);
+    if (action == "buySpin") checkAndSpin();
+}
+
+void DailyLoginUIController::checkAndSpin() {
+    hub().soundController->PlayButtonClick();
+    if (hub().storeManager->GetTotalCoinsCount() < spinPrice) return;
+    spin(false);
+    hub().storeManager->consumeCoins(spinPrice);
+    hub().eventManager->UpdateStoreUI();
+}
+
+void DailyLoginUIController::spin(bool isRegular) {
+    refBonus->ChoiceRandom(isRegular);
+    playBtn->interactable = false;
+    buyspinBtn->interactable = false;
+}
+
+void DailyLoginUIController::spinComplete(WheelPrize choice, bool val) {
+    if (!hub().storeManager) return;  // The game is closing.
+    if (val) spendSpin();
+    rewardText->setText(grant(choice, *hub().storeManager));
+    showSpins();
+    if (object().active()) return rewardPanel->setActive(true);
+    notices().post(rewardText->text());
+    hub().eventManager->UpdateStoreUI();
+}
+
+void DailyLoginUIController::spendSpin() {
+    if (spinsAvailable > 0) return hub().storeManager->consumeSpin();
+    hub().dailyLoginManager->UpdateNextDay();
+    reportAchievement(AchievementType::freeSpinUsed);
+}
+
+void DailyLoginUIController::showSpins() {
+    spinsAvailable = hub().storeManager->GetTotalSpins();
+    const bool hasFreeSpin = hub().dailyLoginManager->isSpinAvailable;
+    playBtn->interactable = hasFreeSpin || spinsAvailable > 0;
+    buyspinBtn->interactable = true;
+    spinsCountText->setText(fmt::format("X {}", spinsAvailable + (hasFreeSpin ? 1LL : 0)));
+}
+
+void DailyLoginUIController::rewardOK() {
+    rewardPanel->setActive(false);
+    hub().soundController->PlayClaimSound();
+    hub().eventManager->UpdateStoreUI();
+}
+
+}  // namespace game

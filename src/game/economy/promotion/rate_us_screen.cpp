@@ -1,0 +1,72 @@
+#include "game/economy/promotion/rate_us_screen.h"
+
+#include <algorithm>
+
+#include "engine/platform/application.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widget.h"
+#include "engine/ui/widget_tweens.h"
+#include "game/core/constants.h"
+#include "game/core/sound_controller.h"
+#include "game/menus/ui_screens_handler.h"
+
+namespace game {
+
+using namespace engine;
+
+void RateUsScreen::onCreate() {
+    std::ranges::transform(parts(), homes_.begin(), &Widget::anchoredPosition);
+}
+
+void RateUsScreen::onEnable() {
+    textDesc->setActive(false);
+    desc->setText("DID YOU LIKE OUR GAME, RATE US !!!");
+    const Tween first = tweenAnchored(*top, {40, -160}, 0.3f).ease(Ease::linear);
+    const Tween rest = together({tweenAnchored(*hotGames, {0, -54}, 0.8f).ease(Ease::outBounce),
+                                 tweenAnchored(*bottom, {0, 29}, 1.1f).ease(Ease::inOutBounce)});
+    startTween(object(), sequence({first.onComplete([this] { textDesc->setActive(true); }), rest}));
+}
+
+void RateUsScreen::onDisable() {
+    killTweens(object());
+    for (std::size_t i = 0; i < homes_.size(); ++i) {
+        if (Widget* part = parts()[i]) part->setAnchoredPosition(homes_[i]);
+    }
+}
+
+void RateUsScreen::RateUsPressed() {
+    application().openLink(Constants::RATE_US_LINK());
+}
+
+void RateUsScreen::MoreGamesPressed() {
+    application().openLink(Constants::MORE_GAMES_LINK());
+}
+
+void RateUsScreen::Game1Pressed() {
+    application().openLink(Constants::HOT_GAME_LINK1());
+}
+
+void RateUsScreen::Game2Pressed() {
+    application().openLink(Constants::HOT_GAME_LINK2());
+}
+
+void RateUsScreen::Game3Pressed() {
+    application().openLink(Constants::HOT_GAME_LINK3());
+}
+
+void RateUsScreen::NoPressed() {
+    hub().soundController->PlayButtonClick();
+    destroy(object(), 0.13f);
+}
+
+void RateUsScreen::ExitClicked(std::string_view action) {
+    hub().soundController->PlayButtonClick();
+    if (action == "Cancel") openPanel(MenuScreenId::mainMenu);
+    if (action == "MoreGames") MoreGamesPressed();
+    if (action == "RateUs") RateUsPressed();
+    if (action == "Game1") Game1Pressed();
+    if (action == "Game2") Game2Pressed();
+    if (action == "Game3") Game3Pressed();
+}
+
+}  // namespace game
