@@ -9,6 +9,7 @@
 #include "content/screens/hud/pop_ups.h"
 #include "content/screens/kit/toasts.h"
 #include "content/screens/services/promotion.h"
+#include "content/templates/machines/enemy_machines.h"
 #include "content/templates/soldiers.h"
 #include "engine/scene/scene_library.h"
 #include "game/core/scene_names.h"
@@ -20,6 +21,7 @@ using namespace engine;
 void defineResources() {
     defineRateUsResource();
     defineSoldierResources();
+    defineVehicleResources();
     definePopUpResources();
 }
 

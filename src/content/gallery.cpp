@@ -1,5 +1,6 @@
 #include "content/gallery.h"
 
+#include "content/models/machines/machine_models.h"
 #include "content/models/people/person.h"
 #include "content/models/scenery/exhibits.h"
 #include "content/models/weapons/weapon_sheets.h"
@@ -12,6 +13,7 @@ std::vector<GallerySheet> gallerySheets() {
     sheets.push_back(peopleClipsSheet());
     sheets.push_back(scenery::exhibits());
     for (GallerySheet& sheet : weapons::sheets()) sheets.push_back(std::move(sheet));
+    sheets.push_back(machines::machinesSheet());
     return sheets;
 }
 

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include "content/levels/emplacements.h"
+#include "content/levels/rides.h"
 #include "content/levels/roster.h"
 #include "content/places/place.h"
+#include "content/templates/machines/air_strike.h"
 #include "content/templates/rigs/rigs.h"
 #include "engine/platform/data_folder.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
+#include "game/weapons/air_strike_controller.h"
 
 namespace content {
 
@@ -36,7 +40,8 @@ PlayerLevelMeta readPlayer(const DataNode& location, const LevelSite& site, int 
         pose.position.y += rigHeight(rig);
         player.startPositions.emplace_back(site.addMarker("Start", pose));
     }
-    if (location.has("path")) player.path.emplace_back(site.addPath(location["path"]));
+    if (location.has("path") && !rigRides(rig))
+        player.path.emplace_back(site.addPath(location["path"]));
     return player;
 }
 
@@ -46,7 +51,8 @@ void readLocation(const DataNode& entry, const LevelSite& site, const Roster& ro
         if (!entry.has(field)) continue;
         entry[field].fail("no kill counts towards this target: list them under \"vehicles\"");
     }
-    entry.allowOnly({"name", "start", "path", "soldiers", "vehicles", "objects", "objectives"});
+    entry.allowOnly({"name", "start", "path", "soldiers", "vehicles", "objects", "objectives",
+                     "circuit", "emplacements", "spotter"});
 
     std::vector<SingleLocationWaveMeta>& locations = level.locationWavesMeta.locationsMeta;
     SingleLocationWaveMeta& location = locations.emplace_back();
@@ -64,6 +70,12 @@ void readLocation(const DataNode& entry, const LevelSite& site, const Roster& ro
 
     if (locations.size() == 1 && !entry.has("start"))
         entry["start"].fail("the level needs a start");
+    readEmplacements(entry, site, roster, level);
+    if (rigRides(level.controllerId)) {
+        readRide(entry, site, level);
+    } else if (entry.has("circuit")) {
+        entry["circuit"].fail("this rig does not ride");
+    }
     if (location.totalCount != locations.front().totalCount) {
         entry.fail(fmt::format("has {} enemies, but the HUD shows the first location's total, {}",
                                location.totalCount, locations.front().totalCount));
@@ -120,6 +132,7 @@ LevelOrganiser& buildLevel(Object& parent, const DataNode& file) {
     if (file.has("missiles")) {
         level.initialMissilesCount[level.controllerId] = file["missiles"].integerIn(0, 999);
     }
+    level.airStrikeController = addAirStrike(holder);
     level.gun = readGuns(file["guns"]);
     addOwnScenery(file["scenery"], site, level);
     readObjects(file["objects"], 1, site, level);

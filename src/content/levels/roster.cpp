@@ -97,6 +97,18 @@ EnemyMeta Roster::readSpawnPoint(const DataNode& entry, Force force) const {
     return meta;
 }
 
+EnemyMeta Roster::readGunner(const DataNode& entry) const {
+    entry.allowOnly({"at", "turn", "faces", "health", "damage", "attackTime", "delayTime"});
+    const DataNode unit = units_["emplacement"];
+    const auto value = [&](std::string_view field, float lowest, float highest) {
+        return (entry.has(field) ? entry : unit)[field].numberIn(lowest, highest);
+    };
+    return {.attackTime = value("attackTime", 0.1f, 60),
+            .health = roundToInt(value("health", 10, 1e5f) * healthFactor_),
+            .damage = value("damage", 0.1f, 100) * damageFactor_,
+            .delayTime = value("delayTime", 0, 120)};
+}
+
 void Roster::readRoute(const DataNode& entry, EnemyMeta& meta) const {
     meta.path = site_.addPath(entry["path"], {meta.enemyTransform->localPosition()});
     const int last = meta.path->waypointCount() - 1;

@@ -16,6 +16,8 @@ public:
 
     /// From a location's list of waves, which may be absent.
     game::EnemyLevelMeta readWaves(const engine::DataNode& waves, Force force) const;
+    /// An emplacement's values: those of the unit "emplacement", unless `entry` sets them.
+    game::EnemyMeta readGunner(const engine::DataNode& entry) const;
 
 private:
     game::EnemyMeta readSpawnPoint(const engine::DataNode& entry, Force force) const;

@@ -22,8 +22,6 @@ using namespace game;
 
 namespace {
 
-constexpr char bulletTag[] = "Bullet";
-
 struct Flight {
     Layer layer;
     float radius;  ///< Metres.
@@ -35,7 +33,7 @@ struct Flight {
 
 Damage_Tps& addFlight(Object& root, const Flight& flight) {
     root.setActive(false);
-    root.tag = bulletTag;
+    root.tag = tag::bullet;
     root.setLayer(flight.layer);
     root.add<SphereCollider>(flight.radius);
     auto& body = root.add<Rigidbody>(10);  // Heavy, so that a blast does not throw it off course.

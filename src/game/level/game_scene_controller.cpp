@@ -12,6 +12,7 @@
 #include "game/core/sound_controller.h"
 #include "game/core/tags.h"
 #include "game/economy/store_manager.h"
+#include "game/enemies/destruction_vehicle.h"
 #include "game/enemies/enemy_soldier.h"
 #include "game/hud/tutorial_ui_controller.h"
 #include "game/hud/ui_controller.h"
@@ -162,6 +163,8 @@ void GameSceneController::startGame() {
     showCrossHair(true);
 
     for (EnemySoldier* soldier : scene().findAll<EnemySoldier>()) soldier->StartWalking();
+    for (DestructionVehicle* vehicle : scene().findAll<DestructionVehicle>())
+        vehicle->StartMoving();
     hub().eventManager->GameStarted();
     if (playerCopterSource) playerCopterSource->play();
 }

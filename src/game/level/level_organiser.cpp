@@ -7,9 +7,12 @@
 #include "game/core/game_controller.h"
 #include "game/core/sound_controller.h"
 #include "game/core/tags.h"
+#include "game/enemies/destruction_vehicle.h"
 #include "game/enemies/enemy_soldier.h"
 #include "game/level/game_scene_controller.h"
 #include "game/player/all_game_controllers.h"
+#include "game/player/player_movement_animation_controller.h"
+#include "game/weapons/weapon_controller.h"
 
 namespace game {
 
@@ -73,6 +76,17 @@ void spawnAtRandomPoints(EnemyLevelMeta& kind, std::vector<EnemyMeta> points, in
     }
 }
 
+/// Up to 11 draws for a spawn point that no later tank wave has used, which is then marked.
+int drawUnusedSlot(std::vector<bool>& used) {
+    int slot = 0;
+    for (int draws = 0; draws < 11; ++draws) {
+        slot = chance().range(0, static_cast<int>(used.size()));
+        if (!used.at(slot)) break;
+    }
+    used[slot] = true;
+    return slot;
+}
+
 }  // namespace
 
 void LevelOrganiser::onCreate() {
@@ -112,6 +126,12 @@ void LevelOrganiser::ManageAndGenerateWaves() {
     if (isWaveDue(location.soldierEnemiesMeta, kills[SingleLocationTask::soldiers])) {
         start(generateSoldierEnemiesWithNewWaves(&location.soldierEnemiesMeta));
     }
+    if (isWaveDue(location.tankParams, kills[SingleLocationTask::tanks])) {
+        start(generateTanksNew(&location.tankParams));
+    }
+    if (isWaveDue(location.HeliParams, kills[SingleLocationTask::helicopters])) {
+        start(generateHeliWithNewWaves(&location.HeliParams));
+    }
 }
 
 Routine LevelOrganiser::generateSoldierEnemiesWithNewWaves(EnemyLevelMeta* kind) {
@@ -126,6 +146,33 @@ Routine LevelOrganiser::generateSoldierEnemiesWithNewWaves(EnemyLevelMeta* kind)
                         });
 }
 
+Routine LevelOrganiser::generateTanksNew(EnemyLevelMeta* kind) {
+    const WaveInProgress wave(*kind);
+    auto points = workingCopyOf(kind->wavesMeta);
+    co_await seconds(0.1f);
+
+    for (int spawned = 0; spawned < wave.size(); ++spawned) {
+        const int index = wave.isFirst() ? chance().range(0, static_cast<int>(points.size()))
+                                         : drawUnusedSlot(kind->positionFillIndex);
+        const EnemyMeta& point = points.at(index);
+        spawnEnemy(point).require<DestructionVehicle>().setInitials(point, index);
+        ++kind->generatedCount;
+        if (wave.isFirst()) points.erase(points.begin() + index);
+        co_await seconds(0.3f);
+    }
+}
+
+Routine LevelOrganiser::generateHeliWithNewWaves(EnemyLevelMeta* kind) {
+    const WaveInProgress wave(*kind);
+    auto points = workingCopyOf(kind->perWaveMeta.at(kind->currentWave).wavesMeta);
+    co_await seconds(0.05f);
+
+    spawnAtRandomPoints(
+        *kind, std::move(points), wave.size(), [](const EnemyMeta& point, int index) {
+            spawnEnemy(point, "Helicopter").require<DestructionVehicle>().setInitials(point, index);
+        });
+}
+
 void LevelOrganiser::UpdateCurrentLocation() {
     ++locationWavesMeta.currentLocationId;
     currentLocationMeta = locationWavesMeta.getCurrentLocationMeta();
@@ -138,6 +185,10 @@ void LevelOrganiser::SetPlayerPosition() {
                         : nullptr;
     if (!start) throw Error("{} has no start position", object().path());
     allController->setControllerPosition(*start, controllerId);
+    const Object& rig = allController->getCurrentController().object();
+    if (auto* rail = rig.get<PlayerMovementAnimationController>()) {
+        rail->setPath(currentLocationMeta->playerLevelMeta.GetPathOnIndex(0));
+    }
 }
 
 void LevelOrganiser::setRandomPlayerPosition(Object& t) {

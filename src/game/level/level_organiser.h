@@ -46,6 +46,8 @@ public:
 
 private:
     engine::Routine generateSoldierEnemiesWithNewWaves(EnemyLevelMeta* kind);
+    engine::Routine generateTanksNew(EnemyLevelMeta* kind);
+    engine::Routine generateHeliWithNewWaves(EnemyLevelMeta* kind);
 
     std::vector<std::string> levelFailedStrings;
     engine::Ref<AllGameControllers> allController;

@@ -58,7 +58,7 @@ void Damage_Tps::onCollisionEnter(const Collision& collision) {
 void Damage_Tps::showHit(const Collision& collision) const {
     Object& struck = collision.collider.object();
     if ((struck.get<PartDetector>() || isTarget(struck, enemyTarget)) &&
-        struck.tag != tag::player) {
+        struck.tag != tag::player && struck.tag != tag::metal) {
         return showPooledEffect(poolName::enemyHitEffect, struck, collision.point,
                                 collision.normal);
     }

@@ -100,7 +100,9 @@ void raycastfire::firebullet() {
 }
 
 void raycastfire::showImpact(const RayHit& hit) {
-    Object& owner = hit.object();
+    // An enemy's armour shows as what it is made of.
+    Object& owner =
+        hit.collider->object().tag == tag::metal ? hit.collider->object() : hit.object();
     if (owner.tag == tag::flesh) owner.sendUpwards("hitvector", hit.point);
     for (const auto& [surface, effect] : impactRules) {
         if (owner.tag != surface) continue;

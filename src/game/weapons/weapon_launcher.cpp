@@ -57,6 +57,7 @@ void WeaponLauncher::Shoot(float damage) {
     if (!SoundGun.empty() && audio_ && Constants::isSoundOn()) {
         audio_->playOneShot(cosmeticChance().pick(SoundGun));
     }
+    fired();
 }
 
 void WeaponLauncher::launchProjectile(Quat launchRotation, float damage) {
@@ -175,8 +176,8 @@ void WeaponLauncher::DrawTargetLockon(Immediate& gui, const Object& aimtarget, b
     }
     if (!locked) return;
     const int metres = static_cast<int>(distance(aimtarget.position(), position()));
-    gui.verbatim({centre.x + 40, centre.y, 200, 30}, fmt::format("{} {}m.", aimtarget.name, metres),
-                 markerText);
+    gui.label({centre.x + 40, centre.y, 200, 30}, tr("{} {}m.", aimtarget.name, metres),
+              markerText);
 }
 
 bool GameManager1::isSoundMute() {

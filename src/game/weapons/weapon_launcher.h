@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_source.h"
+#include "engine/scene/signal.h"
 #include "engine/scene/template.h"
 #include "engine/ui/immediate.h"
 #include "game/weapons/weapon_base.h"
@@ -45,6 +46,8 @@ public:
     engine::Ref<engine::Object> aim;   ///< The crosshair's widget; null is the screen's middle.
     bool canaim = false;               ///< Projectiles go to what lies under the crosshair.
     bool isDestructionWeapon = false;  ///< An enemy's: projectiles go for the player.
+
+    engine::Signal<> fired;  ///< After each volley.
 
     /// One volley, if it is loaded and ready. `damage` above 0 replaces that of a `Damage_Tps`.
     void Shoot(float damage);

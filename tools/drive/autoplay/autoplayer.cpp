@@ -144,6 +144,8 @@ void Autoplayer::engage(const Sighting& sighting) {
 
     const float tolerance = toDegrees(std::atan(sighting.target->radius / away)) + 0.3f;
     if (angleBetween(view_, line) < tolerance) hands_.hold(Key::mouseLeft);
+    if (tactics_.wantsMissile && angleBetween(view_, line) < tolerance)
+        hands_.press(Key::mouseRight);
     if (tactics_.walks) legs_.dodge(body_, view_);
 }
 

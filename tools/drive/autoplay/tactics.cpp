@@ -3,8 +3,10 @@
 #include "engine/scene/object.h"
 #include "game/core/game_controller.h"
 #include "game/player/all_game_controllers.h"
+#include "game/player/mouse_looking.h"
 #include "game/weapons/fps_common_weapon_specs.h"
 #include "game/weapons/weapon_controller.h"
+#include "game/weapons/weapon_launcher.h"
 #include "game/weapons/weaponselector.h"
 
 namespace drive {
@@ -25,11 +27,21 @@ Tactics kitTactics(const weaponselector& inventory) {
     return tactics;
 }
 
+Tactics mountedTactics(const WeaponController& weapons) {
+    const Ref<Object>& slot = weapons.WeaponLists.front();
+    const WeaponLauncher* tube = slot ? slot->get<WeaponLauncher>() : nullptr;
+    return {.range = 90,
+            .wantsMissile =
+                tube && tube->lockedTarget() && tube->Ammo > 0 && weapons.initialMissileCount > 0};
+}
+
 }  // namespace
 
 Tactics currentTactics() {
     const Object& rig = hub().refAllController->getCurrentController().object();
     if (const auto* inventory = rig.get<weaponselector>()) return kitTactics(*inventory);
+    if (rig.getInChildren<MouseLookingMachine>())
+        return mountedTactics(rig.require<WeaponController>());
     return {};
 }
 

@@ -11,6 +11,7 @@ struct Tactics {
     bool wantsReload = false;  ///< Worth doing in a lull.
     bool wantsSights = false;  ///< When a target is in range, and not yet aimed down the sights.
     bool isAiming = false;
+    bool wantsMissile = false;  ///< One of the rig's own is loaded, and locked on.
 };
 
 Tactics currentTactics();

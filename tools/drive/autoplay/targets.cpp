@@ -3,6 +3,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "game/core/layers.h"
+#include "game/enemies/armed_machine.h"
 #include "game/enemies/enemy_soldier.h"
 
 namespace drive {
@@ -21,6 +22,17 @@ void addSoldiers(std::vector<Target>& targets) {
     }
 }
 
+void addMachines(std::vector<Target>& targets) {
+    for (ArmedMachine* machine : scene().findAll<ArmedMachine>()) {
+        if (machine->isDead) continue;
+        Target target{&machine->object(), {}, 1};
+        for (const Collider* armour : machine->object().getAllInChildren<Collider>()) {
+            target.spots.push_back(armour->position());
+        }
+        targets.push_back(std::move(target));
+    }
+}
+
 }  // namespace
 
 std::optional<Vec3> Target::visibleSpot(Vec3 eye) const {
@@ -34,6 +46,7 @@ std::optional<Vec3> Target::visibleSpot(Vec3 eye) const {
 std::vector<Target> livingTargets() {
     std::vector<Target> targets;
     addSoldiers(targets);
+    addMachines(targets);
     return targets;
 }
 

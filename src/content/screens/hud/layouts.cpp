@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/screens/hud/kit_layout.h"
+#include "content/screens/hud/mounted_layout.h"
 #include "content/screens/hud/parts.h"
 #include "content/screens/hud/screens.h"
 #include "game/hud/ui_controller.h"
@@ -29,6 +30,10 @@ void fillKit(Object& layout, Object& rig, UIController&) {
 /// By rig id.
 constexpr std::array rigLayouts{
     RigLayout{"KitControls", fillKit},
+    RigLayout{"HeavyGunControls", fillMountedLayout},
+    RigLayout{"MissilePostControls", fillMountedLayout},
+    RigLayout{"GunTruckControls", fillMountedLayout},
+    RigLayout{"DoorGunControls", fillMountedLayout},
 };
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "content/models/machines/mounted_weapons.h"
 #include "content/templates/rigs/kit_rig.h"
+#include "content/templates/rigs/mounted_rigs.h"
 #include "engine/scene/scene.h"
 #include "game/core/layers.h"
 #include "game/core/tags.h"
@@ -28,6 +30,10 @@ struct RigKind {
 /// By rig id.
 constexpr std::array rigKinds{
     RigKind{"playerController", 0.05f, buildKitRig},
+    RigKind{"HeavyGun", machines::nestPivotHeight, buildHeavyGunRig},
+    RigKind{"MissilePost", machines::nestPivotHeight, buildMissilePostRig},
+    RigKind{"GunTruck", machines::truckPivotHeight, buildTruckRig},
+    RigKind{"DoorGun", 0, buildHelicopterRig},
 };
 
 }  // namespace
