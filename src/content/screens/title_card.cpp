@@ -25,6 +25,13 @@ Sprite duskSprite() {
     return {.texture = makeTexture(Image::fromSvg(drawing, pixels.x, pixels.y))};
 }
 
+/// Keeps the picture, which is many megabytes, only while it is shown.
+class DuskWhileShown final : public Component {
+public:
+    void onEnable() override { object().require<Picture>().sprite = duskSprite(); }
+    void onDisable() override { object().require<Picture>().sprite = {}; }
+};
+
 void addMotto(Object& title) {
     constexpr float height = 44;
     constexpr Vec2 ruleSize{250, 3};
@@ -61,7 +68,9 @@ Object& addGameTitle(Object& parent, const Placement& place) {
 Object& buildTitleCard(Object& root) {
     kit::canvas(root);
     kit::picture(root, "Night", {.color = theme::ink});
-    kit::picture(root, "Dusk", duskSprite(), Placement::at(anchor::bottom, duskSize));
+    kit::picture(root, "Dusk", {}, Placement::at(anchor::bottom, duskSize))
+        .object()
+        .add<DuskWhileShown>();
     addGameTitle(root, Placement::centredAt(anchor::centre, gameTitleSize, {0, 200}));
     return root;
 }

@@ -33,9 +33,17 @@ void setPushing(btCollisionObject& solo, bool pushing) {
     solo.forceActivationState(pushing ? ACTIVE_TAG : ISLAND_SLEEPING);
 }
 
+/// Contacts beyond these come from the heap. Bullet's own pools take four megabytes.
+btDefaultCollisionConstructionInfo modestPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    return info;
+}
+
 }  // namespace
 
-PhysicsWorld::PhysicsWorld() {
+PhysicsWorld::PhysicsWorld() : configuration_(modestPools()) {
     gCalculateCombinedRestitutionCallback = livelierBounce;
     broadPhase_.getOverlappingPairCache()->setOverlapFilterCallback(&rules_);
     dynamics_.setForceUpdateAllAabbs(false);

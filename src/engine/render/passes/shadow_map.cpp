@@ -93,7 +93,10 @@ void ShadowMap::redraw(Scenery& scenery, Rect texels, gpu::Device& device) {
     const Pose window{{texels.centre() / side * 2.0f - 1.0f, 0}, {}, {texels.size() / side, 1}};
     const Frustum frustum{toInverseMatrix(window) * projection_};
     for (SceneryChunk& chunk : scenery.chunks()) {
-        if (frustum.touches(chunk.bounds())) device.draw(chunk.casters(frustum));
+        if (!frustum.touches(chunk.bounds())) continue;
+        device.draw(chunk.casters(frustum));
+        // A software driver would queue up the whole place, and keep the memory of that queue.
+        if (device.isSoftware()) glFinish();
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
