@@ -1,4 +1,4 @@
-#include "content/models/weapons/weapon_models.h"
+
 #include "content/screens/menus/gun_turntable.h"
 #include "content/screens/menus/page.h"
 #include "content/screens/menus/panels.h"
@@ -31,7 +31,7 @@ std::string asCount(const UpgradeItem& item, int level) {
     return fmt::format("{:.0f}", item.GetItemValuesById(level));
 }
 std::string asSeconds(const UpgradeItem& item, int level) {
-    return fmt::format("{:.1f}″", item.GetItemValuesById(level));
+    return fmt::format("{:.1f}", item.GetItemValuesById(level));
 }
 std::string asMagnification(const UpgradeItem& item, int level) {
     return fmt::format("{:.1f}×", unaimedView / item.GetItemValuesById(level));
@@ -52,7 +52,7 @@ struct Stat {
 constexpr Stat stats[] = {
     {"ClipSize", "Magazine", "ammo", asCount},
     {"Damage", "Damage", "explosion", asCount},
-    {"ReloadTime", "Reload time", "reload", asSeconds},
+    {"ReloadTime", "Reload (seconds)", "reload", asSeconds},
     {"Zoom", "Zoom", "zoom", asMagnification},
     {"FireRate", "Fire rate", "bolt", asPercentage},
     {"TotalBullets", "Spare ammo", "crate", asCount},
@@ -87,7 +87,8 @@ void addStatRow(Object& rows, WeaponsUIController& store, const Stat& stat) {
     addBars(middle, row);
 
     const Placement end = Placement::at(anchor::right, upgradeSize);
-    const PriceButton upgrade =
+    row.lockMark = kit::icon(kit::group(line, "Lock", end), "lock", kit::sized({36, 36}), theme::steel).object();
+const PriceButton upgrade =
         priceButton(line, fmt::format("Upgrade{}", stat.name), {}, kit::Currency::cash, end,
                     [&row] { row.upgradeBtnPressed(); });
     row.upgradeBtn = upgrade.button.object();
@@ -122,8 +123,7 @@ void addRackTile(Object& rack, WeaponsUIController& store, const game::GunModel&
     Object& tile = button.object();
     store.selectedItem.emplace_back(addHighlight(button));
 
-    const Shape& shape = weapons::bareWeapon(static_cast<weapons::Model>(gun.id)).shape;
-    const Image picture = sideView(shape, pictureSize * std::max(Canvas::scale(), 1.0f));
+    const Image picture = sideView(displayShape(gun.id), pictureSize * std::max(Canvas::scale(), 1.0f));
     kit::picture(tile, "Picture", {.texture = makeTexture(picture)},
                  Placement::at(anchor::top, pictureSize, {0, -10}));
     kit::label(tile, "Name", gun.name, Placement::bottomStrip(32, 4, gap),

@@ -43,7 +43,7 @@ private:
 };
 
 MeshPtr showpiece(int gunId) {
-    const Shape& shape = weapons::bareWeapon(static_cast<weapons::Model>(gunId)).shape;
+    const Shape shape = displayShape(gunId);
     const Bounds bounds = shape.bounds();
     const float scale = std::min(shownLength / bounds.size().z, shownHeight / bounds.size().y);
     return shape.moved(-bounds.centre()).scaled(scale).mesh();
@@ -62,11 +62,18 @@ Camera& addCamera(Object& studio) {
 
 }  // namespace
 
+Shape displayShape(int gunId) {
+const auto model = static_cast<weapons::Model>(gunId);
+const Shape& shape = weapons::bareWeapon(model).shape;
+return model == weapons::Model::bow ? shape.turned(-90, 0, 0) : shape;
+}
+
 game::ObjectList addGunTurntable(Object& view, int gunCount) {
     Object& studio = scene().create("GunStudio", studioPosition);
     view.add<CameraView>().camera = addCamera(studio);
     auto& lamp = studio.addChild("Lamp", {0.6f, 0.9f, -1.4f}).add<PointLight>();
     lamp.color = theme::paper;
+lamp.intensity = 0.6f;
 
     game::ObjectList guns;
     for (int id = 0; id < gunCount; ++id) {

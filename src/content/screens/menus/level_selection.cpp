@@ -25,11 +25,14 @@ constexpr int tileColumns = 5;
 constexpr float tileGap = 12;
 constexpr Vec2 tileSize{165, (thumbnailSize.y - tileGap) / 2};
 
-/// Marks the levels that are won, and the one to play next.
+/// Marks the levels that are won and the one to play next, and numbers those that are locked.
 void addStanding(Object& tile, Label& number, LevelId id) {
     const auto corner = Placement::at(anchor::topRight, {30, 30}, {-10, -10});
     if (id < game::frontier()) kit::icon(tile, "check", corner, theme::green);
-    if (id == game::frontier()) {
+    if (game::isLocked(id)) {
+kit::label(tile, "LockedNumber", std::to_string(id.level), Placement::at(anchor::topRight, {48, 40}, {-gap, -6}), theme::text::caption);
+}
+if (id == game::frontier()) {
         kit::icon(tile, "flag", corner, theme::amber);
         number.style.color = theme::amber;
     }
@@ -64,7 +67,7 @@ void addMissionRow(Object& rows, LevelSelectionUI& selection, int mission) {
     Object& picture =
         addMissionPicture(row, mission, Placement::at(anchor::left, thumbnailSize, {gap, 0}));
     if (game::isLocked({mission, 1}))
-        picture.child("Art").require<Picture>().color = theme::muted.shaded(0.7f);
+        picture.child("Art").require<Picture>().color = theme::muted;
     Object& caption = addCaptionStrip(picture, 84);
     kit::label(caption, "Number", tr("Mission {}", mission), Placement::topStrip(34),
                theme::text::caption.sized(26).colored(theme::amber).aligned(anchor::left));

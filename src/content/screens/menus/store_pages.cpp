@@ -56,6 +56,7 @@ struct Showcase {
     Object& facts;
     Object& shelf;
     Label& value;
+float nameSize = 52;  ///< Of the goods' names on the shelf.
 };
 
 Showcase addShowcase(Object& page, Phrase heading, Phrase text, Phrase valueName) {
@@ -106,7 +107,7 @@ Object& addToShowcase(const Showcase& showcase, std::string name, const Goods& g
             goods.pile, 130, goods.tint);
     Object& words = kit::group(tile, "Words", Placement::inset(pictureWidth, gap, gap, gap));
     kit::label(words, "Name", goods.name, Placement::topStrip(88),
-               theme::text::heading.sized(goods.pile == 1 && width < 400 ? 30 : 52).wrapped());
+               theme::text::heading.sized(showcase.nameSize).wrapped());
     addAmount(words, "Price", kit::currencySprite(Currency::cash), Placement::bottomStrip(56),
               theme::text::number.sized(34))
         .setNumber(goods.price);
@@ -191,12 +192,11 @@ void fillMediPackPage(Object& page, StoreUIController& store) {
 }
 
 void fillArmourPage(Object& page, StoreUIController& store) {
-    const Showcase showcase = addShowcase(
-        page, "Armour",
+    Showcase showcase = addShowcase(page, "Armour",
         "Put it on during a level, and it takes the hits for you. It lasts for that level.",
         "Protection");
-    addArrows(
-        showcase.display, "Armour", [&store] { store.ArmourPackLeftClicked(); },
+    showcase.nameSize = 30;
+addArrows(showcase.display, "Armour", [&store] { store.ArmourPackLeftClicked(); },
         [&store] { store.ArmourRightClicked(); });
     store.armourSingleValue = showcase.value;
     addArmourButton(showcase.facts, store);
