@@ -34,16 +34,19 @@ bool quits(const Object* control) {
     return control && control->name == "Yes" && control->getInParents<game::ExitUIController>();
 }
 
+bool inMenus() {
+return scene().find<game::UIScreensHandler>() != nullptr;
+}
+
 bool leadsBack(const VisibleControl& control) {
-    constexpr std::string_view names[] = {"Back", "Close", "Cancel", "OK", "Ok", "Skip", "Collect"};
+if (control.name == "Start") return !inMenus();  // A briefing must be passed to reach the pause.
+    constexpr std::string_view names[] = {"Back", "Close", "Cancel", "OK", "Ok", "Skip", "Collect", "SkipIntro", "Menu"};
     return std::ranges::count(names, control.name) > 0;
 }
 
-/// Also true outside the menus.
 bool isHome() {
-    const auto* screens = scene().find<game::UIScreensHandler>();
-    if (!screens) return true;
-    return screens->screenId == game::MenuScreenId::mainMenu &&
+const auto* screens = scene().find<game::UIScreensHandler>();
+return screens && screens->screenId == game::MenuScreenId::mainMenu &&
            std::ranges::count(reachableControls(), "Play", &VisibleControl::name) > 0;
 }
 
@@ -86,7 +89,7 @@ public:
             const std::vector<VisibleControl> controls = reachableControls();
             const auto back = std::ranges::find_if(controls, leadsBack);
             back != controls.end() ? tap(back->area.centre()) : pressBack();
-            driver_.runSeconds(0.3f);
+driver_.runSeconds(0.5f);
         }
     }
 
@@ -121,11 +124,12 @@ private:
 
 void runMonkey(Driver& driver, float seconds) {
     Monkey monkey(driver);
+const bool beganInMenus = inMenus();
     const float end = gameTime().realNow() + seconds;
     while (gameTime().realNow() < end) {
         const float homecoming = std::min(end, gameTime().realNow() + homecomingPeriod);
         while (gameTime().realNow() < homecoming) monkey.act();
-        monkey.goHome();
+        if (beganInMenus) monkey.goHome();
     }
 }
 

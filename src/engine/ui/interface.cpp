@@ -1,6 +1,7 @@
 #include "engine/ui/interface.h"
 
 #include "engine/scene/engine.h"
+#include "engine/scene/scene_library.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/immediate.h"
@@ -23,6 +24,8 @@ Interface::Interface() : parts_(std::make_unique<Parts>()) {
     engine.on(Phase::pointers, [] { shared<PointerRouter>().route(); });
     engine.on(Phase::layout, [this] { layOut(); });
     engine.on(Phase::immediate, [this] { parts_->immediate.runPass(); });
+// The next frame's touches come before its layout.
+scenes().loaded.connect([this](const std::string&) { layOut(); });
 }
 
 Interface::~Interface() = default;

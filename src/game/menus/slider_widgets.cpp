@@ -25,11 +25,8 @@ void SliderControl::OnValueChanged(float val) {
     obj->setLocalEuler({val * 18, angles.y, angles.z});
 }
 
-Routine RadialSlider::TrackPointer() {
-    while (true) {
-        if (isPointerDown_) turnTo(pointerPosition());
-        co_await nextFrame();
-    }
+void RadialSlider::onFrame() {
+if (tracking_ && isPointerDown_) turnTo(pointerPosition());
 }
 
 void RadialSlider::turnTo(Vec2 screenPoint) {

@@ -32,17 +32,19 @@ class RadialSlider : public engine::Component, public engine::PointerListener {
 public:
     engine::Ref<engine::Object> img;  ///< The handle, which turns with the value.
 
-    void onPointerEnter(const engine::PointerEvent&) override { start(TrackPointer()); }
-    void onPointerExit(const engine::PointerEvent&) override { stopRoutines(); }
+    void onPointerEnter(const engine::PointerEvent&) override { tracking_ = true; }
+    void onPointerExit(const engine::PointerEvent&) override { tracking_ = false; }
     void onPointerDown(const engine::PointerEvent&) override { isPointerDown_ = true; }
     void onPointerUp(const engine::PointerEvent&) override { isPointerDown_ = false; }
-    void onDisable() override { isPointerDown_ = false; }
+    void onFrame() override;
+void onDisable() override { tracking_ = isPointerDown_ = false; }
 
 private:
-    engine::Routine TrackPointer();
+    
     void turnTo(engine::Vec2 screenPoint);
 
-    bool isPointerDown_ = false;
+    bool tracking_ = false;  ///< The pointer is over it.
+bool isPointerDown_ = false;
 };
 
 }  // namespace game
