@@ -76,7 +76,7 @@ TEST_F(MenuScene, AnUnknownOrDestroyedPanelChangesNothing) {
     openMenus();
     the<ExitUIController>().NoPressed();
     runSeconds(0.3f);
-    for (const int id : {4, 7, 11, -1}) {
+    for (const int id : {4, 7, 99, -1}) {
         openPanel(static_cast<MenuScreenId>(id));
         EXPECT_EQ(takeErrors().size(), 1u) << id;
         EXPECT_EQ(shown(), MenuScreenId::mainMenu);
