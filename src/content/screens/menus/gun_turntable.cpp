@@ -36,7 +36,7 @@ private:
 
     void turn(float radians) {
         phase_ = repeat(phase_ + radians, 2 * pi);
-        object().setLocalEuler({-4, 96 + glm::degrees(phase_ - 0.4f * std::sin(2 * phase_)), 0});
+        object().setLocalEuler({0, 96 + glm::degrees(phase_ - 0.4f * std::sin(2 * phase_)), 0});
     }
 
     float phase_ = 0;
@@ -50,7 +50,7 @@ MeshPtr showpiece(int gunId) {
 }
 
 Camera& addCamera(Object& studio) {
-    Object& eye = studio.addChild("Camera", {0, 0.35f, -2.2f});
+    Object& eye = studio.addChild("Camera", {0, 0.08f, -2.2f});
     eye.lookAt(studio.position());
     auto& camera = eye.add<Camera>();
     camera.embedded = true;
