@@ -35,18 +35,20 @@ bool quits(const Object* control) {
 }
 
 bool inMenus() {
-return scene().find<game::UIScreensHandler>() != nullptr;
+    return scene().find<game::UIScreensHandler>() != nullptr;
 }
 
 bool leadsBack(const VisibleControl& control) {
-if (control.name == "Start") return !inMenus();  // A briefing must be passed to reach the pause.
-    constexpr std::string_view names[] = {"Back", "Close", "Cancel", "OK", "Ok", "Skip", "Collect", "SkipIntro", "Menu"};
+    if (control.name == "Start")
+        return !inMenus();  // A briefing must be passed to reach the pause.
+    constexpr std::string_view names[] = {"Back", "Close",   "Cancel",    "OK",  "Ok",
+                                          "Skip", "Collect", "SkipIntro", "Menu"};
     return std::ranges::count(names, control.name) > 0;
 }
 
 bool isHome() {
-const auto* screens = scene().find<game::UIScreensHandler>();
-return screens && screens->screenId == game::MenuScreenId::mainMenu &&
+    const auto* screens = scene().find<game::UIScreensHandler>();
+    return screens && screens->screenId == game::MenuScreenId::mainMenu &&
            std::ranges::count(reachableControls(), "Play", &VisibleControl::name) > 0;
 }
 
@@ -89,7 +91,7 @@ public:
             const std::vector<VisibleControl> controls = reachableControls();
             const auto back = std::ranges::find_if(controls, leadsBack);
             back != controls.end() ? tap(back->area.centre()) : pressBack();
-driver_.runSeconds(0.5f);
+            driver_.runSeconds(0.5f);
         }
     }
 
@@ -124,7 +126,7 @@ private:
 
 void runMonkey(Driver& driver, float seconds) {
     Monkey monkey(driver);
-const bool beganInMenus = inMenus();
+    const bool beganInMenus = inMenus();
     const float end = gameTime().realNow() + seconds;
     while (gameTime().realNow() < end) {
         const float homecoming = std::min(end, gameTime().realNow() + homecomingPeriod);

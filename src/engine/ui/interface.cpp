@@ -24,8 +24,8 @@ Interface::Interface() : parts_(std::make_unique<Parts>()) {
     engine.on(Phase::pointers, [] { shared<PointerRouter>().route(); });
     engine.on(Phase::layout, [this] { layOut(); });
     engine.on(Phase::immediate, [this] { parts_->immediate.runPass(); });
-// The next frame's touches come before its layout.
-scenes().loaded.connect([this](const std::string&) { layOut(); });
+    // The next frame's touches come before its layout.
+    scenes().loaded.connect([this](const std::string&) { layOut(); });
 }
 
 Interface::~Interface() = default;

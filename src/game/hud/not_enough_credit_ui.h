@@ -18,6 +18,7 @@ public:
     engine::Ref<engine::Widget> bottomBar;
     engine::Ref<engine::Widget> crossBtn;
     engine::Ref<engine::Widget> videoBtn;
+    engine::Ref<engine::Label> title;
     engine::Ref<engine::Label> desc;
     engine::Template notAvailVideoText;
     engine::Template congratsWindow;

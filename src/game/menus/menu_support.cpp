@@ -17,8 +17,8 @@ void playClick() {
     if (hub().soundController) hub().soundController->PlayButtonClick();
 }
 
-void showNotEnoughCash(Object& screen) {
-    openPopUp(popUpResource::notEnoughCash, *screen.parent());
+Object& showNotEnoughCash(Object& screen) {
+    return openPopUp(popUpResource::notEnoughCash, *screen.parent());
 }
 
 }  // namespace game

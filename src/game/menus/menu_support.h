@@ -19,6 +19,6 @@ inline int wrappedIndex(int index, int count) {
 void playClick();
 
 /// Opens the panel that offers a video for cash, over `screen` and its siblings.
-void showNotEnoughCash(engine::Object& screen);
+engine::Object& showNotEnoughCash(engine::Object& screen);
 
 }  // namespace game

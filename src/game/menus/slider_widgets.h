@@ -37,14 +37,13 @@ public:
     void onPointerDown(const engine::PointerEvent&) override { isPointerDown_ = true; }
     void onPointerUp(const engine::PointerEvent&) override { isPointerDown_ = false; }
     void onFrame() override;
-void onDisable() override { tracking_ = isPointerDown_ = false; }
+    void onDisable() override { tracking_ = isPointerDown_ = false; }
 
 private:
-    
     void turnTo(engine::Vec2 screenPoint);
 
     bool tracking_ = false;  ///< The pointer is over it.
-bool isPointerDown_ = false;
+    bool isPointerDown_ = false;
 };
 
 }  // namespace game

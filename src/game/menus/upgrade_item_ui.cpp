@@ -28,13 +28,13 @@ void UpgradeItemUI::ShowLockedDetails(const UpgradeItem& item) {
     afterUpgradeVal->object().setActive(false);
     upgradeBtn->setActive(false);
     maxedMark->setActive(false);
-lockMark->setActive(true);
+    lockMark->setActive(true);
 }
 
 void UpgradeItemUI::setDetails(const UpgradeItem& item) {
     ShowLockedDetails(item);
     lockMark->setActive(false);
-const int next = item.purchasedIndex + 1;
+    const int next = item.purchasedIndex + 1;
     if (next > item.lastLevel()) return maxedMark->setActive(true);
 
     afterUpgradeVal->fill = shareOfBest(item, next);

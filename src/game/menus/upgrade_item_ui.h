@@ -20,8 +20,8 @@ public:
     engine::Ref<WeaponsUIController> store;
     engine::Ref<engine::Object> upgradeBtn;
     engine::Ref<engine::Object> maxedMark;  ///< Stands in for the button after the last step.
-    engine::Ref<engine::Object> lockMark;  ///< And this one while the gun is not owned.
-engine::Ref<engine::Label> upgradeCost;
+    engine::Ref<engine::Object> lockMark;   ///< And this one while the gun is not owned.
+    engine::Ref<engine::Label> upgradeCost;
     engine::Ref<engine::Label> valueText;
     engine::Ref<engine::Picture> currentVal;
     engine::Ref<engine::Picture> afterUpgradeVal;

@@ -27,8 +27,9 @@ TEST_F(Widgets, AListIsAsLongAsItsItemsAndRunsDownwards) {
     Object& container = kit::group(canvas_, "List", kit::sized({400, 0}));
     auto& list = container.add<ScrollableUi>();
     list.Gap = 10;
-    list.VerticalScrollar(
-        3, {"Item", [](Object& root) { root.add<Widget>().place(kit::sized({400, 100})); }});
+    list.VerticalScrollar(3, {"Item", [](Object& root) {
+                                  root.add<Widget>().place(kit::sized({400, 100}));
+                              }});
 
     EXPECT_EQ(container.require<Widget>().size(), Vec2(400, 330));
     std::vector<float> heights;

@@ -88,6 +88,7 @@ void buildNotEnoughCash(Object& root) {
     panel.notAvailVideoText = resources().load<Template>(popUpResource::risingText);
     panel.congratsWindow = resources().load<Template>(popUpResource::congrats);
     Label& title = kit::title(window, "Not enough cash", Placement::topStrip(88, gap, padding));
+    panel.title = title;
     title.style.size = 52;
     widgetOf(title.object()).place(Placement::inset(4 * gap, 0, 5 * gap, 0));
 

@@ -57,8 +57,10 @@ std::vector<Ref<Object>> addMissionPictures(Object& parent, const Placement& pla
 
 Object& addCaptionStrip(Object& picture, float height) {
     const Color dim = theme::ink.withAlpha(0.6f);
-kit::picture(picture, "Shade", {.color = theme::clear, .fadeTo = dim}, Placement::bottomStrip(height / 2, height));
-kit::picture(picture, "Shade", {.color = dim, .fadeTo = theme::ink.withAlpha(0.9f)}, Placement::bottomStrip(height));
+    kit::picture(picture, "Shade", {.color = theme::clear, .fadeTo = dim},
+                 Placement::bottomStrip(height / 2, height));
+    kit::picture(picture, "Shade", {.color = dim, .fadeTo = theme::ink.withAlpha(0.9f)},
+                 Placement::bottomStrip(height));
     return kit::group(picture, "Caption", Placement::bottomStrip(height, 4, theme::gap));
 }
 

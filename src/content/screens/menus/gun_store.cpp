@@ -87,8 +87,10 @@ void addStatRow(Object& rows, WeaponsUIController& store, const Stat& stat) {
     addBars(middle, row);
 
     const Placement end = Placement::at(anchor::right, upgradeSize);
-    row.lockMark = kit::icon(kit::group(line, "Lock", end), "lock", kit::sized({36, 36}), theme::steel).object();
-const PriceButton upgrade =
+    row.lockMark =
+        kit::icon(kit::group(line, "Lock", end), "lock", kit::sized({36, 36}), theme::steel)
+            .object();
+    const PriceButton upgrade =
         priceButton(line, fmt::format("Upgrade{}", stat.name), {}, kit::Currency::cash, end,
                     [&row] { row.upgradeBtnPressed(); });
     row.upgradeBtn = upgrade.button.object();
@@ -123,7 +125,8 @@ void addRackTile(Object& rack, WeaponsUIController& store, const game::GunModel&
     Object& tile = button.object();
     store.selectedItem.emplace_back(addHighlight(button));
 
-    const Image picture = sideView(displayShape(gun.id), pictureSize * std::max(Canvas::scale(), 1.0f));
+    const Image picture =
+        sideView(displayShape(gun.id), pictureSize * std::max(Canvas::scale(), 1.0f));
     kit::picture(tile, "Picture", {.texture = makeTexture(picture)},
                  Placement::at(anchor::top, pictureSize, {0, -10}));
     kit::label(tile, "Name", gun.name, Placement::bottomStrip(32, 4, gap),

@@ -63,9 +63,9 @@ Camera& addCamera(Object& studio) {
 }  // namespace
 
 Shape displayShape(int gunId) {
-const auto model = static_cast<weapons::Model>(gunId);
-const Shape& shape = weapons::bareWeapon(model).shape;
-return model == weapons::Model::bow ? shape.turned(-90, 0, 0) : shape;
+    const auto model = static_cast<weapons::Model>(gunId);
+    const Shape& shape = weapons::bareWeapon(model).shape;
+    return model == weapons::Model::bow ? shape.turned(-90, 0, 0) : shape;
 }
 
 game::ObjectList addGunTurntable(Object& view, int gunCount) {
@@ -73,7 +73,7 @@ game::ObjectList addGunTurntable(Object& view, int gunCount) {
     view.add<CameraView>().camera = addCamera(studio);
     auto& lamp = studio.addChild("Lamp", {0.6f, 0.9f, -1.4f}).add<PointLight>();
     lamp.color = theme::paper;
-lamp.intensity = 0.6f;
+    lamp.intensity = 0.6f;
 
     game::ObjectList guns;
     for (int id = 0; id < gunCount; ++id) {

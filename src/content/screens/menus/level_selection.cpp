@@ -30,9 +30,10 @@ void addStanding(Object& tile, Label& number, LevelId id) {
     const auto corner = Placement::at(anchor::topRight, {30, 30}, {-10, -10});
     if (id < game::frontier()) kit::icon(tile, "check", corner, theme::green);
     if (game::isLocked(id)) {
-kit::label(tile, "LockedNumber", std::to_string(id.level), Placement::at(anchor::topRight, {48, 40}, {-gap, -6}), theme::text::caption);
-}
-if (id == game::frontier()) {
+        kit::label(tile, "LockedNumber", std::to_string(id.level),
+                   Placement::at(anchor::topRight, {48, 40}, {-gap, -6}), theme::text::caption);
+    }
+    if (id == game::frontier()) {
         kit::icon(tile, "flag", corner, theme::amber);
         number.style.color = theme::amber;
     }
@@ -66,8 +67,7 @@ void addMissionRow(Object& rows, LevelSelectionUI& selection, int mission) {
         kit::picture(rows, "MissionRow", theme::plate::panel, kit::sized(rowSize)).object();
     Object& picture =
         addMissionPicture(row, mission, Placement::at(anchor::left, thumbnailSize, {gap, 0}));
-    if (game::isLocked({mission, 1}))
-        picture.child("Art").require<Picture>().color = theme::muted;
+    if (game::isLocked({mission, 1})) picture.child("Art").require<Picture>().color = theme::muted;
     Object& caption = addCaptionStrip(picture, 84);
     kit::label(caption, "Number", tr("Mission {}", mission), Placement::topStrip(34),
                theme::text::caption.sized(26).colored(theme::amber).aligned(anchor::left));

@@ -56,7 +56,7 @@ struct Showcase {
     Object& facts;
     Object& shelf;
     Label& value;
-float nameSize = 52;  ///< Of the goods' names on the shelf.
+    float nameSize = 52;  ///< Of the goods' names on the shelf.
 };
 
 Showcase addShowcase(Object& page, Phrase heading, Phrase text, Phrase valueName) {
@@ -192,11 +192,13 @@ void fillMediPackPage(Object& page, StoreUIController& store) {
 }
 
 void fillArmourPage(Object& page, StoreUIController& store) {
-    Showcase showcase = addShowcase(page, "Armour",
+    Showcase showcase = addShowcase(
+        page, "Armour",
         "Put it on during a level, and it takes the hits for you. It lasts for that level.",
         "Protection");
     showcase.nameSize = 30;
-addArrows(showcase.display, "Armour", [&store] { store.ArmourPackLeftClicked(); },
+    addArrows(
+        showcase.display, "Armour", [&store] { store.ArmourPackLeftClicked(); },
         [&store] { store.ArmourRightClicked(); });
     store.armourSingleValue = showcase.value;
     addArmourButton(showcase.facts, store);

@@ -13,7 +13,7 @@ void addTopBar(Object& canvas) {
     const auto back = [&bar] { bar.ButtonClicks("Back"); };
     bar.exitBtn = cornerButton(root, "Exit", "exit", back).object();
     bar.backBtn = cornerButton(root, "Back", "back", back).object();
-bar.ShowBackBtn(false);
+    bar.ShowBackBtn(false);
 
     Object& wallet = walletRow(root);
     bar.xpCount = kit::currencyChip(wallet, "XP", Currency::experience);
