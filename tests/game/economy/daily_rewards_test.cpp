@@ -2,6 +2,7 @@
 
 #include "content/screens/kit/panels.h"
 #include "content/screens/rewards/daily_panels.h"
+#include "engine/platform/application.h"
 #include "engine/platform/error.h"
 #include "engine/platform/notices.h"
 #include "engine/ui/control.h"
@@ -81,7 +82,11 @@ TEST_F(Wheel, ABoughtSpinIsChargedOnceAndPaidEvenIfThePlayerLeaves) {
     EXPECT_EQ(wallet().GetTotalCoinsCount(), 5);
     EXPECT_EQ(wallet().GetTotalCashCount(), cash + 500);
 
-    wallet().consumeCoins(3);
+    panel.ButtonPressed("buySpin");
+    application().quit();
+    runFrames();
+    EXPECT_EQ(wallet().GetTotalCashCount(), cash + 1000);
+
     panel.ButtonPressed("buySpin");
     EXPECT_FALSE(wheel.isTurning());
 }

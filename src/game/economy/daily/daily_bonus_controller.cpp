@@ -1,6 +1,7 @@
 #include "game/economy/daily/daily_bonus_controller.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/platform/application.h"
 #include "engine/scene/chance.h"
 #include "engine/scene/game_time.h"
 #include "game/core/constants.h"
@@ -43,7 +44,11 @@ void DailyBonusController::EndRandomChoice() {
     stopped(winnerId, isRegularSpin);
 }
 
-void DailyBonusController::onDisable() {
+void DailyBonusController::onFrame() {
+    if (application().quitting()) cutShort();
+}
+
+void DailyBonusController::cutShort() {
     if (!turning_) return;
     stopRoutines();
     EndRandomChoice();

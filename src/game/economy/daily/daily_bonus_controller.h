@@ -10,7 +10,8 @@
 namespace game {
 
 /// The prize wheel: draws a segment, and turns the pointer to it. Its sounds play on the
-/// `AudioSource` of its object. A spin that is hidden halfway ends at once, and still counts.
+/// `AudioSource` of its object. A spin ends at once, and still counts, if it is hidden or the
+/// game is closed.
 class DailyBonusController : public engine::Component {
 public:
     std::vector<BonusItem> BonusItems;
@@ -28,10 +29,12 @@ public:
     void ChoiceRandom(bool isRegular);
     bool isTurning() const { return turning_; }
 
-    void onDisable() override;
+    void onFrame() override;
+    void onDisable() override { cutShort(); }
 
 private:
     engine::Routine RotateToAngle(float current, float target, float speed);
+    void cutShort();
     void EndRandomChoice();
     void play(const engine::AudioClip& clip);
 
