@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/log.h"
+#include "engine/platform/preferences.h"
 #include "game/core/json/vx_map.h"
 
 namespace game {
@@ -13,6 +14,10 @@ namespace {
 
 void logMissingMap() {
     logInfo("Daily Task :: Task Model :: constructor : Task Model map is null");
+}
+
+std::string claimedKey(int day) {
+    return fmt::format("Day{}TasksisClaimed", day);
 }
 
 }  // namespace
@@ -77,6 +82,18 @@ void DailyTaskGroup::recount() {
     const int claimed = leading(&Goal::isClaimed);
     isClaimed = claimed == std::ssize(dailyTaskModelsList);
     logInfo("claim count {}  status : {}", claimed, isClaimed);
+}
+
+void DailyTaskGroup::markComplete() {
+    preferences().setInt(fmt::format("Day{}TasksisCompleted", id), 1);
+}
+
+void DailyTaskGroup::setClaimed() {
+    preferences().setInt(claimedKey(id), 1);
+}
+
+bool DailyTaskGroup::getIsClaimed() const {
+    return preferences().getInt(claimedKey(id)) == 1;
 }
 
 }  // namespace game

@@ -46,6 +46,11 @@ public:
     void updateTask(TaskType mType);
     /// Brings the count and both flags in line with the tasks.
     void recount();
+
+    /// Stored marks on the group as a whole. The next day depends on the tasks' own, not on these.
+    void markComplete();
+    void setClaimed();
+    bool getIsClaimed() const;
 };
 
 }  // namespace game
