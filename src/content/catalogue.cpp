@@ -1,5 +1,7 @@
 #include "content/catalogue.h"
 
+#include "content/places/lightmap_sets.h"
+#include "content/scenes/demo_menu.h"
 #include "content/scenes/gameplay_scene.h"
 #include "content/scenes/main_menu.h"
 #include "content/scenes/persistent_managers.h"
@@ -11,6 +13,7 @@
 #include "content/screens/services/promotion.h"
 #include "content/templates/machines/enemy_machines.h"
 #include "content/templates/soldiers.h"
+#include "content/templates/weapons/slot_weapons.h"
 #include "engine/scene/scene_library.h"
 #include "game/core/scene_names.h"
 
@@ -22,6 +25,9 @@ void defineResources() {
     defineRateUsResource();
     defineSoldierResources();
     defineVehicleResources();
+    defineSlotWeapons();
+    defineDemoPlayer();
+    defineLightmapSets();
     definePopUpResources();
 }
 
@@ -32,6 +38,7 @@ void defineCatalogue() {
     scenes().define(game::sceneName::mainMenu, buildMainMenu);
     scenes().define(game::sceneName::updater, buildUpdater);
     scenes().define(game::sceneName::testLevel, buildTestLevel);
+    scenes().define(game::sceneName::demoMenu, buildDemoMenu);
     scenes().define(game::sceneName::gamePlayFPSMain, buildSelectedLevel);
     definePlaceScenes();
 }

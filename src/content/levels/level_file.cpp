@@ -5,6 +5,7 @@
 #include "content/levels/emplacements.h"
 #include "content/levels/rides.h"
 #include "content/levels/roster.h"
+#include "content/levels/staging.h"
 #include "content/places/place.h"
 #include "content/templates/machines/air_strike.h"
 #include "content/templates/rigs/rigs.h"
@@ -52,12 +53,13 @@ void readLocation(const DataNode& entry, const LevelSite& site, const Roster& ro
         entry[field].fail("no kill counts towards this target: list them under \"vehicles\"");
     }
     entry.allowOnly({"name", "start", "path", "soldiers", "vehicles", "objects", "objectives",
-                     "circuit", "emplacements", "spotter"});
+                     "circuit", "emplacements", "spotter", "cutScene"});
 
     std::vector<SingleLocationWaveMeta>& locations = level.locationWavesMeta.locationsMeta;
     SingleLocationWaveMeta& location = locations.emplace_back();
     location.locName = entry["name"].text();
     location.playerLevelMeta = readPlayer(entry, site, level.controllerId);
+    readCutScene(entry["cutScene"], site, level, location);
     location.soldierEnemiesMeta = roster.readWaves(entry["soldiers"], Force::soldiers);
     location.HeliParams = roster.readWaves(entry["vehicles"], Force::vehicles);
     location.totalCount =
@@ -118,7 +120,7 @@ std::optional<DataNode> levelFile(int mission, int level) {
 
 LevelOrganiser& buildLevel(Object& parent, const DataNode& file) {
     file.allowOnly({"place", "rig", "moveable", "time", "missiles", "guns", "strength", "scenery",
-                    "objects", "locations"});
+                    "objects", "locations", "intro", "covers", "lightmaps"});
     Object& holder = parent.addChild("Level");
     holder.setActive(false);
     const LevelSite site(holder, readPlace(file["place"]));
@@ -143,6 +145,10 @@ LevelOrganiser& buildLevel(Object& parent, const DataNode& file) {
     if (waves.locationsMeta.empty()) file["locations"].fail("the level needs a location");
     waves.totalLocations = static_cast<int>(waves.locationsMeta.size());
     waves.totalLevelEnemies = waves.locationsMeta.front().totalCount;
+
+    readIntro(file["intro"], site, level);
+    readCovers(file["covers"], site, level);
+    readLightmaps(file["lightmaps"], level);
     return level;
 }
 

@@ -42,6 +42,9 @@ void addController(Scene& scene) {
     ambience.loop = true;
     GameSceneController& controller = object.add<GameSceneController>();
     controller.DummyManager = scene.create("DummyManager");
+    if (const auto* level = scene.find<LevelOrganiser>(Search::all)) {
+        controller.camSwitcher = level->IntroScene;
+    }
     controller.CompleteSound = sounds::victorySting();
     controller.playerHitSound = sounds::playerHurts().front();
 }

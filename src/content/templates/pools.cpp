@@ -44,6 +44,7 @@ void addObjectPool(Scene& scene) {
         scene.create("Pools").add<ObjectPool>().Entries = {
             {enemyBullet(), 20},
             {playerBullet(), 10},
+            {playerRocket(), 0},
             {hitEffect(poolName::enemyHitEffect, effects::Surface::flesh), 6},
             {hitEffect(poolName::metalDecal, effects::Surface::metal), 12}};
     });

@@ -12,6 +12,7 @@
 #include "game/core/layers.h"
 #include "game/core/object_pool.h"
 #include "game/enemies/gernade_ai.h"
+#include "game/weapons/damage_gernade.h"
 #include "game/weapons/damage_tps.h"
 #include "game/weapons/pooled_bullets.h"
 
@@ -78,6 +79,35 @@ Template playerBullet() {
                 addFlight(root, {layer::projectile, 0.03f, 160}).bulletType =
                     Damage_Tps::BulletType::tps_ak47;
                 effects::addTracer(root, palette::hazardYellow);
+            }};
+}
+
+Template playerRocket() {
+    return {poolName::playerRocket, [](Object& root) {
+                static const MeshPtr mesh = human::carriedRocket().turned(90, 0, 0).mesh();
+                Damage_Tps& warhead = addFlight(root, {layer::projectile, 0.08f, 55});
+                warhead.bulletType = Damage_Tps::BulletType::RPG;
+                warhead.isPooling = false;  // Its blast uses up its mesh.
+                warhead.Explosive = true;
+                warhead.ExplosionRadius = 5;
+                warhead.Effect = projectileExplosion(4);
+                root.add<MeshRenderer>(mesh);
+                effects::addRocketTrail(root, {});
+            }};
+}
+
+Template playerGrenade() {
+    return {"Grenade", [](Object& root) {
+                static const MeshPtr mesh = human::carriedGrenade().scaled(1.5f).mesh();
+                root.setLayer(layer::projectile);
+                root.addChild("Shell").add<MeshRenderer>(mesh).contactShadow = 0.2f;
+                root.add<BoxCollider>(Vec3{0.12f}).friction = 1.5f;  // A ball would roll far away.
+                root.add<Rigidbody>(4).drag = 0.2f;
+                effects::addTracer(root, palette::whitewash, 0.05f).time = 0.3f;
+                auto& charge = root.add<DamageGernade>();
+                charge.Explosive = true;
+                charge.ExplosionRadius = 6;
+                charge.Effect = projectileExplosion(4);
             }};
 }
 

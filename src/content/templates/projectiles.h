@@ -7,6 +7,10 @@ namespace content {
 /// The pooled bullets, inactive and named for their pools.
 engine::Template enemyBullet();
 engine::Template playerBullet();
+engine::Template playerRocket();
+
+/// The weapon-slot soldier's, which goes off a second after it lands.
+engine::Template playerGrenade();
 
 /// A rocketeer's rocket, inactive until it is aimed. Only a direct hit hurts.
 engine::Template enemyRocket();

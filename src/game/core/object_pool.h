@@ -15,6 +15,7 @@ inline constexpr char enemyBullet[] = "Enemy_bullet_Pool";
 inline constexpr char enemyHitEffect[] = "EnemyHitEffect_Pool";
 inline constexpr char metalDecal[] = "MetalDecalPool";
 inline constexpr char playerBullet[] = "Bullet_Tps";
+inline constexpr char playerRocket[] = "Rocket_Tps";
 }  // namespace poolName
 
 /// Keeps inactive copies of short-lived objects, so that they are reused and not rebuilt.

@@ -9,6 +9,7 @@ inline constexpr char updater[] = "Updater";
 inline constexpr char gamePlayFPSMain[] = "GamePlayFPSMain";  ///< Every level of the campaign.
 inline constexpr char desertEnv[] = "DesertEnv";              ///< The scenery, added to a level.
 inline constexpr char testLevel[] = "testlevel";
+inline constexpr char demoMenu[] = "DemoMenu";  ///< Opens the test level with a player in it.
 
 inline constexpr char mainMenu[] = "MainMenu";  ///< This and the rest are the older screens.
 inline constexpr char missionSelection[] = "MissionSelection";

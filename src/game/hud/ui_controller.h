@@ -86,6 +86,9 @@ public:
     /// A finger came down on a look area, or left it.
     void DragDown();
     void DragUp();
+    /// These move the cover-to-cover rig, if it is live. `direction` is "Left" or "Right".
+    void MovementTapped(std::string_view direction);
+    void crouchTapped();
 
     void EnableCurrentControllerUI() { currentLayout().setActive(true); }
     void DisableCurrentControllerUI() { currentLayout().setActive(false); }

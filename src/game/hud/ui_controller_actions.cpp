@@ -3,6 +3,7 @@
 
 #include "engine/platform/preferences.h"
 #include "engine/scene/game_time.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_library.h"
 #include "engine/ui/picture.h"
 #include "game/core/scene_names.h"
@@ -14,6 +15,7 @@
 #include "game/menus/menu_support.h"
 #include "game/player/all_game_controllers.h"
 #include "game/player/player_animation_handler.h"
+#include "game/player/soldier/player_movement_controller.h"
 #include "game/weapons/air_strike_controller.h"
 #include "game/weapons/weapon_controller.h"
 
@@ -167,6 +169,16 @@ void UIController::ChangeGun() {
     gunId = gunId == 1 ? 0 : 1;
     for (int i = 0; i < std::ssize(guns); ++i) guns[i]->setActive(i == gunId);
     playerAnimator->enableGun(gunId);
+}
+
+void UIController::MovementTapped(std::string_view direction) {
+    auto* cover = scene().find<PlayerMovementController>();
+    if (cover && direction == "Left") cover->leftPressed();
+    if (cover && direction == "Right") cover->RightPressed();
+}
+
+void UIController::crouchTapped() {
+    if (auto* cover = scene().find<PlayerMovementController>()) cover->crouchPressed();
 }
 
 void UIController::DragDown() {

@@ -16,9 +16,14 @@
 #include "game/enemies/enemy_soldier.h"
 #include "game/hud/tutorial_ui_controller.h"
 #include "game/hud/ui_controller.h"
+#include "game/level/cut_scene.h"
+#include "game/level/lightmaps.h"
 #include "game/level/mission_manager.h"
 #include "game/level/score_manager.h"
 #include "game/player/all_game_controllers.h"
+#include "game/player/soldier/controls_input.h"
+#include "game/player/soldier/player_controller_main.h"
+#include "game/player/soldier/player_event_listener.h"
 #include "game/weapons/weapon_controller.h"
 #include "game/weapons/weaponselector.h"
 
@@ -123,6 +128,7 @@ void GameSceneController::setPlayer() {
 
 void GameSceneController::setGunsParameters() {
     Object& rig = hub().refAllController->getCurrentController().object();
+    arm<PlayerControllerMain>(rig, currentLevelMeta->gun);
     arm<weaponselector>(rig, currentLevelMeta->gun);
 }
 
@@ -166,6 +172,10 @@ void GameSceneController::startGame() {
     for (DestructionVehicle* vehicle : scene().findAll<DestructionVehicle>())
         vehicle->StartMoving();
     hub().eventManager->GameStarted();
+    if (ControlsInput* controls = scene().find<ControlsInput>()) {
+        controls->_ChangeWeapon();
+        controls->_ChangeView();
+    }
     if (playerCopterSource) playerCopterSource->play();
 }
 
@@ -173,6 +183,22 @@ Routine GameSceneController::checkTutorial() {
     co_await seconds(1);
     if (Constants::isTutorialCompleted() || !isPlaying()) co_return;
     if (auto* tutorial = scene().find<TutorialUIController>()) tutorial->ShowTutorial();
+}
+
+void GameSceneController::MovePlayerAtStarting() {
+    auto* walker =
+        hub().refAllController->getCurrentController().object().get<PlayerEventListener>();
+    const auto* location = currentLevelMeta->locationWavesMeta.getCurrentLocationMeta();
+    Path* path = location ? location->playerLevelMeta.GetPathOnIndex(0) : nullptr;
+    if (walker && path) walker->MovePlayer(*path);
+}
+
+void GameSceneController::endSpecificAnimationOperation() {
+    currentLevelMeta->object().require<LevelCameraAnimationController>().animationComplete();
+}
+
+Routine GameSceneController::LoadLightMap(int index) {
+    return installLightmaps(index, 0.5f);
 }
 
 void GameSceneController::PlayerMoveEnd() {

@@ -70,6 +70,12 @@ public:
     void AlertEnemies();
     /// A scripted walk is over, and the player gets the controls.
     void PlayerMoveEnd();
+    /// Sends a rig that can walk by itself along the current location's first player path.
+    void MovePlayerAtStarting();
+    /// The cut scene of a cleared location is over.
+    void endSpecificAnimationOperation();
+    /// Installs lightmap set `index` half a second later.
+    static engine::Routine LoadLightMap(int index);
     /// The clock's text for `t` seconds.
     static std::string getTimeString(float t);
 

@@ -3,6 +3,7 @@
 #include "game/core/sound_controller.h"
 #include "game/hud/ui_controller.h"
 #include "game/hud/ui_pop_up_manager.h"
+#include "game/level/cut_scene.h"
 #include "game/level/game_scene_controller.h"
 #include "game/level/level_organiser.h"
 #include "game/level/score_manager.h"
@@ -74,6 +75,9 @@ Routine GameSceneController::PerformLocationClearSpecificFunctionality() {
     co_await seconds(2);
 
     handingOver_ = false;
+    if (currentLevelMeta->locationWavesMeta.getCurrentLocationMeta()->locationClearedAction != 0) {
+        currentLevelMeta->object().require<LevelCameraAnimationController>().setAnimation();
+    }
     missionLocationProgress.incrementCurrentLocation();
     currentLevelMeta->UpdateCurrentLocation();
     currentLevelMeta->ManageAndGenerateWaves();

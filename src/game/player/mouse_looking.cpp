@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "game/core/game_controller.h"
 #include "game/player/all_game_controllers.h"
+#include "game/player/soldier/player_controller_main.h"
 
 namespace game {
 
@@ -12,6 +13,15 @@ void MouseLooking::setControllerPositionTemp() {
     const std::vector<Touch>& touches = input().touches();
     const int number = hub().touchIndex;
     if (number >= 1 && number <= std::ssize(touches)) jumpTo(touches[number - 1]);
+}
+
+void MouseLooking::onStart() {
+    TouchLook::onStart();
+    pMain = object().get<PlayerControllerMain>();
+}
+
+void MouseLooking::onLateFrame() {
+    if (pMain) dir = pMain->isFirstPerson() ? 1 : -1;
 }
 
 void MouseLooking::turn(Quat across, Quat up) {

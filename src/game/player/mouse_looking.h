@@ -4,6 +4,8 @@
 
 namespace game {
 
+class PlayerControllerMain;
+
 /// The soldier's look: turns its own object across, and `root`, or its own object too, up and down.
 class MouseLooking : public TouchLook {
 public:
@@ -14,8 +16,14 @@ public:
     /// Starts measuring the drag from the touch that the hub's `touchIndex` names, if it is down.
     void setControllerPositionTemp();
 
+    void onStart() override;
+    /// On the soldier, a drag turns the other way up in third person.
+    void onLateFrame() override;
+
 private:
     void turn(engine::Quat across, engine::Quat up) override;
+
+    engine::Ref<PlayerControllerMain> pMain;
 };
 
 /// The look of the soldier's body, whose `rotationY` is the soldier's look angle.

@@ -60,7 +60,7 @@ void TouchLook::onStart() {
 
 void TouchLook::onFrame() {
     const GameSceneController* level = hub().gameSceneController.get();
-    if (!level || !level->isPlaying() || !isListening()) return;
+    if ((level && !level->isPlaying()) || !isListening()) return;
     input().keepPointerCaptured();
 
     const bool byFinger = hub().canTouch;
@@ -100,8 +100,9 @@ bool TouchLook::drag(const Touch& touch) {
     const Vec2 delta = controllerPositionNext - controllerPositionTemp;
     if (length(delta) < feel_.deadZone && !touch.lifted()) return false;
 
-    rotationX = rotationXtemp + delta.x * sensitivityX * deltaTime();
-    rotationY = rotationYtemp + delta.y * static_cast<float>(dir) * sensitivityY * deltaTime();
+    const Vec2 pull = delta * deltaTime() / magnification;
+    rotationX = rotationXtemp + pull.x * sensitivityX;
+    rotationY = rotationYtemp + pull.y * static_cast<float>(dir) * sensitivityY;
     controllerPositionTemp = lerp(controllerPositionTemp, controllerPositionNext, feel_.smoothing);
 
     if (touch.lifted()) {
@@ -121,7 +122,8 @@ void TouchLook::jumpTo(const Touch& touch) {
 }
 
 void TouchLook::followMouse() {
-    const Vec2 degrees = input().look() * MouseLook::degreesPerCount * settingsSensitivity;
+    const Vec2 degrees =
+        input().look() * MouseLook::degreesPerCount * settingsSensitivity / magnification;
     rotationX += degrees.x;
     rotationY += degrees.y * static_cast<float>(mouseDir);
     // A mouse turns far in one frame, and the part beyond a full turn must not be lost.

@@ -25,6 +25,7 @@ public:
     int dir = 1;          ///< 1: dragging down raises `rotationY`. -1: dragging up does.
     int mouseDir = 1;     ///< 1: moving the mouse away from the player raises it.
     float settingsSensitivity = 1;
+    float magnification = 1;  ///< Of a zoomed view, which turns that much more slowly.
 
     void setSettingsSensitivity() override;
     /// Takes the object's local rotation as the one that turns start from.

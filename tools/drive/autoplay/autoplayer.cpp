@@ -96,6 +96,11 @@ void Autoplayer::fight() {
         nextFumbleAt_ = now() + 1;
     }
 
+    if (tactics_.changesCover && now() >= nextHopAt_) {
+        hands_.press(random_.range(0, 2) == 0 ? Key::a : Key::d);
+        nextHopAt_ = now() + 4;
+    }
+
     const std::vector<Target> targets = livingTargets();
     if (const auto sighting = chooseTarget(targets)) return engage(*sighting);
 
@@ -111,7 +116,7 @@ std::optional<Autoplayer::Sighting> Autoplayer::chooseTarget(
     std::optional<Sighting> best;
     float leastEffort = 0;
     for (const Target& target : targets) {
-        const auto spot = target.visibleSpot(eye_);
+        const auto spot = target.visibleSpot(lookout());
         if (!spot || distance(eye_, *spot) > tactics_.range) continue;
         if (target.root == target_.get()) return Sighting{&target, *spot};
         const float effort = angleBetween(view_, *spot - eye_) + distance(eye_, *spot);
@@ -159,7 +164,7 @@ void Autoplayer::hunt(const std::vector<Target>& targets) {
 
     if (length(toTarget) > runBeyond) hands_.hold(Key::leftShift);
     const Vec3 way = legs_.walkTowards(body_, view_, nearest.root->position());
-    hands_.turnTowards(view_, nearest.visibleSpot(eye_) || way == Vec3{} ? toTarget : way);
+    hands_.turnTowards(view_, nearest.visibleSpot(lookout()) || way == Vec3{} ? toTarget : way);
 }
 
 void Autoplayer::setSights(bool raised) {

@@ -32,6 +32,7 @@ private:
     std::optional<Sighting> chooseTarget(const std::vector<Target>& targets) const;
     void engage(const Sighting& sighting);
     void hunt(const std::vector<Target>& targets);
+    engine::Vec3 lookout() const { return tactics_.seesFromBody ? body_ : eye_; }
     void setSights(bool raised);
     /// Where its hand has drifted to, as a turn away from where it means to aim.
     engine::Quat tremor() const;
@@ -48,8 +49,9 @@ private:
 
     engine::Ref<engine::Object> target_;
     engine::Vec3 targetWas_;  ///< In the last frame.
-    float reactsAt_ = 0;      ///< Game time, like the next two.
+    float reactsAt_ = 0;      ///< Game time, like the next three.
     float lastSighting_ = 0;
+    float nextHopAt_ = 0;
     float nextFumbleAt_ = 0;   ///< Of the sights and the wheel, which take a moment to answer.
     float nextReadingAt_ = 0;  ///< Real time.
     bool learning_ = false;    ///< The tutorial was up at the last reading.

@@ -4,6 +4,8 @@
 #include "game/core/game_controller.h"
 #include "game/player/all_game_controllers.h"
 #include "game/player/mouse_looking.h"
+#include "game/player/soldier/player_controller_main.h"
+#include "game/player/soldier/player_movement_controller.h"
 #include "game/weapons/fps_common_weapon_specs.h"
 #include "game/weapons/weapon_controller.h"
 #include "game/weapons/weapon_launcher.h"
@@ -35,6 +37,20 @@ Tactics mountedTactics(const WeaponController& weapons) {
                 tube && tube->lockedTarget() && tube->Ammo > 0 && weapons.initialMissileCount > 0};
 }
 
+Tactics soldierTactics(const PlayerControllerMain& soldier) {
+    const wSlot& slot = soldier.selected();
+    const bool inCover = soldier.object().get<PlayerMovementController>();
+    return {.walks = !inCover,
+            .seesFromBody = true,
+            .changesCover = inCover,
+            .range = inCover ? 100.0f : 30.0f,
+            .shotSpeed = 160,
+            .outOfRounds = slot.isSpent(),
+            .wantsReload = slot.Clip * 4 < slot.ClipSize && slot.Magzine > 1,
+            .wantsSights = true,
+            .isAiming = soldier.isZoomed};
+}
+
 }  // namespace
 
 Tactics currentTactics() {
@@ -42,6 +58,7 @@ Tactics currentTactics() {
     if (const auto* inventory = rig.get<weaponselector>()) return kitTactics(*inventory);
     if (rig.getInChildren<MouseLookingMachine>())
         return mountedTactics(rig.require<WeaponController>());
+    if (const auto* soldier = rig.get<PlayerControllerMain>()) return soldierTactics(*soldier);
     return {};
 }
 

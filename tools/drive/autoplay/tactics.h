@@ -5,6 +5,9 @@ namespace drive {
 /// How to fight with the rig and the weapon that are in hand.
 struct Tactics {
     bool walks = false;
+    /// The camera swings about the body, so only the body tells steadily what can be hit.
+    bool seesFromBody = false;
+    bool changesCover = false;  ///< It can only hop to the cover at its left or right.
     float range = 1000;        ///< Metres from which it opens fire; one that walks closes in first.
     float shotSpeed = 0;       ///< Metres a second, to lead a moving target by; 0 is instant.
     bool outOfRounds = false;  ///< Time to change weapon.

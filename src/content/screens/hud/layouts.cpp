@@ -6,6 +6,7 @@
 #include "content/screens/hud/mounted_layout.h"
 #include "content/screens/hud/parts.h"
 #include "content/screens/hud/screens.h"
+#include "content/screens/hud/soldier_layout.h"
 #include "game/hud/ui_controller.h"
 #include "game/player/all_game_controllers.h"
 #include "game/weapons/weapon_controller.h"
@@ -27,6 +28,10 @@ void fillKit(Object& layout, Object& rig, UIController&) {
     addTutorial(layout);
 }
 
+void fillSoldier(Object& layout, Object& rig, UIController&) {
+    fillSoldierLayout(layout, rig);
+}
+
 /// By rig id.
 constexpr std::array rigLayouts{
     RigLayout{"KitControls", fillKit},
@@ -34,6 +39,8 @@ constexpr std::array rigLayouts{
     RigLayout{"MissilePostControls", fillMountedLayout},
     RigLayout{"GunTruckControls", fillMountedLayout},
     RigLayout{"DoorGunControls", fillMountedLayout},
+    RigLayout{"SoldierControls", fillSoldier},
+    RigLayout{"CoverControls", fillCoverLayout},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "content/models/machines/mounted_weapons.h"
 #include "content/templates/rigs/kit_rig.h"
 #include "content/templates/rigs/mounted_rigs.h"
+#include "content/templates/rigs/soldier_rig.h"
 #include "engine/scene/scene.h"
 #include "game/core/layers.h"
 #include "game/core/tags.h"
@@ -34,6 +35,8 @@ constexpr std::array rigKinds{
     RigKind{"MissilePost", machines::nestPivotHeight, buildMissilePostRig},
     RigKind{"GunTruck", machines::truckPivotHeight, buildTruckRig},
     RigKind{"DoorGun", 0, buildHelicopterRig},
+    RigKind{"Soldier", soldierRigHeight, buildSoldierRig},
+    RigKind{"CoverSoldier", soldierRigHeight, buildCoverRig},
 };
 
 }  // namespace
