@@ -69,10 +69,6 @@ std::vector<Vec3> readWay(const DataNode& location, const LevelSite& site, Vec3 
 
 }  // namespace
 
-bool rigRides(int rig) {
-    return rig == 3 || rig == 4;
-}
-
 void readRide(const DataNode& location, const LevelSite& site, LevelOrganiser& level) {
     if (!location.has("path") && !location.has("circuit")) return;
     std::vector<SingleLocationWaveMeta>& locations = level.locationWavesMeta.locationsMeta;

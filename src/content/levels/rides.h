@@ -8,9 +8,6 @@ class LevelOrganiser;
 
 namespace content {
 
-/// Whether that rig is carried along the level's paths.
-bool rigRides(int rig);
-
 /// Gives the level's last location so far the "path" or the "circuit" of its entry, which the
 /// rig takes once that location is entered.
 void readRide(const engine::DataNode& location, const LevelSite& site, game::LevelOrganiser& level);

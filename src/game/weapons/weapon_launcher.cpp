@@ -14,6 +14,8 @@
 #include "game/core/layers.h"
 #include "game/player/current_rig.h"
 #include "game/weapons/damage_tps.h"
+#include "game/core/game_controller.h"
+#include "game/level/game_scene_controller.h"
 
 namespace game {
 
@@ -154,8 +156,9 @@ void WeaponLauncher::playReloadSound(const AudioClip& clip) {
 }
 
 void WeaponLauncher::onImmediate(Immediate& gui) {
-    // The immediate mode draws over every panel, so the markers go while the game is paused.
-    if (!Seeker || !ShowHUD || gameTime().scale() == 0) return;
+    // The immediate mode draws over every panel, so the markers show only during play.
+    const GameSceneController* level = hub().gameSceneController.get();
+    if (!Seeker || !ShowHUD || gameTime().scale() == 0 || (level && !level->isPlaying())) return;
     if (target_) DrawTargetLockon(gui, *target_, true);
     for (const Ref<Object>& seen : inSight_) {
         if (seen) DrawTargetLockon(gui, *seen, false);

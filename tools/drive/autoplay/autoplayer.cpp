@@ -144,7 +144,7 @@ void Autoplayer::engage(const Sighting& sighting) {
     const float flight =
         tactics_.shotSpeed > 0 && deltaTime() > 0 ? away / tactics_.shotSpeed / deltaTime() : 0;
     const Vec3 line = sighting.spot + motion * (1 + flight) - eye_;
-    hands_.turnTowards(view_, tremor() * (line + motion * 1.2f));
+    swingTo(tremor() * (line + motion * 1.2f));
     setSights(tactics_.wantsSights);
 
     const float tolerance = toDegrees(std::atan(sighting.target->radius / away)) + 0.3f;
@@ -160,11 +160,18 @@ void Autoplayer::hunt(const std::vector<Target>& targets) {
         return distance(body_, target.root->position());
     });
     const Vec3 toTarget = nearest.spots.front() - eye_;
-    if (!tactics_.walks) return hands_.turnTowards(view_, toTarget);
+    if (!tactics_.walks) return swingTo(toTarget);
 
     if (length(toTarget) > runBeyond) hands_.hold(Key::leftShift);
     const Vec3 way = legs_.walkTowards(body_, view_, nearest.root->position());
     hands_.turnTowards(view_, nearest.visibleSpot(lookout()) || way == Vec3{} ? toTarget : way);
+}
+
+void Autoplayer::swingTo(Vec3 direction) {
+    // The short way may lead behind a mounted gun, where it cannot go.
+    const Vec3 between = normalized(flattened(view_)) + normalized(flattened(direction));
+    const bool blocked = angleBetween(view_, direction) > 90 && dot(between, tactics_.front) < 0;
+    hands_.turnTowards(view_, blocked ? tactics_.front : direction);
 }
 
 void Autoplayer::setSights(bool raised) {

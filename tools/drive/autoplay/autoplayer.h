@@ -33,6 +33,7 @@ private:
     void engage(const Sighting& sighting);
     void hunt(const std::vector<Target>& targets);
     engine::Vec3 lookout() const { return tactics_.seesFromBody ? body_ : eye_; }
+    void swingTo(engine::Vec3 direction);
     void setSights(bool raised);
     /// Where its hand has drifted to, as a turn away from where it means to aim.
     engine::Quat tremor() const;

@@ -29,10 +29,11 @@ Tactics kitTactics(const weaponselector& inventory) {
     return tactics;
 }
 
-Tactics mountedTactics(const WeaponController& weapons) {
+Tactics mountedTactics(const WeaponController& weapons, const MouseLookingMachine& look) {
     const Ref<Object>& slot = weapons.WeaponLists.front();
     const WeaponLauncher* tube = slot ? slot->get<WeaponLauncher>() : nullptr;
-    return {.range = 90,
+    return {.range = 70,
+.front = look.maximumX < 180 ? look.object().parent()->forward() : Vec3{},
             .wantsMissile =
                 tube && tube->lockedTarget() && tube->Ammo > 0 && weapons.initialMissileCount > 0};
 }
@@ -56,9 +57,10 @@ Tactics soldierTactics(const PlayerControllerMain& soldier) {
 Tactics currentTactics() {
     const Object& rig = hub().refAllController->getCurrentController().object();
     if (const auto* inventory = rig.get<weaponselector>()) return kitTactics(*inventory);
-    if (rig.getInChildren<MouseLookingMachine>())
-        return mountedTactics(rig.require<WeaponController>());
     if (const auto* soldier = rig.get<PlayerControllerMain>()) return soldierTactics(*soldier);
+    if (const auto* look = rig.getInChildren<MouseLookingMachine>()) {
+return mountedTactics(rig.require<WeaponController>(), *look);
+}
     return {};
 }
 

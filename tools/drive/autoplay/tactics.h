@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/vector.h"
+
 namespace drive {
 
 /// How to fight with the rig and the weapon that are in hand.
@@ -14,6 +16,8 @@ struct Tactics {
     bool wantsReload = false;  ///< Worth doing in a lull.
     bool wantsSights = false;  ///< When a target is in range, and not yet aimed down the sights.
     bool isAiming = false;
+    /// The middle of the arc of a gun that cannot turn right round; zero for any other.
+    engine::Vec3 front;
     bool wantsMissile = false;  ///< One of the rig's own is loaded, and locked on.
 };
 

@@ -31,9 +31,7 @@ Shape nest() {
         walls += (bags.body + bags.detail).moved(0, 0, radius).turned(0, 50.0f * side, 0);
     }
     const Shape legs = rod({0, 0.85f, 0}, {0, 0, 0.8f}, 0.03f).ringed(3);
-    const Shape cans =
-        box({0.3f, 0.2f, 0.16f}, 0.015f).standing().turned(0, 20, 0).moved(1.05f, 1.02f, 1.5f);
-    return (walls + legs.painted(palette::darkOlive) + cans.painted(palette::olive))
+    return (walls + legs.painted(palette::darkOlive))
                .moved(0, -nestPivotHeight, 0) +
            pintle(0.65f);
 }
@@ -94,7 +92,7 @@ Shape truckCrew() {
 Shape cabin() {
     constexpr float door = -0.12f;  // The plane of the doorway.
     constexpr float floor = -1.05f;
-    constexpr float roof = 0.85f;
+    constexpr float roof = 1.55f;  // Clears the eye, which rises as the gun dips.
     const Outline jamb{{0, floor - 0.3f},   {2.8f, floor - 0.3f},
                        {2.8f, roof + 0.3f}, {0, roof + 0.3f},
                        {0, roof},           {0.8f, roof},
@@ -154,7 +152,7 @@ void addGunTruck(Object& parent) {
 void addCabin(Object& parent) {
     static const MeshPtr mesh = finished(cabin());
     addPart(parent, "Cabin", mesh);
-    addMainRotor(parent, {0, 1.7f, -1.1f});
+    addMainRotor(parent, {0, 2.3f, -1.1f});
 }
 
 }  // namespace content::machines

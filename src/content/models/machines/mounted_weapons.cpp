@@ -135,7 +135,7 @@ Shape tracker() {
         (box({0.15f, 0.003f, 0.009f}) + box({0.003f, 0.07f, 0.009f})).painted(palette::paleTeal);
     const Shape lamps =
         box({0.016f, 0.016f, 0.012f}).moved(0.104f, -0.022f, 0).repeated(3, {0, 0.024f, 0});
-    const Shape arm = box({0.7f, 0.05f, 0.14f}, 0.01f).moved(0, -0.07f, 0);
+    const Shape arm = box({0.7f, 0.05f, 0.2f}, 0.01f).moved(0, -0.09f, 0.13f);
     return housing.painted(palette::desertTan) + arm.painted(palette::darkOlive) +
            (screen + lamps.painted(palette::dangerOrange))
                .turned(42, 0, 0)
@@ -193,7 +193,7 @@ MountedWeapon addTwinGuns(Object& cradle) {
 }
 
 MountedWeapon addMissileLauncher(Object& cradle) {
-    constexpr Vec3 tubeAxis{0.38f, 0.02f, 0.3f};
+    constexpr Vec3 tubeAxis{0.36f, -0.02f, 0.55f};
     constexpr float gunLength = 1;
     static const MeshPtr mount =
         finished(tracker() + missileTube().moved(tubeAxis).mirrored() + manned());

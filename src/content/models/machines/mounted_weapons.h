@@ -8,11 +8,11 @@
 // the weapon's pivot, and is made to be seen from `gunnerEye`.
 namespace content::machines {
 
-inline constexpr engine::Vec3 gunnerEye{0, 0.3f, -1.25f};
+inline constexpr engine::Vec3 gunnerEye{0, 0.37f, -1.35f};
 
 /// Metres from the ground up to the pivot.
 inline constexpr float nestPivotHeight = 1.45f;
-inline constexpr float truckPivotHeight = 2.3f;
+inline constexpr float truckPivotHeight = 2.0f;
 
 /// One gun of a mount. Its muzzle looks along the shot.
 struct MountedBarrel {

@@ -18,14 +18,8 @@ using namespace game;
 
 namespace {
 
-Placement rightThumb(Vec2 fromCorner, float size) {
-    return Placement::centredAt(anchor::bottomRight, Vec2{size}, fromCorner * Vec2{-1, 1});
-}
-
-Placement hint(int index) {
-    return Placement::centredAt(anchor::bottomLeft, Vec2{92},
-                                {90 + 130.0f * static_cast<float>(index), 96});
-}
+/// With so few controls, their key hints can be large.
+Placement hint(int index) { return leftThumb({90 + 130.0f * static_cast<float>(index), 96}); }
 
 /// Turns red while a living enemy is under it.
 class RingSight final : public Component {
@@ -80,14 +74,7 @@ public:
 };
 
 void addBelt(Object& layout, const WeaponController& weapons) {
-    constexpr Vec2 size{310, 88};
-    Object& plate = kit::picture(layout, "Belt", theme::plate::hud,
-                                 Placement::at(anchor::bottom, size, {0, 42}))
-                        .object();
-    placeForKeys(plate,
-                 Placement::at(anchor::bottomRight, size, {-theme::padding, theme::padding}));
-    kit::icon(plate, "ammo", Placement::leftStrip(52, 20), theme::amber);
-
+    Object& plate = addAmmunitionPlate(layout);
     BeltGauge& gauge = plate.add<BeltGauge>();
     gauge.count = kit::label(plate, "Rounds", "", Placement::inset(88, 4, theme::gap, 24),
                              theme::text::number.sized(48));
@@ -116,6 +103,7 @@ void addMissiles(Object& controls, UIController& hud, Object& launcher) {
     TubeGauge& gauge = button.add<TubeGauge>();
     gauge.tube = launcher.require<WeaponLauncher>();
     gauge.dial = kit::dial(button, "Loading", {}, theme::amber, 7);
+    gauge.dial->object().setSiblingIndex(0);  // Under the count and the key cap.
 }
 
 }  // namespace

@@ -47,8 +47,8 @@ Damage_Tps& addRound(Object& root, Layer layer, float speed) {
 }
 
 void buildEnemyRound(Object& root) {
-    static const MeshPtr glow = ellipsoid({0.05f, 0.05f, 0.4f}, 4).painted(palette::lamp).mesh();
-    addRound(root, layer::enemyProjectile, 90).damage = 0.6f;
+    static const MeshPtr glow = ellipsoid({0.03f, 0.03f, 0.3f}, 4).painted(palette::lamp).mesh();
+    addRound(root, layer::enemyProjectile, 90).damage = 0.3f;
     root.add<MeshRenderer>(glow, Material{.shading = Shading::emissive});
     effects::addTracer(root, palette::dangerOrange, 0.14f);
 }
@@ -172,11 +172,12 @@ WeaponLauncher& addPlayerMissiles(Object& muzzle) {
     missiles.Seeker = true;
     missiles.TargetTag = {tag::lockOn};
     missiles.AimDirection = 0.985f;  // Ten degrees.
+    missiles.DistanceLock = 80;
     missiles.TimeToLock = 0.7f;
     missiles.markerSize = 120;
     missiles.markerText = theme::text::hud.sized(30);
     missiles.markerText.capitals = false;
-    missiles.TargetLockOnTexture = iconSprite("lock-on", theme::paper.withAlpha(0.6f));
+    missiles.TargetLockOnTexture = theme::plate::ring(theme::paper.withAlpha(0.45f), 2);
     missiles.TargetLockedTexture = iconSprite("lock-on", theme::red);
     return missiles;
 }

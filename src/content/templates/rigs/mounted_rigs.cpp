@@ -163,7 +163,7 @@ Object& buildMissilePostRig(Object& root) {
 
 Object& buildTruckRig(Object& root) {
     root.add<BoxCollider>(Vec3{1.5f, 2, 2}, Vec3{0, -0.2f, -0.3f});
-    Suspension& springs = addRide(root, 3, sounds::truckEngine());
+    Suspension& springs = addRide(root, 3.5f, sounds::truckEngine());
     springs.sway = 0.35f;
     springs.heave = 0.03f;
     springs.tempo = 1.6f;

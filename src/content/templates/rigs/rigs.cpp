@@ -26,6 +26,7 @@ struct RigKind {
     /// Fills a root that has its `WeaponController` and `PlayerHealth`. Returns the camera's
     /// object.
     Object& (*build)(Object& root);
+    bool rides = false;
 };
 
 /// By rig id.
@@ -33,8 +34,8 @@ constexpr std::array rigKinds{
     RigKind{"playerController", 0.05f, buildKitRig},
     RigKind{"HeavyGun", machines::nestPivotHeight, buildHeavyGunRig},
     RigKind{"MissilePost", machines::nestPivotHeight, buildMissilePostRig},
-    RigKind{"GunTruck", machines::truckPivotHeight, buildTruckRig},
-    RigKind{"DoorGun", 0, buildHelicopterRig},
+    RigKind{"GunTruck", machines::truckPivotHeight, buildTruckRig, true},
+    RigKind{"DoorGun", 0, buildHelicopterRig, true},
     RigKind{"Soldier", soldierRigHeight, buildSoldierRig},
     RigKind{"CoverSoldier", soldierRigHeight, buildCoverRig},
 };
@@ -59,6 +60,10 @@ AllGameControllers& addRigs(Scene& scene) {
 
 int rigCount() {
     return static_cast<int>(rigKinds.size());
+}
+
+bool rigRides(int id) {
+    return rigKinds.at(id).rides;
 }
 
 float rigHeight(int id) {

@@ -15,5 +15,7 @@ game::AllGameControllers& addRigs(engine::Scene& scene);
 int rigCount();
 /// Metres from the ground on which a rig starts up to its root.
 float rigHeight(int id);
+/// Whether it is carried along the level's paths.
+bool rigRides(int id);
 
 }  // namespace content
