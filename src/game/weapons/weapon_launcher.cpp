@@ -11,11 +11,11 @@
 #include "engine/scene/shared.h"
 #include "engine/ui/canvas.h"
 #include "game/core/constants.h"
+#include "game/core/game_controller.h"
 #include "game/core/layers.h"
+#include "game/level/game_scene_controller.h"
 #include "game/player/current_rig.h"
 #include "game/weapons/damage_tps.h"
-#include "game/core/game_controller.h"
-#include "game/level/game_scene_controller.h"
 
 namespace game {
 

@@ -30,7 +30,8 @@ protected:
 TEST_F(MachinesTest, VehiclesSmokeAsTheyWeakenAndReportOneKillEach) {
     for (const std::string unit : {"tank", "helicopter", "armouredCar"}) {
         SCOPED_TRACE(unit);
-        playLevel(levelWith(1, vehicle(R"("unit": ")" + unit + R"(", "does": "idle", "at": [0, 40], "health": 400)")));
+        playLevel(levelWith(1, vehicle(R"("unit": ")" + unit +
+                                       R"(", "does": "idle", "at": [0, 40], "health": 400)")));
         const Ref<DestructionVehicle> target = theVehicle();
         const bool smokes = unit != "armouredCar";
 
@@ -56,7 +57,8 @@ TEST_F(MachinesTest, VehiclesSmokeAsTheyWeakenAndReportOneKillEach) {
 }
 
 TEST_F(MachinesTest, ATankDrivesToItsStopAndTurnsItsLevelTurretOnThePlayer) {
-    playLevel(levelWith(1, vehicle(R"("unit": "tank", "does": "moveAndHide", "at": [40, 30], "speed": 10,
+    playLevel(
+        levelWith(1, vehicle(R"("unit": "tank", "does": "moveAndHide", "at": [40, 30], "speed": 10,
         "path": [[30, 30], [-30, 30]], "stops": [1])")));
     level().AlertEnemies();
     runSeconds(4);
@@ -66,7 +68,8 @@ TEST_F(MachinesTest, ATankDrivesToItsStopAndTurnsItsLevelTurretOnThePlayer) {
 }
 
 TEST_F(MachinesTest, AVehicleFiresAfterItsDelayWithinRangeAndAgainAfterAContinue) {
-    playLevel(levelWith(1, vehicle(R"("unit": "tank", "does": "idle", "at": [0, 20], "delayTime": 3)")));
+    playLevel(
+        levelWith(1, vehicle(R"("unit": "tank", "does": "idle", "at": [0, 20], "delayTime": 3)")));
     countShotsOf(theVehicle().object());
     EXPECT_EQ(shotsIn(4), 0);
     level().AlertEnemies();
@@ -86,7 +89,9 @@ TEST_F(MachinesTest, TankWavesComeOneByOneAtPointsOfTheirOwn) {
     SingleLocationWaveMeta& location = organiser.locationWavesMeta.locationsMeta.front();
     EnemyLevelMeta& tanks = location.tankParams;
     for (float x : {-20.0f, 0.0f, 20.0f}) {
-        tanks.wavesMeta.push_back({.enemyTransform = scene().create("Point", {x, 0, 60}), .modelId = "3_1_7", .health = 100});
+        tanks.wavesMeta.push_back({.enemyTransform = scene().create("Point", {x, 0, 60}),
+                                   .modelId = "3_1_7",
+                                   .health = 100});
     }
     tanks.waveGenerationAtCount = {0, 0};
     tanks.enemiesCountInWave = {3, 1};
@@ -154,7 +159,10 @@ TEST_F(MachinesTest, TheSpotterFiresFromFiveSecondsAndDriftsFromTen) {
 }
 
 TEST_F(MachinesTest, EachAirStrikeThatIsPaidForBombsEveryEnemy) {
-    playLevel(levelWith(0, vehicle(R"("unit": "tank", "does": "moving", "at": [-30, 50], "path": [[90, 50]], "delayTime": 99)")));
+    playLevel(levelWith(
+        0,
+        vehicle(
+            R"("unit": "tank", "does": "moving", "at": [-30, 50], "path": [[90, 50]], "delayTime": 99)")));
     StoreManager& wallet = *hub().storeManager;
     wallet.GiveAirStrike(3 - wallet.GetAirStrikeCount());
     const float tankHealth = theVehicle().health;

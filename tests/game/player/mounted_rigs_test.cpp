@@ -12,7 +12,9 @@ namespace {
 
 class MountedRigsTest : public MachineTest {
 protected:
-    static MouseLookingMachine& look() { return *currentRig()->getInChildren<MouseLookingMachine>(); }
+    static MouseLookingMachine& look() {
+        return *currentRig()->getInChildren<MouseLookingMachine>();
+    }
     static Vec3 view() { return Camera::main()->forward(); }
 
     void moveMouse(Vec2 counts) {
@@ -95,7 +97,10 @@ TEST_F(MountedRigsTest, OneFingerLooksWhileASecondFiresAndTheLeftEdgeIsDeaf) {
 }
 
 TEST_F(MountedRigsTest, ALockedMissileHitsACrossingHelicopterAndAnEmptyTubeSpendsNothing) {
-    playLevel(levelWith(2, vehicle(R"("unit": "helicopter", "does": "moving", "at": [-25, 15, 60], "path": [[200, 15, 60]])")));
+    playLevel(levelWith(
+        2,
+        vehicle(
+            R"("unit": "helicopter", "does": "moving", "at": [-25, 15, 60], "path": [[200, 15, 60]])")));
     runSeconds(1);
     const float health = theVehicle().health;
     aimAt(theVehicle().position());
@@ -109,7 +114,8 @@ TEST_F(MountedRigsTest, ALockedMissileHitsACrossingHelicopterAndAnEmptyTubeSpend
 TEST_F(MountedRigsTest, TheTruckWaitsForTheBriefingAndFinishesOneLegBeforeTheNext) {
     loadLevel(fmt::format(R"({{"rig": 3, "locations": [
         {{"name": "One", "start": {{"at": [0, 0]}}, "path": [[0, 30]], {0}}},
-        {{"name": "Two", "path": [[20, 30]], {0}}}]}})", bystander));
+        {{"name": "Two", "path": [[20, 30]], {0}}}]}})",
+                          bystander));
     runSeconds(5);
     EXPECT_TRUE(isNear(flattened(currentRig()->position()), {}));
     hud().hideDescriptionpanel();

@@ -33,7 +33,7 @@ Tactics mountedTactics(const WeaponController& weapons, const MouseLookingMachin
     const Ref<Object>& slot = weapons.WeaponLists.front();
     const WeaponLauncher* tube = slot ? slot->get<WeaponLauncher>() : nullptr;
     return {.range = 70,
-.front = look.maximumX < 180 ? look.object().parent()->forward() : Vec3{},
+            .front = look.maximumX < 180 ? look.object().parent()->forward() : Vec3{},
             .wantsMissile =
                 tube && tube->lockedTarget() && tube->Ammo > 0 && weapons.initialMissileCount > 0};
 }
@@ -59,8 +59,8 @@ Tactics currentTactics() {
     if (const auto* inventory = rig.get<weaponselector>()) return kitTactics(*inventory);
     if (const auto* soldier = rig.get<PlayerControllerMain>()) return soldierTactics(*soldier);
     if (const auto* look = rig.getInChildren<MouseLookingMachine>()) {
-return mountedTactics(rig.require<WeaponController>(), *look);
-}
+        return mountedTactics(rig.require<WeaponController>(), *look);
+    }
     return {};
 }
 

@@ -31,9 +31,7 @@ Shape nest() {
         walls += (bags.body + bags.detail).moved(0, 0, radius).turned(0, 50.0f * side, 0);
     }
     const Shape legs = rod({0, 0.85f, 0}, {0, 0, 0.8f}, 0.03f).ringed(3);
-    return (walls + legs.painted(palette::darkOlive))
-               .moved(0, -nestPivotHeight, 0) +
-           pintle(0.65f);
+    return (walls + legs.painted(palette::darkOlive)).moved(0, -nestPivotHeight, 0) + pintle(0.65f);
 }
 
 Shape truckBody() {
@@ -115,6 +113,8 @@ Shape cabin() {
                               0.016f);
     const Shape decks = boxBetween({-2.8f, floor - 0.1f, -2.2f}, {2.8f, floor, door + 0.2f}) +
                         boxBetween({-2.8f, roof, -2.2f}, {2.8f, roof + 0.1f, door});
+    const Shape bulkhead = boxBetween({2.7f, floor, -2.2f}, {2.8f, roof, door});
+    const Shape farWall = boxBetween({-2.8f, floor, -2.3f}, {2.8f, roof, -2.2f});
     const Shape sill = box({0.14f, 0.012f, 0.16f})
                            .moved(-0.77f, floor + 0.005f, door + 0.1f)
                            .repeated(6, {0.3f, 0, 0});
@@ -122,7 +122,7 @@ Shape cabin() {
         tube({{2.2f, -1.7f, 0.95f}, {-2.2f, -1.7f, 0.95f}, {-2.8f, -1.4f, 0.95f}}, 0.06f) +
         tube({{1.1f, floor - 0.1f, 0}, {1.1f, -1.25f, 0.7f}, {1.1f, -1.7f, 0.95f}}, 0.05f)
             .mirrored();
-    return wall.mirrored().painted(palette::olive) +
+    return (wall + bulkhead).mirrored().painted(palette::olive) + farWall.painted(palette::olive) +
            (trim + ribs).mirrored().painted(palette::darkOlive) +
            (handle.mirrored() + sill).painted(palette::hazardYellow) +
            decks.painted(palette::gunMetal) + skid.painted(palette::darkMetal) + pintle(-floor);

@@ -19,7 +19,9 @@ using namespace game;
 namespace {
 
 /// With so few controls, their key hints can be large.
-Placement hint(int index) { return leftThumb({90 + 130.0f * static_cast<float>(index), 96}); }
+Placement hint(int index) {
+    return leftThumb({90 + 130.0f * static_cast<float>(index), 96});
+}
 
 /// Turns red while a living enemy is under it.
 class RingSight final : public Component {
@@ -103,7 +105,7 @@ void addMissiles(Object& controls, UIController& hud, Object& launcher) {
     TubeGauge& gauge = button.add<TubeGauge>();
     gauge.tube = launcher.require<WeaponLauncher>();
     gauge.dial = kit::dial(button, "Loading", {}, theme::amber, 7);
-    gauge.dial->object().setSiblingIndex(0);  // Under the count and the key cap.
+    button.child("Loading").setSiblingIndex(0);  // Under the count and the key cap.
 }
 
 }  // namespace

@@ -183,7 +183,7 @@ Object& buildHelicopterRig(Object& root) {
     return man(doorway, {.rig = 4,
                          .addWeapon = addDoorGun,
                          .gun = {20, 15, 150},
-                         .arc = 70,
+                         .arc = 62,
                          .dip = 22,
                          .down = 38,
                          .up = 40});
