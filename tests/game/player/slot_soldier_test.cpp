@@ -14,7 +14,7 @@ using namespace game;
 
 namespace {
 
-class SoldierTest : public LevelTest {
+class SlotSoldierTest : public LevelTest {
 protected:
     /// Starts with a harmless rifleman 14 m ahead, and runs until the first weapon is ready.
     void playWith(std::string_view fields) {
@@ -49,7 +49,7 @@ protected:
     }
 };
 
-TEST_F(SoldierTest, SlotsFollowTheGunsOwnedAndTheirUpgrades) {
+TEST_F(SlotSoldierTest, SlotsFollowTheGunsOwnedAndTheirUpgrades) {
     WeaponManagerStore& store = *hub().weaponManager;
     store.PurchaseGun(2);
     store.PurchaseGun(7);
@@ -72,7 +72,7 @@ TEST_F(SoldierTest, SlotsFollowTheGunsOwnedAndTheirUpgrades) {
     EXPECT_FALSE(Weapons::GetDataByID_Fast(1, Weapons::wSlotsType::Gernade));
 }
 
-TEST_F(SoldierTest, EveryLoadedRoundCanBeFiredAndAnEmptyGunDoesNotStopHim) {
+TEST_F(SlotSoldierTest, EveryLoadedRoundCanBeFiredAndAnEmptyGunDoesNotStopHim) {
     playWith(R"("rig": 5, "guns": [{"id": 1, "clip": 3, "reserve": 1}])");
     press(Key::mouseLeft, 1);
     EXPECT_TRUE(level().canAlert);
@@ -92,7 +92,7 @@ TEST_F(SoldierTest, EveryLoadedRoundCanBeFiredAndAnEmptyGunDoesNotStopHim) {
     EXPECT_NEAR(length(soldier().object().require<Rigidbody>().velocity()), 4, 0.05f);
 }
 
-TEST_F(SoldierTest, AShotLandsUnderTheCrossHair) {
+TEST_F(SlotSoldierTest, AShotLandsUnderTheCrossHair) {
     struct Case {
         int gun;
         bool firstPerson;
@@ -113,7 +113,7 @@ TEST_F(SoldierTest, AShotLandsUnderTheCrossHair) {
     }
 }
 
-TEST_F(SoldierTest, AGrenadeLeavesLateAndKillsWhereItLands) {
+TEST_F(SlotSoldierTest, AGrenadeLeavesLateAndKillsWhereItLands) {
     playWith(R"("rig": 5, "guns": [{"id": 3, "clip": 2, "reserve": 0}])");
     aimAt({14, 1.2f, 3});
     press(Key::mouseLeft);
@@ -125,7 +125,7 @@ TEST_F(SoldierTest, AGrenadeLeavesLateAndKillsWhereItLands) {
     EXPECT_EQ(livingSoldiers().size(), 1u);
 }
 
-TEST_F(SoldierTest, TheCameraStaysOutOfAWallBehindHim) {
+TEST_F(SlotSoldierTest, TheCameraStaysOutOfAWallBehindHim) {
     playWith(R"("rig": 5)");
     EXPECT_LT(Camera::main()->position().x, -2);
     scene().create("Wall", {-1.5f, 2, 0}).add<BoxCollider>(Vec3{1, 4, 8});
@@ -133,7 +133,7 @@ TEST_F(SoldierTest, TheCameraStaysOutOfAWallBehindHim) {
     EXPECT_GT(Camera::main()->position().x, -0.9f);
 }
 
-TEST_F(SoldierTest, AScriptedWalkEndsStandingWithTheControlsShown) {
+TEST_F(SlotSoldierTest, AScriptedWalkEndsStandingWithTheControlsShown) {
     playWith(R"("rig": 5)");
     hud().DisableCurrentControllerUI();
     soldier().object().require<PlayerEventListener>().canMove = true;
@@ -145,7 +145,7 @@ TEST_F(SoldierTest, AScriptedWalkEndsStandingWithTheControlsShown) {
     EXPECT_LT(length(flattened(soldier().position()) - Vec3{4, 0, 4}), 0.5f);
 }
 
-TEST_F(SoldierTest, CoverMovesKeepTheirDelayAndTheRowsEnds) {
+TEST_F(SlotSoldierTest, CoverMovesKeepTheirDelayAndTheRowsEnds) {
     playWith(R"("rig": 6, "covers": [[0, 4], [0, 0], [0, -4], [0, -8]])");
     cover().setPlayerPositions(cover().playerPositions);
     press(Key::d);
@@ -160,7 +160,7 @@ TEST_F(SoldierTest, CoverMovesKeepTheirDelayAndTheRowsEnds) {
     EXPECT_EQ(soldier().moveState_current, MoveState::IDLE);
 }
 
-TEST_F(SoldierTest, ACrouchLowersTheViewAndTheBodyUntilHeStandsAgain) {
+TEST_F(SlotSoldierTest, ACrouchLowersTheViewAndTheBodyUntilHeStandsAgain) {
     playWith(R"("rig": 6, "covers": [[0, 4], [0, 0]])");
     const auto& capsule = soldier().object().require<CapsuleCollider>();
     const auto top = [&] {
