@@ -41,8 +41,11 @@ PlayerLevelMeta readPlayer(const DataNode& location, const LevelSite& site, int 
         pose.position.y += rigHeight(rig);
         player.startPositions.emplace_back(site.addMarker("Start", pose));
     }
-    if (location.has("path") && !rigRides(rig))
-        player.path.emplace_back(site.addPath(location["path"]));
+    if (location.has("path") && !rigRides(rig)) {
+        Path& walk = site.addPath(location["path"]);
+        for (Vec3& point : walk.waypoints) point.y += rigHeight(rig);
+        player.path.emplace_back(walk);
+    }
     return player;
 }
 

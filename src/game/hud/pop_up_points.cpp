@@ -5,13 +5,15 @@
 #include "game/core/tags.h"
 #include "game/hud/run_time_pop_handler.h"
 #include "game/hud/ui_controller.h"
+#include "game/player/soldier/player_event_listener.h"
 
 namespace game {
 
 using namespace engine;
 
 void PopUpPoints::onTriggerEnter(Collider& other) {
-    if (isCrossed || other.object().tag != tag::player) return;
+    const Object& visitor = other.object();
+    if (isCrossed || (visitor.tag != tag::player && !visitor.get<PlayerEventListener>())) return;
     auto* hud = scene().find<UIController>();
     if (!hud) return;
 

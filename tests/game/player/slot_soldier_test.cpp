@@ -90,6 +90,11 @@ TEST_F(SlotSoldierTest, EveryLoadedRoundCanBeFiredAndAnEmptyGunDoesNotStopHim) {
     runSeconds(0.2f);
     EXPECT_EQ(soldier().motionState_current, MotionDirection::FWD_RIGHT);
     EXPECT_NEAR(length(soldier().object().require<Rigidbody>().velocity()), 4, 0.05f);
+
+    soldier().object().broadcast("addAmmosJS", 6);
+    runSeconds(0.3f);
+    EXPECT_EQ(soldier()._getClip(), 3);
+    EXPECT_EQ(soldier()._getMagzine(), 1);
 }
 
 TEST_F(SlotSoldierTest, AShotLandsUnderTheCrossHair) {
@@ -158,6 +163,15 @@ TEST_F(SlotSoldierTest, CoverMovesKeepTheirDelayAndTheRowsEnds) {
     }
     EXPECT_NEAR(soldier().position().z, -8, 0.05f);
     EXPECT_EQ(soldier().moveState_current, MoveState::IDLE);
+}
+
+TEST_F(SlotSoldierTest, InCoverHisFirstGunNeverRunsDryForGood) {
+    playWith(
+        R"("rig": 6, "covers": [[0, 4], [0, 0]], "guns": [{"id": 1, "clip": 2, "reserve": 0}])");
+    press(Key::mouseLeft, 1);
+    EXPECT_TRUE(soldier().selected().isSpent());
+    runSeconds(8);
+    EXPECT_FALSE(soldier().selected().isSpent());
 }
 
 TEST_F(SlotSoldierTest, ACrouchLowersTheViewAndTheBodyUntilHeStandsAgain) {

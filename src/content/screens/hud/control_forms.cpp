@@ -58,7 +58,13 @@ void placeForKeys(Object& widget, const Placement& byKeys, float scale) {
                                            byFingers = frame.placement()](bool byTouch) {
         frame.place(byTouch ? byFingers : byKeys);
         frame.object().setLocalScale(Vec3{byTouch ? 1 : scale});
-        for (Object* part : frame.object().children()) {
+    };
+    showKeyCapsForKeys(widget);
+}
+
+void showKeyCapsForKeys(Object& widget) {
+    widget.add<DeviceWatcher>().changed = [&widget](bool byTouch) {
+        for (Object* part : widget.children()) {
             if (part->name == "Key") part->setActive(!byTouch);
         }
     };

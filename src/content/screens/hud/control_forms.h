@@ -10,6 +10,9 @@ namespace content {
 /// while the player uses the mouse and keys. Only then does it show its key caps.
 void placeForKeys(engine::Object& widget, const engine::Placement& byKeys, float scale = 0.8f);
 
+/// Hides the key caps of a widget that keeps its place while the player uses touch.
+void showKeyCapsForKeys(engine::Object& widget);
+
 /// Makes `layout` see-through while the player uses the mouse and keys.
 void fadeForKeys(engine::Object& layout);
 

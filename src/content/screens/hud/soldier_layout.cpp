@@ -66,6 +66,7 @@ void addSlotButtons(Object& controls, ControlsInput& bridge) {
             row, fmt::format("Slot{}", number),
             {.icon = entry.icon, .place = kit::sized(Vec2{rowSize.y}), .key = entry.key},
             [&bridge, number] { bridge._ChangeWeaponWithIndex(number); });
+        showKeyCapsForKeys(button.object());
         bridge.slotButtons[entry.slot] = button.object();
     }
 }

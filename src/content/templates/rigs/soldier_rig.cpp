@@ -18,6 +18,7 @@
 #include "game/player/camera_shake.h"
 #include "game/player/mouse_looking.h"
 #include "game/player/soldier/cover_posture.h"
+#include "game/player/soldier/cover_supplies.h"
 #include "game/player/soldier/payer_camera.h"
 #include "game/player/soldier/player_controller_main.h"
 #include "game/player/soldier/player_event_listener.h"
@@ -205,6 +206,7 @@ Object& buildCoverRig(Object& root) {
     auto& cover = root.add<PlayerMovementController>();
     cover.delay = 0.9f;
     cover.speed = 2.2f;
+    root.add<CoverSupplies>();
     root.add<CoverPosture>().crouchClip = commando::legClips().crouch;
 
     const Vec3 standing = PlayerMovementController::crouchedRoot + axis::up * crouchDrop;

@@ -102,7 +102,7 @@ void fitGun(FPV_WeaponController& view, Model model, sounds::Gun sound) {
     view.reloadAnimation = hands.player.state(weapons::clip::reload).clip();
     view.reloadSound = addSoundSource(view.object());
     view.reloadSound->clip = sounds::gun(sound).reload;
-    view._muzzle = effects::addMuzzleFlash(hands.part(weapons::part::muzzle), {}, 0.24f);
+    view._muzzle = effects::addMuzzleFlash(hands.part(weapons::part::muzzle), {}, 0.15f);
     if (model == Model::rocketLauncher) view.bulletName = poolName::playerRocket;
 
     auto& sights = hands.root.add<WeaponSights>();
@@ -133,7 +133,7 @@ Template thirdPerson(std::string name, const human::CarriedWeapon& weapon,
                 view.bulletName = bulletName;
                 view.bulletOrigin = root.addChild("BulletOrigin", muzzle * Vec3{1, 1, 0.5f});
                 if (muzzle != Vec3{}) {
-                    view._muzzle = effects::addMuzzleFlash(root, muzzle, 0.55f);
+                    view._muzzle = effects::addMuzzleFlash(root, muzzle, 0.38f);
                     view.lightOnShot = root.addChild("Light", muzzle).add<PointLight>();
                     view.lightOnShot->range = 3;
                     view.lightOnShot->setEnabled(false);

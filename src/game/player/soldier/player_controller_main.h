@@ -61,6 +61,8 @@ public:
     MoveState moveState_current = MoveState::IDLE;
     engine::Ref<PayerCamera> PlayerCamera;
 
+    PlayerControllerMain() { handle("addAmmosJS", &PlayerControllerMain::takeRounds); }
+
     void _shoot(bool shoot) { canShooting = shoot; }
     void _reload(bool r) { canReload = r; }
     /// Asks for the next slot that may be selected.
@@ -78,6 +80,8 @@ public:
     void SetDefaultGuns(const std::vector<GunItem>& gunItems);
     /// Sets the spare magazines of gun `gId`.
     void AddWeaponAmmos(int gId, int mag);
+    /// Gives the weapon in hand that many rounds as spare magazines: at least one, at most four.
+    void takeRounds(int rounds);
     /// The slot of a gun id.
     static int getIndexAccordingToNewController(int ind);
     bool isSelectable(int slot) const;

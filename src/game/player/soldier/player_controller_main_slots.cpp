@@ -23,7 +23,7 @@ void PlayerControllerMain::AddWeapon1(Weapons::wSlotsType slotType, int ID) {
     slot.reloadTime = data.reloadTime;
     slot.TotalBullets = data._magzine * data._clip;
     slot.Clip = slot.ClipSize = data._clip;
-    slot.Magzine = data._magzine - 1;  // The first one is loaded.
+    slot.Magzine = std::max(0, data._magzine - 1);  // The first one is loaded.
     slot.BulletsPerShoot = data._bullets;
     slot.Damage = data._damage;
     slot.Range = data._range;
@@ -108,6 +108,11 @@ void PlayerControllerMain::AddWeaponAmmos(int gId, int mag) {
     slot.Magzine = mag;
     if (slot.TotalBullets <= 0) slot.Clip = slot.ClipSize;
     slot.TotalBullets = slot.Magzine * slot.ClipSize;
+}
+
+void PlayerControllerMain::takeRounds(int rounds) {
+    wSlot& slot = wSlots[heldSlot_];
+    if (slot.ClipSize > 0) slot.addMagazines(std::clamp(rounds / slot.ClipSize, 1, 4));
 }
 
 }  // namespace game

@@ -72,6 +72,10 @@ struct wSlot {
     float zoomVal = 0;  ///< Degrees of view when zoomed.
 
     bool hasShotLoaded() const { return Clip >= BulletsPerShoot; }
+    void addMagazines(int count) {
+        Magzine += count;
+        TotalBullets += count * ClipSize;
+    }
     bool isSpent() const { return !hasShotLoaded() && Magzine <= 0; }
 };
 
