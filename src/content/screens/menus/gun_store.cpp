@@ -52,7 +52,7 @@ struct Stat {
 constexpr Stat stats[] = {
     {"ClipSize", "Magazine", "ammo", asCount},
     {"Damage", "Damage", "explosion", asCount},
-    {"ReloadTime", "Reload (seconds)", "reload", asSeconds},
+    {"ReloadTime", "Reload (s)", "reload", asSeconds},
     {"Zoom", "Zoom", "zoom", asMagnification},
     {"FireRate", "Fire rate", "bolt", asPercentage},
     {"TotalBullets", "Spare ammo", "crate", asCount},
