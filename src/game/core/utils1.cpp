@@ -6,6 +6,8 @@
 #include "engine/platform/log.h"
 #include "engine/render/texture.h"
 #include "engine/scene/chance.h"
+#include "engine/scene/scene.h"
+#include "game/menus/settings.h"
 
 namespace game {
 
@@ -35,6 +37,11 @@ void Utils1::StopAnimationsInLayer(ClipPlayer& anim, int layer) {
 
 TexturePtr Utils1::CreateTexture1x1(Color color) {
     return makeTexture(Image(1, 1, toPixel(color)));
+}
+
+const CustomInput* Utils1::LoadInput() {
+    const Settings* settings = scene().find<Settings>();
+    return settings ? &settings->customInput : nullptr;
 }
 
 void Utils1::CLog(std::string_view tag, std::string_view message, std::string_view color) {

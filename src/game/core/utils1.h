@@ -13,6 +13,8 @@ class Texture;
 
 namespace game {
 
+struct CustomInput;
+
 /// Small shared utilities.
 class Utils1 {
 public:
@@ -26,6 +28,8 @@ public:
     static float ClampAngle(float angle, float min, float max);
     static void StopAnimationsInLayer(engine::ClipPlayer& anim, int layer);
     static std::shared_ptr<const engine::Texture> CreateTexture1x1(engine::Color color);
+    /// The key bindings of the open scene's `Settings`; null if it has none.
+    static const CustomInput* LoadInput();
     /// Logs `tag` and `message` in the named colour; each "$" starts a new line.
     static void CLog(std::string_view tag, std::string_view message, std::string_view color);
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "game/player/custom_input.h"
 
 namespace game {
 
@@ -12,9 +13,10 @@ struct ScreenResolution {
     int height = 576;
 };
 
-/// Applies a window size and the master volume when its scene starts.
+/// Applies a window size and the master volume when its scene starts, and holds key bindings.
 class Settings : public engine::Component {
 public:
+    CustomInput customInput;
     std::vector<ScreenResolution> resolutions{1};
     int startIndex = 0;
     float volume = 0.3f;  ///< 0..1.
