@@ -58,6 +58,7 @@ GroundPaint::GroundPaint(const Terrain& terrain, const DataNode& data)
       mottle_(resolution * resolution),
       shade_(resolution * resolution) {
     paintLand();
+    for (const Terrain::Apron& apron : terrain.aprons()) paintApron(apron);
     for (const DataNode& patch : data["patches"].itemsOrNone()) paintPatch(patch);
     for (const Terrain::Road& road : terrain.roads()) paintRoad(road);
 }
@@ -131,6 +132,24 @@ void GroundPaint::paintRoad(const Terrain::Road& road) {
         const float rut = smoothStep(0.45f, 0.1f, std::abs(offset - wheelOffset));
         blend(index, road.color.shaded(0.82f), rut * (0.6f + mottle));
     }
+}
+
+void GroundPaint::paintApron(const Terrain::Apron& apron) {
+    constexpr float slabWidth = 4, joint = 0.26f;
+    forPixels(apron.area, [&](Vec2 point, std::size_t index) {
+        const Vec2 local = point - apron.area.min, slab = glm::floor(local / slabWidth);
+        const Vec2 within = local - slab * slabWidth, toEdge = glm::min(local, apron.area.max - point);
+        const float tone = std::min(within.x, within.y) < joint ? 0.86f : lerp(0.95f, 1.04f, repeat(slab.x * slab.y * 0.37f + slab.x * 0.61f, 1));
+        const float swept = smoothStep(-0.5f, 1, std::min(toEdge.x, toEdge.y) + 3 * mottle_[index]);
+        blend(index, apron.color.shaded(tone), swept * 0.9f);
+    });
+}
+
+void GroundPaint::lightAround(Vec2 centre, float reach) {
+    constexpr Color firelight = lerp(palette::lamp, palette::hazardYellow, 0.45f);
+    forPixels(around(centre, reach), [&](Vec2 point, std::size_t index) {
+        blend(index, firelight, 0.8f * smoothStep(reach, 0, distance(point, centre)));
+    });
 }
 
 void GroundPaint::shadeAround(Vec2 centre, Vec2 size, Vec2 across, float reach) {

@@ -19,6 +19,8 @@ public:
 
     /// Darkens the ground round a footprint whose own x axis is the unit vector `across`.
     void shadeAround(engine::Vec2 centre, engine::Vec2 size, engine::Vec2 across, float reach);
+    /// Brightens the ground round a fire.
+    void lightAround(engine::Vec2 centre, float reach);
 
     /// Its u runs along x and its v along z, over the terrain's area.
     engine::TexturePtr texture() const;
@@ -31,6 +33,7 @@ private:
 
     void paintLand();
     void paintPatch(const engine::DataNode& patch);
+    void paintApron(const Terrain::Apron& apron);
     void paintRoad(const Terrain::Road& road);
 
     engine::Rect area_;

@@ -50,7 +50,7 @@ private:
         Piece piece = placement.kind->build(placement.options);
         if (placement.climb == 0) return piece;
         const auto shear = [&](Vec3 at) { return at + axis::up * (at.x * placement.climb); };
-        for (Shape* shape : {&piece.body, &piece.detail, &piece.hull})
+        for (Shape* shape : {&piece.body, &piece.detail, &piece.glow, &piece.hull})
             *shape = shape->warped(shear);
         for (Blocker& blocker : piece.blockers) blocker.centre = shear(blocker.centre);
         return piece;
@@ -69,6 +69,14 @@ void shadeFoot(GroundPaint& paint, const Model& model, const Pose& pose) {
     };
     for (const Blocker& blocker : model.blockers) shade(blocker.centre, blocker.size);
     if (model.hull) shade(model.hull->bounds().centre(), model.hull->bounds().size() * 0.75f);
+}
+
+/// Paints the pool of light round a fire or a lamp that is near the ground.
+void lightFoot(GroundPaint& paint, const Model& model, const Pose& pose) {
+    constexpr float highest = 4, reach = 4.5f;
+    if (!model.glow || model.glow->bounds().min.y > highest) return;
+    const Vec3 at = pose.toWorld(model.glow->bounds().centre());
+    paint.lightAround({at.x, at.z}, reach);
 }
 
 void addGround(Object& root, const Terrain& terrain, const GroundPaint& paint) {
@@ -151,6 +159,7 @@ Object& buildPlace(std::string_view place) {
             const Model model = shelf.modelFor(placement);
             model.standIn(quarter, placement.pose);
             shadeFoot(paint, model, placement.pose);
+            lightFoot(paint, model, placement.pose);
         }
     }
     addGround(root, terrain, paint);

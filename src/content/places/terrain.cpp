@@ -27,7 +27,7 @@ Terrain::Terrain(const DataNode& data)
     : reach_(cellSize * std::ceil(data["reach"].numberIn(20, 200) / cellSize)),
       roll_(data["roll"].numberIn(0, 20)),
       cells_(roundToInt(2 * reach_ / cellSize)) {
-    data.allowOnly({"reach", "roll", "flats", "mounds", "roads", "colors", "patches"});
+    data.allowOnly({"reach", "roll", "flats", "mounds", "roads", "aprons", "colors", "patches"});
     for (const DataNode& flat : data["flats"].itemsOrNone()) {
         flat.allowOnly({"area", "height", "blend"});
         flats_.push_back(
@@ -42,6 +42,10 @@ Terrain::Terrain(const DataNode& data)
         road.allowOnly({"along", "width", "color"});
         roads_.push_back({rounded(readLine(road["along"])), road["width"].numberIn(1, 60),
                           road.has("color") ? readColor(road["color"]) : palette::dirt});
+    }
+    for (const DataNode& apron : data["aprons"].itemsOrNone()) {
+        apron.allowOnly({"area", "color"});
+        aprons_.push_back({readArea(apron["area"]), readColor(apron["color"])});
     }
     for (int row = 0; row <= cells_; ++row) {
         for (int column = 0; column <= cells_; ++column) {
@@ -95,7 +99,9 @@ bool Terrain::isOnRoad(Vec2 point, float margin) const {
                 return true;
         }
     }
-    return false;
+    return std::ranges::any_of(aprons_, [&](const Apron& apron) {
+        return Rect{apron.area.min - margin, apron.area.max + margin}.contains(point);
+    });
 }
 
 Shape Terrain::ground() const {

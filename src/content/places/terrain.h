@@ -17,11 +17,19 @@ public:
         engine::Color color;
     };
 
+    /// Ground that is paved with slabs.
+    struct Apron {
+        engine::Rect area;
+        engine::Color color;
+    };
+
     explicit Terrain(const engine::DataNode& data);
 
     /// The square that can be walked on, as (x, z).
     engine::Rect area() const { return {engine::Vec2{-reach_}, engine::Vec2{reach_}}; }
     const std::vector<Road>& roads() const { return roads_; }
+    const std::vector<Apron>& aprons() const { return aprons_; }
+    /// Aprons count as roads.
     bool isOnRoad(engine::Vec2 point, float margin) const;
 
     /// Inside `area()`, exactly the height of the surface that is drawn and walked on.
@@ -54,6 +62,7 @@ private:
     std::vector<Flat> flats_;
     std::vector<Mound> mounds_;
     std::vector<Road> roads_;
+    std::vector<Apron> aprons_;
     std::vector<float> heights_;  ///< At each corner of the grid, row after row.
 };
 

@@ -34,37 +34,69 @@ TEST_F(Places, EachIsBuiltOnTheGroundThatItsTerrainReports) {
     }
 }
 
-TEST_F(Places, TheTownsRoadsAreClearForVehicles) {
-    buildPlace("market_town");
-    const std::vector<std::pair<Vec2, Vec2>> lanes{
-        {{0, -100}, {0, 82}},  {{-90, 4}, {63, 4}},   {{-56, -57}, {56, -57}},
-        {{-56, 61}, {56, 61}}, {{63, -50}, {63, 54}}, {{-63, -50}, {-63, 54}}};
-    for (const auto& [from, to] : lanes) {
-        const Vec3 start{from.x, 0, from.y}, run = Vec3{to.x, 0, to.y} - start;
-        const Vec3 across = normalized(cross(axis::up, run));
-        for (float side = -2.75f; side < 3; side += 0.25f) {
-            for (float height : {0.8f, 3.2f}) {
-                const auto hit =
-                    physics().raycast(start + across * side + axis::up * height, run, length(run));
-                ASSERT_FALSE(hit) << hit->object().path() << " at " << hit->point.x << ", "
-                                  << hit->point.z;
+/// What levels rely on in a place.
+struct Promises {
+    std::string place;
+    std::vector<std::pair<Vec3, Vec3>> lanes;  ///< Straights that vehicles drive.
+    std::vector<Vec3> goals;                   ///< Points that can be walked to from the middle.
+};
+
+const std::vector<Promises> promised{
+    {"market_town",
+     {{{0, 0, -100}, {0, 0, 82}}, {{-90, 0, 4}, {63, 0, 4}}, {{-56, 0, -57}, {56, 0, -57}},
+      {{-56, 0, 61}, {56, 0, 61}}, {{63, 0, -50}, {63, 0, 54}}, {{-63, 0, -50}, {-63, 0, 54}}},
+     {{0, 0, -90}, {-30, 0, -38}, {-34, 0, -22}, {-16.5f, 0, -36}, {24, 0, -33}, {42, 0, -22}, {33, 0, 30}, {-38, 0, 35}, {0, 0, 86}, {80, 0, 2},
+      {19.5f, 3.1f, -20.5f}, {17, 3.1f, 98.5f}, {-20, 5.5f, 76}}},
+    {"oil_depot",
+     {{{0, 0, -104}, {0, 0, 62}}, {{-72, 0, -4}, {72, 0, -4}}, {{-100, 0, 62}, {100, 0, 62}}, {{-65, 0, -63}, {65, 0, -63}},
+      {{-65, 0, 44}, {65, 0, 44}}, {{72, 0, -56}, {72, 0, 37}}, {{-72, 0, -56}, {-72, 0, 37}}},
+     {{0, 0, -95}, {-33, 0, -34}, {-35, 0, -45.5f}, {-24, 0, -38.5f}, {-50, 0, -38.5f}, {-20, 0, -24.5f}, {-40, 0, -17.5f}, {34, 0, -30}, {40, 0, 19},
+      {-22, 0, 100}, {-70, 0, -78}, {-14, 12, 10}}},
+    {"canyon_fort",
+     {{{0, 0, -104}, {0, 0, 55}}, {{0, 3, 55}, {0, 3, 92}}, {{-77, 0, -52}, {40, 0, -52}}, {{-77, 0, 22}, {77, 0, 22}}, {{-84, 0, -45}, {-84, 0, 15}}, {{84, 0, -15}, {84, 0, 15}}},
+     {{0, 0, -95}, {-35, 0, -30}, {46, 0, 2}, {-30, -3.5f, 40}, {0, 3, 90}, {48, 3, 95}, {-48, 3, 95}, {24, 10, -30},
+      {-20, 8, 76.5f}, {20, 8, 76.5f}, {-31.5f, 8, 86}, {31.5f, 8, 86}}}};
+
+NavMesh& addNavigation() {
+    return scene().create("Navigation").add<NavMesh>(Bounds{{-112, -5, -100}, {112, 15, 106}});
+}
+
+TEST_F(Places, RoadsAreClearForVehicles) {
+    for (const Promises& promises : promised) {
+        Object& place = buildPlace(promises.place);
+        for (const auto& [from, to] : promises.lanes) {
+            const Vec3 run = to - from, across = normalized(cross(axis::up, run));
+            for (float side = -2.75f; side < 3; side += 0.25f) {
+                for (float height : {0.8f, 3.2f}) {
+                    const auto hit = physics().raycast(from + across * side + axis::up * height, run, length(run));
+                    ASSERT_FALSE(hit) << hit->object().path() << " at " << hit->point.x << ", " << hit->point.z;
+                }
             }
         }
+        destroyNow(place);
     }
 }
 
-TEST_F(Places, EveryQuarterAndLookoutOfTheTownCanBeWalkedTo) {
-    buildPlace("market_town");
-    auto& mesh =
-        scene().create("Navigation").add<NavMesh>(Bounds{{-100, -5, -100}, {100, 10, 106}});
-    const std::vector<Vec3> goals{
-        {0, 0, -90},           {-30, 0, -38},     {-34, 0, -22},  {-16.5f, 0, -36}, {24, 0, -33},
-        {42, 0, -22},          {33, 0, 30},       {-38, 0, 35},   {0, 0, 86},       {80, 0, 2},
-        {19.5f, 3.1f, -20.5f}, {17, 3.1f, 98.5f}, {-20, 5.5f, 76}};
-    for (Vec3 goal : goals) {
-        const std::vector<Vec3> route = mesh.findRoute({0, 0, 4}, goal);
-        ASSERT_FALSE(route.empty());
-        EXPECT_LT(distance(route.back(), goal), 0.8f) << goal.x << ", " << goal.z;
+TEST_F(Places, EveryQuarterAndLookoutCanBeWalkedTo) {
+    for (const Promises& promises : promised) {
+        Object& place = buildPlace(promises.place);
+        NavMesh& mesh = addNavigation();
+        for (Vec3 goal : promises.goals) {
+            const std::vector<Vec3> route = mesh.findRoute({0, 0, 4}, goal);
+            ASSERT_FALSE(route.empty());
+            EXPECT_LT(distance(route.back(), goal), 0.8f) << promises.place << ' ' << goal.x << ", " << goal.z;
+        }
+        destroyNow(mesh.object());
+        destroyNow(place);
+    }
+}
+
+TEST_F(Places, TheBridgeIsTheOnlyWayOverTheGorge) {
+    buildPlace("canyon_fort");
+    NavMesh& mesh = addNavigation();
+    for (float x : {-90.0f, -45.0f, 45.0f, 90.0f}) {
+        const std::vector<Vec3> route = mesh.findRoute({x, 0, 22}, {x, 0, 49});
+        EXPECT_TRUE(std::ranges::any_of(route, [](Vec3 at) { return std::abs(at.x) < 5; })) << x;
     }
 }
 

@@ -38,6 +38,8 @@ engine::Shape awning(float width, float reach, float drop, engine::Color color);
 engine::Shape rug(float width, float length, engine::Random& random);
 engine::Shape jar(float height, engine::Color color);
 engine::Shape tyre(float radius, float width);
+/// Tongues of fire that rise from y = 0, for a piece's `glow`.
+engine::Shape flame(float height);
 
 engine::Color anyCloth(engine::Random& random);
 

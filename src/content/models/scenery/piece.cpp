@@ -16,9 +16,9 @@ const char* tagOf(Surface surface) {
     return tags[static_cast<std::size_t>(surface)];
 }
 
-void draw(Object& object, const MeshPtr& mesh, float distance, bool castsShadow) {
+void draw(Object& object, const MeshPtr& mesh, float distance, bool castsShadow, Shading shading = Shading::lit) {
     if (!mesh) return;
-    auto& renderer = object.add<MeshRenderer>(mesh);
+    auto& renderer = object.add<MeshRenderer>(mesh, Material{.shading = shading});
     renderer.isStatic = true;
     renderer.drawDistance = distance;
     renderer.castsShadow = castsShadow;
@@ -54,6 +54,7 @@ void Piece::add(const Piece& part, Vec3 position, float turn) {
     const Pose pose{position, euler(0, turn, 0)};
     body += part.body.placed(pose);
     detail += part.detail.placed(pose);
+    glow += part.glow.placed(pose);
     hull += part.hull.placed(pose);
     const bool square = repeat(turn, 90) == 0;  // Then a level box needs no object of its own.
     for (const auto& [centre, size, rotation] : part.blockers) {
@@ -71,6 +72,7 @@ Object& Model::standIn(Object& parent, const Pose& pose) const {
     object.tag = tagOf(surface);
     draw(object, body, 0, true);
     draw(object, detail, detailDistance, !flimsy);
+    draw(object, glow, 0, false, Shading::emissive);
     for (const Blocker& blocker : blockers) addCollider(object, blocker);
     if (hull) object.add<MeshCollider>(hull);
     return object;

@@ -40,6 +40,7 @@ struct Blocker {
 struct Piece {
     engine::Shape body;    ///< Drawn at any distance.
     engine::Shape detail;  ///< Drawn from near by.
+    engine::Shape glow;    ///< Flames and lamps, which keep their own colour in any light.
     std::vector<Blocker> blockers;
     engine::Shape hull;   ///< Blocks where boxes would not fit.
     bool flimsy = false;  ///< Its detail is too thin to cast a clean shadow, so casts none.
@@ -58,7 +59,7 @@ struct Model {
     Surface surface = Surface::masonry;
     float detailDistance = 0;  ///< Metres.
     bool flimsy = false;
-    engine::MeshPtr body, detail, hull;  ///< Each may be null.
+    engine::MeshPtr body, detail, glow, hull;  ///< Each may be null.
     std::vector<Blocker> blockers;
 
     /// Adds a static copy, with its colliders, as a child of `parent`.

@@ -117,13 +117,13 @@ Piece grass(const PieceOptions& options) {
 }
 
 Piece pond(const PieceOptions& options) {
-    constexpr int sides = 14;
+    const int sides = 8 + roundToInt(options.width * 0.6f);
     Random random(options.seed);
     const Vec3 centre{0, 0.05f, 0}, radii{options.width / 2, 0, options.depth / 2};
     Polyline shore;
     for (int i = 0; i < sides; ++i) {
         shore.push_back(centre + euler(0, 360.0f * i / sides, 0) * axis::forward * radii *
-                                     random.range(0.85f, 1.1f));
+                                     (1 + random.range(-2.1f, 1.4f) / sides));
     }
     Piece piece;
     for (int i = 0; i < sides; ++i) {
@@ -136,6 +136,51 @@ Piece pond(const PieceOptions& options) {
             (random.chance(0.4f) ? rock({0.8f, 0.5f, 0.6f}, i, 5).painted(palette::stone)
                                  : tuft(8, 1.1f, palette::leaf, random))
                 .moved(from * 1.05f);
+    }
+    return piece;
+}
+
+Piece reeds(const PieceOptions& options) {
+    Random random(options.seed);
+    Piece piece{.detail = tuft(9, options.height * 0.8f, palette::leaf, random), .flimsy = true};
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 lean = random.insideUnitCircle() * 0.5f;
+        const Vec3 tip{lean.x, options.height * random.range(0.8f, 1.1f), lean.y};
+        piece.detail += taperedRod({}, tip, 0.025f, 0, 3).painted(palette::scrub) +
+                        taperedRod(tip * 0.8f, tip, 0.055f, 0, 3).painted(palette::wood);
+    }
+    return piece;
+}
+
+Piece stream(const PieceOptions& options) {
+    constexpr int bends = 4;
+    Random random(options.seed);
+    const auto middle = [&](int bend) {
+        const float along = static_cast<float>(bend) / bends;
+        return Vec3{(along - 0.5f) * options.width, 0.05f, std::sin(toRadians(along * 360)) * 0.6f};
+    };
+    const Vec3 bank{0, 0, options.depth / 2};
+    Piece piece;
+    for (int i = 0; i < bends; ++i) {
+        const Vec3 from = middle(i), to = middle(i + 1);
+        const Color deep = palette::water, shallow = palette::paleTeal;
+        piece.body.addFace({from, from + bank, to + bank, to});
+        piece.body.faces.back().colors = {deep, shallow, shallow, deep};
+        piece.body.addFace({from, to, to - bank, from - bank});
+        piece.body.faces.back().colors = {deep, deep, shallow, shallow};
+        piece.detail += rock({0.9f, 0.5f, 0.7f}, options.seed + i, 5).moved(from + bank * random.range(-1.1f, 1.1f)).painted(palette::stone);
+    }
+    return piece;
+}
+
+Piece waterfall(const PieceOptions& options) {
+    const Shape fall = sheet(7, 6, [&](float u, float v) {
+        return Vec3{(u - 0.5f) * options.width * lerp(0.6f, 1.0f, v), options.height * (1 - v * v * v), options.depth * (v - 1)};
+    });
+    const Color foam = lerp(palette::paleTeal, Color{}, 0.75f);
+    Piece piece{.body = fall.painted(foam).graded(palette::paleTeal, options.height, 0).varied(0.1f)};
+    for (int i = -2; i <= 2; ++i) {
+        piece.body += rock({1.3f, 0.8f, 1.2f}, i + 2, 5).moved(i * options.width / 4, 0.1f, 0.2f).painted(foam);
     }
     return piece;
 }

@@ -50,6 +50,14 @@ Shape rockFace(const std::vector<Polyline>& columns, Color color, Random& random
     return face;
 }
 
+/// The beds of a sheer rock above one point of its foot, up to a rim at exactly `height`.
+Polyline sheerColumn(Vec3 foot, Vec3 inwards, float height, Random& random) {
+    Polyline column = rockColumn({}, inwards * 0.4f, height, random);
+    const float scale = height / column.back().y;
+    for (Vec3& point : column) point = foot + Vec3{point.x, point.y * scale, point.z};
+    return column;
+}
+
 Color anyStone(const PieceOptions& options, Random& random) {
     return options.color.value_or(lerp(palette::redRock, palette::stone, random.range(0.2f, 0.8f)));
 }
@@ -136,6 +144,64 @@ Piece mesa(const PieceOptions& options) {
     }
     columns.push_back(columns.front());
     return {.body = rockFace(columns, options.color.value_or(palette::redRock), random)};
+}
+
+Piece crag(const PieceOptions& options) {
+    constexpr int sides = 14;
+    Random random(options.seed);
+    const Vec3 radii{options.width / 2, 0, options.depth / 2};
+    std::vector<Polyline> columns;
+    for (int i = 0; i < sides; ++i) {
+        const Vec3 outwards = euler(0, 360.0f * i / sides, 0) * axis::forward;
+        columns.push_back(sheerColumn(outwards * radii * random.range(0.92f, 1.06f), -outwards, options.height, random));
+        columns.back().push_back(axis::up * options.height);
+    }
+    columns.push_back(columns.front());
+    const Shape rock = rockFace(columns, options.color.value_or(palette::redRock), random);
+    return {.body = rock, .hull = rock};
+}
+
+Piece ledge(const PieceOptions& options) {
+    const int count = std::max(1, roundToInt(options.width / 3));
+    Random random(options.seed);
+    std::vector<Polyline> columns;
+    for (int i = 0; i <= count; ++i) {
+        Random seam;  // Both ends are alike, so that the lengths of a row meet.
+        const bool end = i % count == 0;
+        const Vec3 foot{options.width * i / count - options.width / 2, 0, end ? 0 : random.range(-0.3f, 0.7f)};
+        columns.push_back(sheerColumn(foot, -axis::forward, options.height, end ? seam : random));
+        columns.back().push_back({foot.x, options.height, -options.depth});
+    }
+    const Shape rock = rockFace(columns, options.color.value_or(palette::redRock), random);
+    return {.body = rock, .hull = rock};
+}
+
+Piece spire(const PieceOptions& options) {
+    const Outline profile{{1.25f, -0.08f}, {0.85f, 0.14f}, {0.7f, 0.38f}, {0.78f, 0.44f}, {0.52f, 0.62f},
+                          {0.4f, 0.8f}, {0.72f, 0.85f}, {0.66f, 0.96f}, {0.3f, 1}};
+    const Color color = options.color.value_or(palette::redRock);
+    const Shape rock = lathe(profile, 7)
+                           .paintedBy([&](const Face& face) { return lerp(color, palette::sand, face.normal().y * 0.7f); })
+                           .scaled({options.width / 2, options.height, options.width / 2})
+                           .jittered(options.width * 0.06f, options.seed);
+    return {.body = rock.varied(0.06f), .hull = rock};
+}
+
+Piece rockArch(const PieceOptions& options) {
+    constexpr int joints = 12;
+    const Color color = options.color.value_or(palette::redRock);
+    Polyline line;
+    std::vector<float> radii;
+    for (Vec2 point : arc({}, 1, -8, 188, joints)) {
+        line.push_back({point.x * options.width / 2, point.y * options.height, 0});
+        radii.push_back(options.depth * lerp(0.62f, 0.24f, point.y));
+    }
+    const Shape rock = taperedTube(line, radii, 6).jittered(options.depth * 0.09f, options.seed);
+    const Shape banded = rock.paintedBy([&](const Face& face) {
+        const auto bed = static_cast<std::size_t>(std::abs(face.centre().y) / 2.5f) % strata.size();
+        return lerp(color, palette::sand, strata[bed].paleness * 0.6f);
+    });
+    return {.body = banded.varied(0.06f), .hull = rock};
 }
 
 Piece cliff(const Polyline& foot, const PieceOptions& options) {
