@@ -138,8 +138,12 @@ void GroundPaint::paintApron(const Terrain::Apron& apron) {
     constexpr float slabWidth = 4, joint = 0.26f;
     forPixels(apron.area, [&](Vec2 point, std::size_t index) {
         const Vec2 local = point - apron.area.min, slab = glm::floor(local / slabWidth);
-        const Vec2 within = local - slab * slabWidth, toEdge = glm::min(local, apron.area.max - point);
-        const float tone = std::min(within.x, within.y) < joint ? 0.86f : lerp(0.95f, 1.04f, repeat(slab.x * slab.y * 0.37f + slab.x * 0.61f, 1));
+        const Vec2 within = local - slab * slabWidth,
+                   toEdge = glm::min(local, apron.area.max - point);
+        const float tone =
+            std::min(within.x, within.y) < joint
+                ? 0.86f
+                : lerp(0.95f, 1.04f, repeat(slab.x * slab.y * 0.37f + slab.x * 0.61f, 1));
         const float swept = smoothStep(-0.5f, 1, std::min(toEdge.x, toEdge.y) + 3 * mottle_[index]);
         blend(index, apron.color.shaded(tone), swept * 0.9f);
     });

@@ -122,12 +122,15 @@ Shape tyre(float radius, float width) {
 }
 
 Shape flame(float height) {
-    const Shape tongue = lathe({{0.1f, 0}, {0.2f, 0.22f}, {0.11f, 0.55f}, {0, 1}}, 5).without(-axis::up);
-    Shape fire = (tongue + tongue.scaled(0.6f).turned(16, 0, 0).moved(0, 0, 0.1f).ringed(3)).jittered(0.03f);
+    const Shape tongue =
+        lathe({{0.1f, 0}, {0.2f, 0.22f}, {0.11f, 0.55f}, {0, 1}}, 5).without(-axis::up);
+    Shape fire =
+        (tongue + tongue.scaled(0.6f).turned(16, 0, 0).moved(0, 0, 0.1f).ringed(3)).jittered(0.03f);
     for (Face& face : fire.faces) {
         for (int i = 0; i < face.count; ++i) {
             const float up = face.corners[i].y;
-            face.colors[i] = lerp(lerp(palette::lamp, palette::hazardYellow, up * 5), palette::dangerOrange, up * 2 - 0.4f);
+            face.colors[i] = lerp(lerp(palette::lamp, palette::hazardYellow, up * 5),
+                                  palette::dangerOrange, up * 2 - 0.4f);
         }
     }
     return fire.scaled(height);

@@ -16,7 +16,8 @@ const char* tagOf(Surface surface) {
     return tags[static_cast<std::size_t>(surface)];
 }
 
-void draw(Object& object, const MeshPtr& mesh, float distance, bool castsShadow, Shading shading = Shading::lit) {
+void draw(Object& object, const MeshPtr& mesh, float distance, bool castsShadow,
+          Shading shading = Shading::lit) {
     if (!mesh) return;
     auto& renderer = object.add<MeshRenderer>(mesh, Material{.shading = shading});
     renderer.isStatic = true;

@@ -124,7 +124,7 @@ Piece stones(const PieceOptions& options);
 Piece gravel(const PieceOptions& options);
 Piece rubble(const PieceOptions& options);
 Piece mesa(const PieceOptions& options);
-/// A sheer rock whose top is level, at `height`.
+/// A sheer rock whose top is level, at `height`. With `stairs`, a flight leads up from +x.
 Piece crag(const PieceOptions& options);
 /// A sheer step along x, whose level top reaches `depth` behind it.
 Piece ledge(const PieceOptions& options);

@@ -168,19 +168,25 @@ Piece stream(const PieceOptions& options) {
         piece.body.faces.back().colors = {deep, shallow, shallow, deep};
         piece.body.addFace({from, to, to - bank, from - bank});
         piece.body.faces.back().colors = {deep, deep, shallow, shallow};
-        piece.detail += rock({0.9f, 0.5f, 0.7f}, options.seed + i, 5).moved(from + bank * random.range(-1.1f, 1.1f)).painted(palette::stone);
+        piece.detail += rock({0.9f, 0.5f, 0.7f}, options.seed + i, 5)
+                            .moved(from + bank * random.range(-1.1f, 1.1f))
+                            .painted(palette::stone);
     }
     return piece;
 }
 
 Piece waterfall(const PieceOptions& options) {
     const Shape fall = sheet(7, 6, [&](float u, float v) {
-        return Vec3{(u - 0.5f) * options.width * lerp(0.6f, 1.0f, v), options.height * (1 - v * v * v), options.depth * (v - 1)};
+        return Vec3{(u - 0.5f) * options.width * lerp(0.6f, 1.0f, v),
+                    options.height * (1 - v * v * v), options.depth * (v - 1)};
     });
     const Color foam = lerp(palette::paleTeal, Color{}, 0.75f);
-    Piece piece{.body = fall.painted(foam).graded(palette::paleTeal, options.height, 0).varied(0.1f)};
+    Piece piece{.body =
+                    fall.painted(foam).graded(palette::paleTeal, options.height, 0).varied(0.1f)};
     for (int i = -2; i <= 2; ++i) {
-        piece.body += rock({1.3f, 0.8f, 1.2f}, i + 2, 5).moved(i * options.width / 4, 0.1f, 0.2f).painted(foam);
+        piece.body += rock({1.3f, 0.8f, 1.2f}, i + 2, 5)
+                          .moved(i * options.width / 4, 0.1f, 0.2f)
+                          .painted(foam);
     }
     return piece;
 }

@@ -58,6 +58,28 @@ Polyline sheerColumn(Vec3 foot, Vec3 inwards, float height, Random& random) {
     return column;
 }
 
+/// Steps that come down along +z from a landing over the origin, with fallen rock on both sides.
+Piece cutStairs(float height, Color color, Random& random) {
+    constexpr float width = 2.6f, landing = 3;
+    const float run = height * 1.5f;
+    Piece piece;
+    piece.add(stairs({.width = width, .depth = run, .height = height, .color = color}),
+              {0, 0, run / 2});
+    piece.addSolid(founded({width, height + 0.02f, landing})
+                       .moved(0, 0, -landing / 2)
+                       .painted(lerp(color, palette::stone, 0.6f)));
+    for (float along = 1.5f; along < run - 2; along += 2.6f) {
+        for (float side : {-1.0f, 1.0f}) {
+            const float top = height * (1 - along / run);
+            const Shape lump = rock({2.6f, top * 2, 4.6f}, random.range(0, 100))
+                                   .moved(side * (width / 2 + 0.8f), 0, along);
+            piece.body += lump.painted(color).varied(0.08f);
+            piece.hull += lump;
+        }
+    }
+    return piece;
+}
+
 Color anyStone(const PieceOptions& options, Random& random) {
     return options.color.value_or(lerp(palette::redRock, palette::stone, random.range(0.2f, 0.8f)));
 }
@@ -153,12 +175,17 @@ Piece crag(const PieceOptions& options) {
     std::vector<Polyline> columns;
     for (int i = 0; i < sides; ++i) {
         const Vec3 outwards = euler(0, 360.0f * i / sides, 0) * axis::forward;
-        columns.push_back(sheerColumn(outwards * radii * random.range(0.92f, 1.06f), -outwards, options.height, random));
+        columns.push_back(sheerColumn(outwards * radii * random.range(0.92f, 1.06f), -outwards,
+                                      options.height, random));
         columns.back().push_back(axis::up * options.height);
     }
     columns.push_back(columns.front());
-    const Shape rock = rockFace(columns, options.color.value_or(palette::redRock), random);
-    return {.body = rock, .hull = rock};
+    const Color color = options.color.value_or(palette::redRock);
+    const Shape rock = rockFace(columns, color, random);
+    Piece piece{.body = rock, .hull = rock};
+    if (options.stairs)
+        piece.add(cutStairs(options.height, color, random), axis::right * (radii.x - 1), 90);
+    return piece;
 }
 
 Piece ledge(const PieceOptions& options) {
@@ -168,7 +195,8 @@ Piece ledge(const PieceOptions& options) {
     for (int i = 0; i <= count; ++i) {
         Random seam;  // Both ends are alike, so that the lengths of a row meet.
         const bool end = i % count == 0;
-        const Vec3 foot{options.width * i / count - options.width / 2, 0, end ? 0 : random.range(-0.3f, 0.7f)};
+        const Vec3 foot{options.width * i / count - options.width / 2, 0,
+                        end ? 0 : random.range(-0.3f, 0.7f)};
         columns.push_back(sheerColumn(foot, -axis::forward, options.height, end ? seam : random));
         columns.back().push_back({foot.x, options.height, -options.depth});
     }
@@ -177,11 +205,14 @@ Piece ledge(const PieceOptions& options) {
 }
 
 Piece spire(const PieceOptions& options) {
-    const Outline profile{{1.25f, -0.08f}, {0.85f, 0.14f}, {0.7f, 0.38f}, {0.78f, 0.44f}, {0.52f, 0.62f},
-                          {0.4f, 0.8f}, {0.72f, 0.85f}, {0.66f, 0.96f}, {0.3f, 1}};
+    const Outline profile{{1.25f, -0.08f}, {0.85f, 0.14f}, {0.7f, 0.38f},
+                          {0.78f, 0.44f},  {0.52f, 0.62f}, {0.4f, 0.8f},
+                          {0.72f, 0.85f},  {0.66f, 0.96f}, {0.3f, 1}};
     const Color color = options.color.value_or(palette::redRock);
     const Shape rock = lathe(profile, 7)
-                           .paintedBy([&](const Face& face) { return lerp(color, palette::sand, face.normal().y * 0.7f); })
+                           .paintedBy([&](const Face& face) {
+                               return lerp(color, palette::sand, face.normal().y * 0.7f);
+                           })
                            .scaled({options.width / 2, options.height, options.width / 2})
                            .jittered(options.width * 0.06f, options.seed);
     return {.body = rock.varied(0.06f), .hull = rock};

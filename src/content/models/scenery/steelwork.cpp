@@ -14,8 +14,13 @@ constexpr Vec3 railRise{0, 1, 0};
 Shape digit(int value) {
     constexpr std::array<std::string_view, 10> strokesOf{
         "012345", "12", "01346", "01236", "1256", "02356", "023456", "012", "0123456", "012356"};
-    constexpr std::array<Vec2, 7> centres{
-        {{0, 0.44f}, {0.24f, 0.25f}, {0.24f, -0.25f}, {0, -0.44f}, {-0.24f, -0.25f}, {-0.24f, 0.25f}, {0, 0}}};
+    constexpr std::array<Vec2, 7> centres{{{0, 0.44f},
+                                           {0.24f, 0.25f},
+                                           {0.24f, -0.25f},
+                                           {0, -0.44f},
+                                           {-0.24f, -0.25f},
+                                           {-0.24f, 0.25f},
+                                           {0, 0}}};
     Shape shape;
     for (char stroke : strokesOf[value]) {
         const Vec2 centre = centres[stroke - '0'];
@@ -91,8 +96,10 @@ Shape chevrons(float width, float height) {
     };
     Shape board;
     for (int i = 0; i < count; ++i) {
-        board.addFace({{edge(i, -0.3f), -y, 0}, {edge(i + 1, -0.3f), -y, 0},
-                       {edge(i + 1, 0.3f), y, 0}, {edge(i, 0.3f), y, 0}},
+        board.addFace({{edge(i, -0.3f), -y, 0},
+                       {edge(i + 1, -0.3f), -y, 0},
+                       {edge(i + 1, 0.3f), y, 0},
+                       {edge(i, 0.3f), y, 0}},
                       i % 2 ? palette::soot : palette::saffron);
     }
     return board;
