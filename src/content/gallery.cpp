@@ -1,5 +1,6 @@
 #include "content/gallery.h"
 
+#include "content/models/animals/animal_model.h"
 #include "content/models/machines/machine_models.h"
 #include "content/models/people/person.h"
 #include "content/models/scenery/exhibits.h"
@@ -14,6 +15,7 @@ std::vector<GallerySheet> gallerySheets() {
     sheets.push_back(scenery::exhibits());
     for (GallerySheet& sheet : weapons::sheets()) sheets.push_back(std::move(sheet));
     sheets.push_back(machines::machinesSheet());
+    for (GallerySheet& sheet : animals::sheets()) sheets.push_back(std::move(sheet));
     return sheets;
 }
 

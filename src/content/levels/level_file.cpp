@@ -6,6 +6,7 @@
 #include "content/levels/rides.h"
 #include "content/levels/roster.h"
 #include "content/levels/staging.h"
+#include "content/levels/wildlife.h"
 #include "content/places/place.h"
 #include "content/templates/machines/air_strike.h"
 #include "content/templates/rigs/rigs.h"
@@ -56,7 +57,7 @@ void readLocation(const DataNode& entry, const LevelSite& site, const Roster& ro
         entry[field].fail("no kill counts towards this target: list them under \"vehicles\"");
     }
     entry.allowOnly({"name", "start", "path", "soldiers", "vehicles", "objects", "objectives",
-                     "circuit", "emplacements", "spotter", "cutScene"});
+                     "circuit", "emplacements", "spotter", "cutScene", "animals"});
 
     std::vector<SingleLocationWaveMeta>& locations = level.locationWavesMeta.locationsMeta;
     SingleLocationWaveMeta& location = locations.emplace_back();
@@ -123,7 +124,7 @@ std::optional<DataNode> levelFile(int mission, int level) {
 
 LevelOrganiser& buildLevel(Object& parent, const DataNode& file) {
     file.allowOnly({"place", "rig", "moveable", "time", "missiles", "guns", "strength", "scenery",
-                    "objects", "locations", "intro", "covers", "lightmaps"});
+                    "objects", "locations", "intro", "covers", "lightmaps", "range"});
     Object& holder = parent.addChild("Level");
     holder.setActive(false);
     const LevelSite site(holder, readPlace(file["place"]));
@@ -152,6 +153,7 @@ LevelOrganiser& buildLevel(Object& parent, const DataNode& file) {
     readIntro(file["intro"], site, level);
     readCovers(file["covers"], site, level);
     readLightmaps(file["lightmaps"], level);
+    addWildlife(file, site, level);
     return level;
 }
 

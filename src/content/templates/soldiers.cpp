@@ -4,6 +4,7 @@
 #include "content/models/palette.h"
 #include "content/models/people/person.h"
 #include "content/models/people/soldier_clips.h"
+#include "content/screens/hud/radar.h"
 #include "content/screens/kit/readouts.h"
 #include "content/screens/kit/theme.h"
 #include "content/sounds/voices.h"
@@ -100,7 +101,7 @@ void buildSoldier(Object& root, Person person) {
     addHitBoxes(soldier, anchors.head);
     arm(soldier, person, anchors.muzzle);
     giveVoice(soldier, person);
-    addEnemyOverhead(soldier, barHeight);
+    addEnemyOverhead(soldier, barHeight, Blip::soldier);
 }
 
 void defineSoldier(std::string path, std::string name, Person person) {
@@ -132,17 +133,22 @@ Template olderSoldier() {
             }};
 }
 
-void addEnemyOverhead(CommonEnemyBehaviour& enemy, float height) {
+void addEnemyOverhead(CommonEnemyBehaviour& enemy, float height, Blip blip) {
     enemy.healthSlider = kit::healthBar(enemy.object(), {0, height, 0});
     enemy.healthSlider->object().setActive(false);
     enemy.canShowSlider = true;
 
-    // A full bar of icons: the track is the outline. Like any bar, it shows through walls.
     enemy.marker = enemy.object().addChild("Marker", {0, height + 0.45f, 0});
-    auto& pointer = enemy.marker->add<WorldBar>();
-    pointer.size = {54, 54};
-    pointer.track = iconSprite("pointer", theme::paper);
-    pointer.bar = iconSprite("pointer", palette::enemyRed);
+    addPointer(*enemy.marker, "pointer", palette::enemyRed, 54);
+    addBlip(*enemy.marker, blip);
+}
+
+void addPointer(Object& marker, const std::string& icon, Color color, float size) {
+    // A full bar of icons: the track is the outline. Like any bar, it shows through walls.
+    auto& pointer = marker.add<WorldBar>();
+    pointer.size = Vec2{size};
+    pointer.track = iconSprite(icon, theme::paper);
+    pointer.bar = iconSprite(icon, color);
 }
 
 }  // namespace content

@@ -1,9 +1,8 @@
 #include "game/enemies/enemy_model.h"
 
 #include <array>
-#include "engine/platform/error.h"
 #include "engine/platform/log.h"
-#include "game/core/parse_number.h"
+#include "game/enemies/model_id.h"
 #include "game/level/enemy_meta.h"
 
 namespace game {
@@ -25,15 +24,7 @@ Behaviour behaviourOf(int id) {
 }  // namespace
 
 void EnemyModel::setModelId(const std::string& id) {
-    std::array<int, 3> numbers{};
-    std::string_view rest = id;
-    for (int& number : numbers) {
-        const std::string_view part = rest.substr(0, rest.find('_'));
-        const auto parsed = parseNumber<std::int16_t>(part);
-        if (!parsed) throw Error("model id \"{}\" is not three numbers joined by \"_\"", id);
-        number = *parsed;
-        rest.remove_prefix(std::min(part.size() + 1, rest.size()));
-    }
+    const std::array numbers = splitModelId(id);
     modelId = id;
     enemyId = numbers[0];
     typeId = numbers[1];

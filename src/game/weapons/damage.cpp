@@ -4,6 +4,7 @@
 #include "engine/scene/object.h"
 #include "game/core/event_manager.h"
 #include "game/economy/weapon_manager_store.h"
+#include "game/enemies/animals/animal_part_detector.h"
 #include "game/enemies/common_enemy_behaviour.h"
 #include "game/player/current_rig.h"
 #include "game/player/player_health.h"
@@ -69,10 +70,16 @@ void Damage::strikeForPlayer(Object& struck) const {
         logInfo(" collision inside");
         auto* enemy = CommonEnemyBehaviour::of(struck);
         if (enemy && directDamage() > 0) enemy->ApplyDamage(directDamage());
+        auto* animal = AnimalController::of(struck);
+        if (animal && directDamage() > 0 && bulletType != BulletType::None) {
+            animal->ApplyDamage(directDamage(), bodyPart::body);
+        }
         logInfo(" collision after");
     } else if (isTarget(struck, obstacleTarget)) {
         damageObstacle(struck, isRocket ? 300 : 50);
     }
+    const auto* part = struck.get<AnimalPartDetector>();
+    if (part && directDamage() > 0) part->ApplyDamage(directDamage());
 }
 
 void Damage::strikeForEnemy(Object& struck) const {

@@ -3,6 +3,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "game/core/object_pool.h"
+#include "game/enemies/animals/animal_part_detector.h"
 #include "game/enemies/part_detector.h"
 #include "game/player/current_rig.h"
 #include "game/player/player_health.h"
@@ -57,7 +58,8 @@ void Damage_Tps::onCollisionEnter(const Collision& collision) {
 
 void Damage_Tps::showHit(const Collision& collision) const {
     Object& struck = collision.collider.object();
-    if ((struck.get<PartDetector>() || isTarget(struck, enemyTarget)) &&
+    if ((struck.get<PartDetector>() || struck.get<AnimalPartDetector>() ||
+         isTarget(struck, enemyTarget)) &&
         struck.tag != tag::player && struck.tag != tag::metal) {
         return showPooledEffect(poolName::enemyHitEffect, struck, collision.point,
                                 collision.normal);
@@ -80,9 +82,15 @@ float Damage_Tps::directDamage() const {
 }
 
 void Damage_Tps::strikeForPlayer(Object& struck) const {
-    if (isTarget(struck, enemyTarget)) {
+    if (const auto* animalPart = struck.get<AnimalPartDetector>()) {
+        animalPart->ApplyDamage(damage);
+    } else if (isTarget(struck, enemyTarget)) {
         auto* enemy = CommonEnemyBehaviour::of(struck);
         if (enemy && directDamage() > 0) enemy->ApplyDamage(directDamage());
+        auto* animal = AnimalController::of(struck);
+        if (animal && directDamage() > 0 && bulletType != BulletType::None) {
+            animal->ApplyDamage(DamageForVxCharacter, bodyPart::body);
+        }
     } else if (auto* part = struck.get<PartDetector>()) {
         part->ApplyDamage(damage);
     } else {

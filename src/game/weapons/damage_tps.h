@@ -45,6 +45,8 @@ private:
     void strikeForEnemy(engine::Object& struck) const;
     engine::Routine ExplosionDamage();
 
+    static constexpr float DamageForVxCharacter = 20;  ///< To an animal, outside its parts.
+
     bool collided_ = false;
 };
 

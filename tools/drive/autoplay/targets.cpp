@@ -3,6 +3,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "game/core/layers.h"
+#include "game/enemies/animals/animal_controller.h"
 #include "game/enemies/armed_machine.h"
 #include "game/enemies/enemy_soldier.h"
 
@@ -33,6 +34,17 @@ void addMachines(std::vector<Target>& targets) {
     }
 }
 
+/// The quarry, and the beasts that are after the player or the herd.
+void addAnimals(std::vector<Target>& targets) {
+    for (AnimalController* animal : scene().findAll<AnimalController>()) {
+        const bool threatens = animal->canFollowPlayer || animal->isOtherAnimalPointed;
+        if (animal->isDead() || !(animal->isMarked() || threatens)) continue;
+        Object& root = animal->object();
+        targets.push_back(
+            {&root, {root.child("Trunk").position(), root.child("Head").position()}, 0.4f});
+    }
+}
+
 }  // namespace
 
 std::optional<Vec3> Target::visibleSpot(Vec3 eye) const {
@@ -47,6 +59,7 @@ std::vector<Target> livingTargets() {
     std::vector<Target> targets;
     addSoldiers(targets);
     addMachines(targets);
+    addAnimals(targets);
     return targets;
 }
 

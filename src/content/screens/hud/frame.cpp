@@ -1,9 +1,13 @@
 #include "content/screens/hud/parts.h"
+#include "content/screens/hud/radar.h"
 #include "content/screens/hud/screens.h"
 #include "content/screens/kit/ease_in.h"
 #include "content/screens/kit/readouts.h"
+#include "game/core/game_controller.h"
 #include "game/hud/result_animations.h"
 #include "game/hud/ui_controller.h"
+#include "game/level/game_scene_controller.h"
+#include "game/level/level_organiser.h"
 
 namespace content {
 
@@ -15,6 +19,7 @@ using theme::padding;
 namespace {
 
 constexpr float plateHeight = 76;
+constexpr float radarSize = 240;
 constexpr float iconSize = 40;
 constexpr float iconRoom = iconSize + 2 * gap;
 
@@ -28,6 +33,26 @@ public:
                                                 : theme::red;
         fill.sprite.color = color;
         fill.sprite.fadeTo = color.shaded(0.78f);
+    }
+};
+
+/// A hunt has no enemies to count, so there the progress plate counts locations instead.
+class HuntProgress final : public Component {
+public:
+    void onStart() override {
+        const auto level = game::hub().gameSceneController;
+        setEnabled(level && level->currentLevelMeta->locationWavesMeta.totalLevelEnemies == 0);
+        if (enabled()) object().children().front()->require<Picture>().sprite.icon = "target";
+    }
+
+    void onLateFrame() override {
+        const game::GameSceneController& level = *game::hub().gameSceneController;
+        const int total = level.currentLevelMeta->locationWavesMeta.totalLocations;
+        const int done =
+            level.isGameCompleted ? total : level.missionLocationProgress.currentLocation - 1;
+        auto& hud = object().root().require<UIController>();
+        hud.setMissionStats(static_cast<float>(done) / total);
+        hud.setMissionStatsCount(done, total);
     }
 };
 
@@ -66,6 +91,7 @@ void addProgress(Object& frame, UIController& hud) {
                              figure.colored(theme::amber));
 
     Object& progress = addPlate(strip, "Progress", "skull", kit::sized({420, plateHeight}));
+    progress.add<HuntProgress>();
     constexpr float totalWidth = 84;
     constexpr float countWidth = 52;
     hud.missionStats =
@@ -143,6 +169,8 @@ void addFrame(Object& parent, UIController& hud) {
     addConsumables(frame, hud);
     const Placement corner = Placement::at(anchor::topRight, Vec2{plateHeight}, Vec2{-padding});
     addAction(frame, "Pause", {.icon = "pause", .place = corner, .key = Key::escape}, hud, "Pause");
+    addRadar(frame,
+             Placement::at(anchor::topRight, Vec2{radarSize}, {-padding - plateHeight, -padding}));
     addShotBadge(frame, hud);
     addDangerAlert(frame, hud);
 }

@@ -5,6 +5,7 @@
 #include "content/models/machines/fittings.h"
 #include "content/models/machines/machine_models.h"
 #include "content/models/machines/moving_parts.h"
+#include "content/screens/hud/radar.h"
 #include "content/sounds/vehicle_sounds.h"
 #include "content/templates/machines/launchers.h"
 #include "content/templates/machines/machine_damage.h"
@@ -61,7 +62,8 @@ private:
 };
 
 /// Makes a model something that can be shot, locked on to and blown up.
-DamageLook& makeTarget(CommonEnemyBehaviour& enemy, const MachineModel& model, float markerHeight) {
+DamageLook& makeTarget(CommonEnemyBehaviour& enemy, const MachineModel& model, float markerHeight,
+                       Blip blip = Blip::vehicle) {
     Object& root = enemy.object();
     root.tag = tag::enemy;
     for (const Bulk& bulk : model.bulks) {
@@ -71,7 +73,7 @@ DamageLook& makeTarget(CommonEnemyBehaviour& enemy, const MachineModel& model, f
         armour.add<PartDetector>().enemyController = enemy;
     }
     root.setLayerOfTree(layer::enemy);
-    addEnemyOverhead(enemy, markerHeight);
+    addEnemyOverhead(enemy, markerHeight, blip);
 
     DamageLook& look = root.add<DamageLook>();
     look.enemy = enemy;
@@ -142,7 +144,7 @@ void buildEmplacementGun(Object& root) {
     wreck.add<Anchored>();
     effects::addFire(wreck, 1.3f).setLocalPosition({0, 1.5f, 0});
     gunner.particles = {wreck};
-    makeTarget(gunner, model, 3.1f);
+    makeTarget(gunner, model, 3.1f, Blip::objective);
 }
 
 void buildScriptedHelicopter(Object& root) {
