@@ -67,11 +67,23 @@ Object& addRunner(Object& parent) {
     return runner;
 }
 
-/// Shows `camera` for as long as its object is active.
-void addInset(Camera& camera) {
+/// Shows a canvas while its own object is active. The canvas cannot be a child: it would move too.
+class Inset final : public Component {
+public:
+    Ref<Object> canvas;
+
+    void onEnable() override { canvas->setActive(true); }
+    void onDisable() override {
+        if (canvas) canvas->setActive(false);
+    }
+};
+
+void addInset(Object& parent, Camera& camera) {
     constexpr Vec2 size{560, 330};
     camera.embedded = true;
-    Object& canvas = kit::canvas(camera.object().addChild("Inset"), theme::order::hud);
+    Object& canvas = kit::canvas(parent.addChild("Inset"), theme::order::hud);
+    canvas.setActive(false);
+    camera.object().add<Inset>().canvas = canvas;
     Object& frame = kit::picture(canvas, "CutScene", theme::plate::flat(theme::ink),
                                  Placement::at(anchor::left, size, {theme::padding, 0}))
                         .object();
@@ -117,7 +129,7 @@ void addCutScene(Object& organiser) {
     Object& runner = addRunner(organiser);
     Camera& camera = addCamera(organiser, "CutSceneCamera", 40);
     camera.object().setActive(false);
-    addInset(camera);
+    addInset(organiser, camera);
 
     auto& follower = camera.object().add<SmoothFollow2>();
     follower.target = runner.addChild("Subject", {0, 1.1f, 0}, euler(0, 20, 0));

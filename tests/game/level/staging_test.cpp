@@ -5,6 +5,8 @@
 #include "game/level/intro.h"
 #include "game/level/lightmaps.h"
 #include "support/level_test.h"
+#include "engine/render/screen.h"
+#include "engine/ui/widget.h"
 
 using namespace engine;
 using namespace game;
@@ -56,7 +58,9 @@ TEST_F(StagingTest, AClearedLocationPlaysItsCutSceneForFiveSeconds) {
     runSeconds(2.8f);
     EXPECT_FALSE(isShown("CutScene"));
     runSeconds(5);
-    EXPECT_TRUE(isShown("CutScene"));
+    ASSERT_TRUE(isShown("CutScene"));
+    const Rect inset = scene().findByName("CutScene")->require<Widget>().screenRect();
+    EXPECT_NEAR(inset.centre().y, screen().size().y / 2, 1);
     EXPECT_GT(scene().find<IntroCharacterMovement>()->position().z, 15);
     runSeconds(0.5f);
     EXPECT_FALSE(isShown("CutScene"));
