@@ -85,7 +85,7 @@ bool TouchLook::followTouches() {
             onFinger(true);
         } else if (place == index) {
             if (!drag(touch)) return false;
-            if (!feel_.hearsLaterTouches) break;
+            if (keepsItsFinger || !feel_.hearsLaterTouches) break;
         }
     }
     if (touches.size() == 1 && index != 0) {

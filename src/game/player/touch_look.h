@@ -25,6 +25,8 @@ public:
     int dir = 1;          ///< 1: dragging down raises `rotationY`. -1: dragging up does.
     int mouseDir = 1;     ///< 1: moving the mouse away from the player raises it.
     float settingsSensitivity = 1;
+    /// A finger that comes down later, on the stick or the trigger, never takes the look over.
+    bool keepsItsFinger = false;
     float magnification = 1;  ///< Of a zoomed view, which turns that much more slowly.
 
     void setSettingsSensitivity() override;

@@ -8,6 +8,7 @@
 #include "game/player/soldier/player_movement_controller.h"
 #include "game/weapons/damage_gernade.h"
 #include "support/level_test.h"
+#include "engine/render/screen.h"
 
 using namespace engine;
 using namespace game;
@@ -128,6 +129,28 @@ TEST_F(SlotSoldierTest, AGrenadeLeavesLateAndKillsWhereItLands) {
     EXPECT_TRUE(scene().find<DamageGernade>());
     runSeconds(4);
     EXPECT_EQ(livingSoldiers().size(), 1u);
+}
+
+TEST_F(SlotSoldierTest, ASecondFingerFiresWhileTheFirstLooks) {
+    playWith(R"("rig": 5)");
+    Vec2 finger = screen().size() * 0.6f;
+    const auto dragUpAndRight = [&] {
+        for (int frame = 0; frame < 5; ++frame) {
+            input().post(TouchEvent{.id = 1, .phase = TouchPhase::moved, .position = finger += 6.0f});
+            runFrames();
+        }
+        return Camera::main()->forward();
+    };
+    input().post(TouchEvent{.id = 1, .phase = TouchPhase::began, .position = finger});
+    runFrames(2);
+    const Vec3 before = dragUpAndRight();
+
+    const Vec2 trigger = scene().findByName("Fire")->position();
+    input().post(TouchEvent{.id = 2, .phase = TouchPhase::began, .position = trigger});
+    const Vec3 after = dragUpAndRight();
+    EXPECT_GT(after.y, before.y + 0.03f);
+    EXPECT_LT(after.z, before.z - 0.03f);
+    EXPECT_LT(soldier()._getClip(), soldier()._getClipSize());
 }
 
 TEST_F(SlotSoldierTest, TheCameraStaysOutOfAWallBehindHim) {

@@ -117,6 +117,7 @@ public:
 MouseLookingTPS& addLook(Object& root) {
     auto& look = root.add<MouseLookingTPS>();
     look.Operate = true;
+    look.keepsItsFinger = true;
     look.root = root;
     look.SpineBone = root.addChild("LookTilt");  // So that the root itself stays upright.
     look.mouseDir = -1;                          // The soldier's look angle grows downwards.
