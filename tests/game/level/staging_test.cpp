@@ -1,12 +1,12 @@
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
+#include "engine/render/screen.h"
 #include "engine/scene/resources.h"
+#include "engine/ui/widget.h"
 #include "game/level/cut_scene.h"
 #include "game/level/intro.h"
 #include "game/level/lightmaps.h"
 #include "support/level_test.h"
-#include "engine/render/screen.h"
-#include "engine/ui/widget.h"
 
 using namespace engine;
 using namespace game;

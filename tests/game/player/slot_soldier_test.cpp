@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "game/economy/weapon_manager_store.h"
 #include "game/player/soldier/controls_input.h"
 #include "game/player/soldier/player_controller_main.h"
@@ -8,7 +9,6 @@
 #include "game/player/soldier/player_movement_controller.h"
 #include "game/weapons/damage_gernade.h"
 #include "support/level_test.h"
-#include "engine/render/screen.h"
 
 using namespace engine;
 using namespace game;
@@ -136,7 +136,8 @@ TEST_F(SlotSoldierTest, ASecondFingerFiresWhileTheFirstLooks) {
     Vec2 finger = screen().size() * 0.6f;
     const auto dragUpAndRight = [&] {
         for (int frame = 0; frame < 5; ++frame) {
-            input().post(TouchEvent{.id = 1, .phase = TouchPhase::moved, .position = finger += 6.0f});
+            input().post(
+                TouchEvent{.id = 1, .phase = TouchPhase::moved, .position = finger += 6.0f});
             runFrames();
         }
         return Camera::main()->forward();

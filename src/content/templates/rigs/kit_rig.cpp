@@ -1,9 +1,9 @@
 #include "content/templates/rigs/kit_rig.h"
 
-#include "content/models/weapons/weapon_models.h"
 #include "content/sounds/voices.h"
 #include "content/sounds/world_sounds.h"
 #include "content/templates/rigs/kit_gait.h"
+#include "content/templates/rigs/weapon_camera.h"
 #include "content/templates/sound_source.h"
 #include "content/templates/weapons/impacts.h"
 #include "content/templates/weapons/kit_weapons.h"
@@ -78,17 +78,6 @@ Object& addMainCamera(Object& head) {
     camera.nearClip = 0.15f;
     camera.cullingMask = mask::firstPersonView;
     return view;
-}
-
-Camera& addWeaponCamera(Object& view) {
-    auto& camera = view.addChild("WeaponCamera").add<Camera>();
-    camera.fieldOfView = weapons::hipFieldOfView;
-    camera.nearClip = weapons::nearClip;
-    camera.farClip = 20;
-    camera.depth = 1;
-    camera.clear = Clear::depthOnly;
-    camera.cullingMask = mask::weaponView;
-    return camera;
 }
 
 raycastfire& addFirer(Object& camera) {

@@ -3,10 +3,10 @@
 #include "content/models/commando/commando_clips.h"
 #include "content/models/commando/commando_model.h"
 #include "content/models/effects/effects.h"
-#include "content/models/weapons/weapon_models.h"
 #include "content/sounds/weapon_sounds.h"
 #include "content/sounds/world_sounds.h"
 #include "content/templates/projectiles.h"
+#include "content/templates/rigs/weapon_camera.h"
 #include "content/templates/sound_source.h"
 #include "content/templates/weapons/slot_weapons.h"
 #include "engine/anim/clip_player.h"
@@ -128,17 +128,6 @@ MouseLookingTPS& addLook(Object& root) {
     return look;
 }
 
-Camera& addWeaponCamera(Object& view) {
-    auto& camera = view.addChild("WeaponCamera").add<Camera>();
-    camera.fieldOfView = weapons::hipFieldOfView;
-    camera.nearClip = weapons::nearClip;
-    camera.farClip = 20;
-    camera.depth = 1;
-    camera.clear = Clear::depthOnly;
-    camera.object().add<CameraShake>();
-    return camera;
-}
-
 /// It begins in first person, since a level begins with a swap.
 Object& addView(Object& root, Object& neck) {
     Object& view = root.addChild("MainCamera");
@@ -151,6 +140,7 @@ Object& addView(Object& root, Object& neck) {
     camera.TPV_RenderLayers = mask::thirdPersonView;
     camera.FPV_WeaponCamera_RenderLayers = mask::weaponView;
     camera.weaponRenderCamera = addWeaponCamera(view);
+    camera.weaponRenderCamera->object().add<CameraShake>();
     view.add<ShoulderView>().neck = neck;
 
     // It does not lag, or the cross-hair would trail the mouse.
