@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/platform/error.h"
 #include "engine/scene/chance.h"
 #include "engine/scene/object.h"
@@ -19,6 +19,14 @@ inline std::size_t laterTake(const std::vector<engine::AudioClip>& takes,
                              const engine::Object& owner) {
     if (takes.size() < 2) throw engine::Error("{} needs at least two sounds", owner.path());
     return engine::cosmeticChance().range(1, static_cast<int>(takes.size()));
+}
+
+/// Plays any take but the first, and then makes it the first, so that none comes twice in a row.
+inline void playAnotherTake(engine::AudioSource& source, std::vector<engine::AudioClip>& takes) {
+    const std::size_t take = laterTake(takes, source.object());
+    source.pitch = variedPitch();
+    source.play(takes[take]);
+    std::swap(takes[take], takes[0]);
 }
 
 }  // namespace game

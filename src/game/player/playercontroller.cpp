@@ -163,12 +163,7 @@ void playercontroller::recover() {
 }
 
 void playercontroller::Damage(float damage) {
-    if (!myAudioSource->isPlaying() && hitpoints >= 0) {
-        const std::size_t take = laterTake(hurtsounds, object());
-        myAudioSource2->pitch = variedPitch();
-        myAudioSource2->play(hurtsounds[take]);
-        std::swap(hurtsounds[take], hurtsounds[0]);  // So that no cry comes twice in a row.
-    }
+    if (!myAudioSource->isPlaying() && hitpoints >= 0) playAnotherTake(*myAudioSource2, hurtsounds);
     hitpoints -= damage;
 }
 

@@ -10,6 +10,7 @@
 #include "game/weapons/hit_effects.h"
 #include "game/weapons/pooled_bullets.h"
 #include "game/weapons/staged_blast.h"
+#include "game/world/special_task_object.h"
 
 namespace game {
 
@@ -93,6 +94,8 @@ void Damage_Tps::strikeForPlayer(Object& struck) const {
         }
     } else if (auto* part = struck.get<PartDetector>()) {
         part->ApplyDamage(damage);
+    } else if (auto* objective = struck.getInParents<SpecialTaskObject>()) {
+        objective->ApplyDamage(100);
     } else {
         damageObstacle(struck, bulletType == BulletType::RPG ? 300 : 50);
     }

@@ -46,6 +46,12 @@ Routine stagedBlast(Ref<Object> source, Blast blast) {
     }
 }
 
+void throwBodiesNear(Vec3 centre, float radius, float force) {
+    for (const Ref<Collider>& collider : physics().overlapSphere(centre, radius)) {
+        push(collider->object(), centre, {.radius = radius, .force = force});
+    }
+}
+
 bool damageObstacle(Object& struck, float amount) {
     if (struck.tag != tag::explosiveObstacles) return false;
     struck.send("setDamage", amount);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/vector.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
 
@@ -30,6 +31,9 @@ struct Blast {
 ///
 ///     co_await stagedBlast(object(), {.radius = 5, .force = 50});
 engine::Routine stagedBlast(engine::Ref<engine::Object> source, Blast blast);
+
+/// Throws every body within `radius` metres up and away, with `force` newtons at the centre.
+void throwBodiesNear(engine::Vec3 centre, float radius, float force);
 
 /// Sends "setDamage" with `amount` to an object tagged "ExplosiveObstacles"; false for any other.
 bool damageObstacle(engine::Object& struck, float amount);
