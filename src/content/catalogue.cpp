@@ -12,6 +12,7 @@
 #include "content/screens/kit/toasts.h"
 #include "content/screens/services/promotion.h"
 #include "content/templates/machines/enemy_machines.h"
+#include "content/templates/props/props.h"
 #include "content/templates/soldiers.h"
 #include "content/templates/weapons/slot_weapons.h"
 #include "engine/scene/scene_library.h"
@@ -29,6 +30,7 @@ void defineResources() {
     defineDemoPlayer();
     defineLightmapSets();
     definePopUpResources();
+    props::defineResources();
 }
 
 void defineCatalogue() {

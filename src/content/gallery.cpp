@@ -5,6 +5,7 @@
 #include "content/models/people/person.h"
 #include "content/models/scenery/exhibits.h"
 #include "content/models/weapons/weapon_sheets.h"
+#include "content/templates/props/props.h"
 
 namespace content {
 
@@ -13,6 +14,7 @@ std::vector<GallerySheet> gallerySheets() {
     sheets.push_back(peopleSheet());
     sheets.push_back(peopleClipsSheet());
     sheets.push_back(scenery::exhibits());
+    sheets.push_back(props::sheet());
     for (GallerySheet& sheet : weapons::sheets()) sheets.push_back(std::move(sheet));
     sheets.push_back(machines::machinesSheet());
     for (GallerySheet& sheet : animals::sheets()) sheets.push_back(std::move(sheet));

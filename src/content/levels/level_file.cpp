@@ -9,11 +9,13 @@
 #include "content/levels/wildlife.h"
 #include "content/places/place.h"
 #include "content/templates/machines/air_strike.h"
+#include "content/templates/props/props.h"
 #include "content/templates/rigs/rigs.h"
 #include "engine/platform/data_folder.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
 #include "game/weapons/air_strike_controller.h"
+#include "game/world/demolition.h"
 
 namespace content {
 
@@ -22,6 +24,16 @@ using namespace game;
 
 namespace {
 
+/// Stands an objective up as the level begins, and makes it a target once `location` is entered.
+void addObjective(const Template& recipe, const Pose& pose, int location, LevelOrganiser& level) {
+    level.locationEntered.connect(
+        [=, objective = std::make_shared<Ref<Demolition>>()](int entered) {
+            if (!*objective)
+                *objective = spawn(recipe, pose.position, pose.rotation).require<Demolition>();
+            if (entered <= location) (*objective)->setWanted(entered == location);
+        });
+}
+
 /// Has the "objects" of a level or location appear, as roots, once that location is entered.
 void readObjects(const DataNode& entries, int location, const LevelSite& site,
                  LevelOrganiser& level) {
@@ -29,6 +41,10 @@ void readObjects(const DataNode& entries, int location, const LevelSite& site,
         entry.allowOnly({"template", "at", "turn", "faces"});
         const Template* recipe = resources().find<Template>(entry["template"].text());
         if (!recipe) entry["template"].fail("there is no such template");
+        if (props::isObjective(entry["template"].text())) {
+            addObjective(*recipe, site.pose(entry), location, level);
+            continue;
+        }
         level.locationEntered.connect([=, pose = site.pose(entry)](int entered) {
             if (entered == location) spawn(*recipe, pose.position, pose.rotation);
         });

@@ -1,9 +1,8 @@
 #include "game/weapons/explosion_force.h"
 
 #include "engine/audio/audio_source.h"
-#include "engine/physics/physics.h"
-#include "engine/physics/rigidbody.h"
 #include "game/core/takes.h"
+#include "game/weapons/staged_blast.h"
 
 namespace game {
 
@@ -17,11 +16,7 @@ void explosionForce::onStart() {
     myaudio.pitch = variedPitch();
     myaudio.playOneShot(explodeSounds[laterTake(explodeSounds, object())]);
 
-    constexpr float lift = 3;
-    for (const Ref<Collider>& collider : physics().overlapSphere(position(), radius)) {
-        auto* body = collider->object().get<Rigidbody>();
-        if (body) body->addExplosionForce(power, position(), radius, lift);
-    }
+    throwBodiesNear(position(), radius, power);
 }
 
 }  // namespace game

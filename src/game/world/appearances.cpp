@@ -6,6 +6,7 @@
 #include "engine/scene/game_time.h"
 #include "engine/scene/scene.h"
 #include "game/core/tags.h"
+#include "game/player/soldier/player_event_listener.h"
 
 namespace game {
 
@@ -33,7 +34,7 @@ void EnemiesController::onStart() {
 
 void ObjectEnabler::onTriggerEnter(Collider& other) {
     const Object& visitor = other.object();
-    if (isCrossed || visitor.tag != tag::player) return;
+    if (isCrossed || (visitor.tag != tag::player && !visitor.get<PlayerEventListener>())) return;
     isCrossed = true;
     for (const Ref<Object>& hidden : objToShow) hidden->setActive(true);
 }

@@ -6,6 +6,7 @@
 #include "game/enemies/animals/animal_controller.h"
 #include "game/enemies/armed_machine.h"
 #include "game/enemies/enemy_soldier.h"
+#include "game/world/demolition.h"
 
 namespace drive {
 
@@ -45,6 +46,17 @@ void addAnimals(std::vector<Target>& targets) {
     }
 }
 
+void addObjectives(std::vector<Target>& targets) {
+    for (Demolition* objective : scene().findAll<Demolition>()) {
+        if (!objective->isWanted()) continue;
+        Target target{&objective->object(), {}, 0.6f};
+        for (const Collider* part : objective->hull->object().getAllInChildren<Collider>()) {
+            target.spots.push_back(part->object().worldPose().toWorld(part->centre()));
+        }
+        targets.push_back(std::move(target));
+    }
+}
+
 }  // namespace
 
 std::optional<Vec3> Target::visibleSpot(Vec3 eye) const {
@@ -60,7 +72,11 @@ std::vector<Target> livingTargets() {
     addSoldiers(targets);
     addMachines(targets);
     addAnimals(targets);
-    return targets;
+}
+}
+
+addObjectives(targets);
+return targets;
 }
 
 }  // namespace drive

@@ -11,6 +11,7 @@
 #include "game/player/virtual_controls.h"
 #include "game/weapons/auto_fire_ui_handler.h"
 #include "game/weapons/weaponselector.h"
+#include "game/world/door1.h"
 
 namespace content {
 
@@ -32,6 +33,29 @@ private:
         virtualInput().setAxis(control::cycleWeapons, static_cast<float>(way));
     }
 };
+
+/// On the rig: shows a control for as long as the player stands at a door.
+class DoorPrompt final : public Component, public ContactListener {
+public:
+    Ref<Object> control;
+
+    void onTriggerEnter(Collider& other) override { show(other, true); }
+    void onTriggerExit(Collider& other) override { show(other, false); }
+
+private:
+    void show(const Collider& trigger, bool shown) {
+        if (trigger.object().get<door1>()) control->setActive(shown);
+    }
+};
+
+void addActionButton(Object& layout, Object& rigRoot) {
+    const auto place = Placement::centredAt(anchor::bottom, {116, 116}, {0, 300});
+    Button& button =
+        kit::hudButton(layout, "Action", {.icon = "hand", .place = place, .key = Key::e});
+    bindVirtualButton(button, control::action);
+    button.object().setActive(false);
+    rigRoot.add<DoorPrompt>().control = button.object();
+}
 
 Joystick& addBodyStick(Object& layout, Object& controls, playercontroller& body) {
     Joystick& stick = addStick(layout, controls);
@@ -142,6 +166,7 @@ void fillKitLayout(Object& layout, Object& rigRoot) {
     addMovementButtons(row, addBodyStick(layout, controls, body));
     addWeaponButtons(row, inventory);
     addSwitches(row, firer);
+    addActionButton(layout, rigRoot);
 }
 
 }  // namespace content

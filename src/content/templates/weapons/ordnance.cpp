@@ -55,8 +55,12 @@ Template explosionEffect(float size) {
                 blast.radius = 1.25f * size;
                 blast.power = 600;
                 blast.explodeSounds = sounds::explosions();
-                root.add<Tremor>().reach = 9 * size;
+                addTremor(root, size);
             }};
+}
+
+void addTremor(Object& object, float size) {
+    object.add<Tremor>().reach = 9 * size;
 }
 
 Template handGrenade() {
