@@ -72,11 +72,8 @@ std::vector<Target> livingTargets() {
     addSoldiers(targets);
     addMachines(targets);
     addAnimals(targets);
-}
-}
-
-addObjectives(targets);
-return targets;
+    addObjectives(targets);
+    return targets;
 }
 
 }  // namespace drive

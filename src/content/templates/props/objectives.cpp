@@ -1,6 +1,7 @@
 #include "content/models/effects/effects.h"
 #include "content/models/palette.h"
 #include "content/models/props/prop_models.h"
+#include "content/screens/hud/radar.h"
 #include "content/screens/kit/readouts.h"
 #include "content/sounds/world_sounds.h"
 #include "content/templates/props/prop_parts.h"
@@ -43,6 +44,7 @@ void addMarker(Demolition& objective) {
     badge.size = {96, 96};
     badge.track = iconSprite("objective-plate", palette::soot);
     badge.bar = iconSprite("objective", theme::amber);
+    addBlip(*objective.marker, Blip::objective);
     objective.healthBar = kit::healthBar(*objective.marker, {0, -0.5f, 0});
     objective.healthBar->object().setActive(false);
 }
