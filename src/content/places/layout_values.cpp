@@ -24,7 +24,9 @@ Color readColor(const DataNode& node) {
                                {"scrub", scrub},         {"straw", straw},
                                {"wood", wood},           {"olive", olive},
                                {"desertTan", desertTan}, {"steel", steel},
-                               {"rust", rust},           {"soot", soot}});
+                               {"rust", rust},           {"soot", soot},
+                               {"dustyRock", dustyRock}, {"darkRock", darkRock},
+                               {"gravel", gravel}});
 }
 
 Outline readLine(const DataNode& node) {

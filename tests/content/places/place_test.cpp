@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/nav/nav_mesh.h"
+#include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/error.h"
 #include "engine/scene/scene.h"
@@ -105,6 +106,24 @@ NavMesh& addNavigation() {
     return scene().create("Navigation").add<NavMesh>(Bounds{{-112, -5, -100}, {112, 15, 106}});
 }
 
+/// Where a capsule of the player's size ends up when it is steered along `route`.
+Vec3 walk(const std::vector<Vec3>& route) {
+    constexpr float stride = 0.15f, fall = 0.1f;
+    Object& walker = scene().create("Walker", route.front() + axis::up * 0.1f);
+    auto& body = walker.add<CharacterController>(0.4f, 1.9f, Vec3{0, 0.95f, 0});
+    body.stepOffset = 0.4f;
+    for (Vec3 corner : route) {
+        const auto left = [&] { return flattened(corner - walker.position()); };
+        for (int tries = 20 + roundToInt(3 * length(left()) / stride);
+             tries > 0 && length(left()) > stride; --tries) {
+            body.move(normalized(left()) * stride - axis::up * fall);
+        }
+    }
+    const Vec3 end = walker.position();
+    destroyNow(walker);
+    return end;
+}
+
 TEST_F(Places, RoadsAreClearForVehicles) {
     for (const Promises& promises : promised) {
         Object& place = buildPlace(promises.place);
@@ -130,7 +149,7 @@ TEST_F(Places, EveryQuarterAndLookoutCanBeWalkedTo) {
         for (Vec3 goal : promises.goals) {
             const std::vector<Vec3> route = mesh.findRoute({0, 0, 4}, goal);
             ASSERT_FALSE(route.empty());
-            EXPECT_LT(distance(route.back(), goal), 0.8f)
+            EXPECT_LT(distance(walk(route), goal), 0.8f)
                 << promises.place << ' ' << goal.x << ", " << goal.z;
         }
         destroyNow(mesh.object());
@@ -145,6 +164,12 @@ TEST_F(Places, TheBridgeIsTheOnlyWayOverTheGorge) {
         const std::vector<Vec3> route = mesh.findRoute({x, 0, 22}, {x, 0, 49});
         EXPECT_TRUE(std::ranges::any_of(route, [](Vec3 at) { return std::abs(at.x) < 5; })) << x;
     }
+}
+
+TEST_F(Places, TheDepotsFenceStopsWalkersButNotShots) {
+    buildPlace("oil_depot");
+    EXPECT_LT(walk({{-20, 0, -58}, {-20, 0, -53}}).z, -55);
+    EXPECT_FALSE(physics().raycast({-20, 1.25f, -58}, axis::forward, 5));
 }
 
 TEST_F(Places, ABadEntryIsAnErrorThatNamesItsField) {

@@ -84,6 +84,21 @@ Shape marking(float width, float depth) {
     return panel(width, depth).turned(-90, 0, 0).moved(0, 0.015f, 0);
 }
 
+/// Streaks of rubber along x, between `from` and `to`.
+Shape skidMarks(float from, float to, Random& random) {
+    Shape marks;
+    for (int i = 0; i < 12; ++i) {
+        const Vec3 centre{random.range(from, to), 0.008f, random.range(-2.5f, 2.5f)};
+        const Vec3 along{random.range(4.0f, 11.0f), 0, random.range(-0.2f, 0.2f)},
+            across{0, 0, 0.16f};
+        Shape streak;
+        streak.addFace({centre - along, centre + across, centre + along, centre - across},
+                       palette::asphalt.shaded(0.85f));
+        marks += streak.moved(0, 0, -1.4f).repeated(2, {0, 0, 2.8f});
+    }
+    return marks;
+}
+
 }  // namespace
 
 Piece transportPlane(const PieceOptions& options) {
@@ -140,6 +155,7 @@ Piece jet(const PieceOptions& options) {
 
 Piece runwayMarks(const PieceOptions& options) {
     constexpr float pitch = 10;
+    Random random(options.seed);
     const float end = options.width / 2, edge = options.depth / 2;
     const int lengths = static_cast<int>(end / pitch);
     const Shape threshold = marking(8, 0.9f)
@@ -157,6 +173,7 @@ Piece runwayMarks(const PieceOptions& options) {
                        pyramid(0.24f, 0.2f).moved(0, 0.25f, 0).painted(palette::saffron);
     return {
         .detail =
+            skidMarks(0, end - 25, random).ringed(2) +
             (half.ringed(2) + heading(27) + heading(9).turned(0, 180, 0)).painted(palette::canvas) +
             lamp.moved(pitch / 2, 0, edge + 0.4f)
                 .repeated(lengths, {pitch, 0, 0})

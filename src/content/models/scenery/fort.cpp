@@ -90,6 +90,11 @@ Piece curtainWall(const PieceOptions& options) {
                        .moved(0, 1.1f, face + 0.04f)
                        .turned(0, 180, 0)
                        .painted(color.shaded(0.62f));
+    piece.add(paving({.width = width - 1,
+                      .depth = options.depth - 1.4f,
+                      .color = color,
+                      .seed = options.seed}),
+              {0, walk, 0});
     if (random.chance(0.4f)) piece.body += banner(1.2f, 3).moved(0, walk + 0.3f, face + 0.3f);
     return piece;
 }
@@ -129,8 +134,8 @@ Piece keep(const PieceOptions& options) {
                           .height = options.height - hall * 1.9f + 2,
                           .color = color}),
               {0, hall * 1.9f, 0});
-    piece.add(brazier({}), {0, options.height + 1, 0});
-    piece.glow += flame(3.4f).moved(0, options.height + 2, 0);
+
+    piece.glow += flame(5.5f).scaled({1.5f, 1, 1.5f}).moved(0, options.height + 2, 0);
     piece.body += archPanel(4.4f, 5.2f).moved(0, 0, face + 0.06f).painted(palette::terracotta) +
                   archPanel(3.4f, 4.5f).moved(0, 0, face + 0.1f).painted(palette::darkWood) +
                   panel(0.08f, 4.4f).moved(0, 2.2f, face + 0.13f).painted(palette::soot) +
@@ -142,6 +147,7 @@ Piece keep(const PieceOptions& options) {
 Piece bridge(const PieceOptions& options) {
     constexpr int arches = 3;
     constexpr float deck = 0.12f, parapet = 1, pier = 1.8f;
+    Random random(options.seed);
     const Color color = options.color.value_or(palette::stone);
     const float end = options.depth / 2, edge = options.width / 2, bed = -options.height - footing,
                 span = options.depth / arches;
@@ -151,18 +157,30 @@ Piece bridge(const PieceOptions& options) {
             side.push_back(point + Vec2{end - span * (i + 0.5f), bed + 0.1f});
     }
     const Shape masonry = extrudeSide(side, options.width);
-    Piece piece{.body = masonry.painted(color), .hull = masonry};
+    Piece piece{.body = masonry.painted(color).paintedFacing(axis::up, palette::darkWood),
+                .hull = masonry};
     const int planks = roundToInt(options.depth / 0.5f);
     const float pitch = options.depth / planks;
     piece.detail = panel(options.width - 1, pitch - 0.04f)
                        .turned(-90, 0, 0)
                        .moved(0, deck + 0.015f, pitch / 2 - end)
                        .repeated(planks, {0, 0, pitch})
-                       .painted(palette::wood)
-                       .varied(0.16f);
+                       .painted(palette::paleWood)
+                       .varied(0.2f);
     for (float x : {0.2f - edge, edge - 0.2f}) {
         piece.addSolid(
             slab({0.5f, parapet, options.depth}).moved(x, deck, 0).painted(color.shaded(1.1f)));
+        piece.detail += slab({0.64f, 0.1f, pitch * 2 - 0.05f})
+                            .moved(x, deck + parapet, pitch - end)
+                            .repeated(planks / 2, {0, 0, pitch * 2})
+                            .painted(palette::terracotta)
+                            .varied(0.08f) +
+                        ashlar({options.depth, 2.5f}, color, random)
+                            .moved(0, -1, 0.25f)
+                            .ringed(2)
+                            .turned(0, 90, 0)
+                            .moved(x, 0, 0)
+                            .scaled({1, 0.8f, 1});
         for (int i = 0; i <= arches; ++i) {
             const Vec3 at{x, 0, i * span - end};
             piece.addSolid(boxBetween({-0.45f, bed, -0.45f}, {0.45f, parapet + 0.45f, 0.45f})
@@ -176,7 +194,7 @@ Piece bridge(const PieceOptions& options) {
 
 Piece column(const PieceOptions& options) {
     Random random(options.seed);
-    const Color color = options.color.value_or(palette::rosePlaster);
+    const Color color = options.color.value_or(palette::canvas);
     const bool whole = options.seed % 2 == 0;
     const float height = options.height * (whole ? 1 : random.range(0.3f, 0.65f));
     const Shape shaft =
@@ -191,7 +209,7 @@ Piece column(const PieceOptions& options) {
 }
 
 Piece portico(const PieceOptions& options) {
-    const Color color = options.color.value_or(palette::rosePlaster);
+    const Color color = options.color.value_or(palette::canvas);
     const int bays = std::max(1, roundToInt(options.width / 3.4f));
     const float x = options.width / 2, top = options.height + 0.5f;
     Piece piece;

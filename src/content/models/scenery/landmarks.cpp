@@ -12,6 +12,17 @@ Shape niche(float width, float height, Color inside, Color surround) {
            archPanel(width, height).moved(0, 0, 0.08f).painted(inside);
 }
 
+/// A screen of small diamonds for a niche of `width` and `height`.
+Shape fretwork(float width, float height) {
+    const float pitch = width / 3;
+    return panel(pitch * 0.62f, pitch * 0.62f)
+        .turned(0, 0, 45)
+        .moved(-pitch, pitch / 2, 0.1f)
+        .repeated(3, {pitch, 0, 0})
+        .repeated(static_cast<int>(height * 0.85f / pitch), {0, pitch, 0})
+        .painted(palette::paleTeal);
+}
+
 /// A ribbed, tiled dome with a brass finial.
 Shape onionDome(float radius, int sides) {
     const Outline profile{{0.9f, 0},      {1, 0.28f},     {0.94f, 0.6f},
@@ -99,10 +110,10 @@ Piece domedHall(const PieceOptions& options) {
     piece.body += founded({width + 0.3f, 0.7f, width + 0.3f}).painted(palette::stone);
     piece.body += tileBand(width, height - 0.8f);
 
-    const Shape windows = niche(1.3f, 3, palette::interior, palette::ochre)
-                              .moved(width * 0.14f, 1.3f, face)
-                              .repeated(2, {width * 0.22f, 0, 0})
-                              .mirrored();
+    const auto inEachBay = [&](const Shape& shape) {
+        return shape.moved(width * 0.14f, 1.3f, face).repeated(2, {width * 0.22f, 0, 0}).mirrored();
+    };
+    const Shape windows = inEachBay(niche(1.3f, 3, palette::interior, palette::ochre));
     const Shape turret = (post(1.6f, 1.2f).painted(color) + onionDome(0.85f, 6).moved(0, 1.2f, 0))
                              .moved(face - 0.7f, height, face - 0.7f);
     const Shape drumWindow = archPanel(0.6f, 1.2f).moved(0, height + 0.7f, radius * 0.92f + 0.03f);
@@ -111,7 +122,7 @@ Piece domedHall(const PieceOptions& options) {
                   onionDome(radius, 16).moved(0, height + 2.4f, 0);
     piece.detail =
         merlons(width - 3.2f, 0.35f).moved(0, height, face - 0.2f).ringed(4).painted(color) +
-        drumWindow.ringed(12).painted(palette::interior);
+        drumWindow.ringed(12).painted(palette::interior) + inEachBay(fretwork(1.3f, 3)).ringed(4);
 
     Piece portal =
         archway({.width = 6.4f, .depth = 1.6f, .height = height + 1.4f, .color = palette::plaster});

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "content/models/scenery/steelwork.h"
 
 namespace content::scenery {
@@ -30,6 +32,41 @@ Shape gallery(float radius, int sides) {
                .painted(palette::saffron);
 }
 
+/// Welded seams round a tank of `sides`, and the rust that has run down from its rim.
+Shape tankWear(float radius, float height, int sides, Color color, Random& random) {
+    const float face = radius * std::cos(toRadians(180.0f / sides)) + 0.02f, top = height * 0.7f;
+    Shape wear = hoop(radius + 0.015f, 0, 0.05f, sides)
+                     .moved(0, top / 3, 0)
+                     .repeated(2, {0, top / 3, 0})
+                     .painted(color.shaded(0.78f));
+    for (int side = 0; side < sides; ++side) {
+        const float x = random.range(-0.7f, 0.5f);
+        Shape streak;
+        streak.addFace({{x, top, face},
+                        {x + 0.1f, top - random.range(0.6f, 2.8f), face},
+                        {x + random.range(0.15f, 0.35f), top, face}},
+                       lerp(color, palette::copper, 0.45f));
+        wear += streak.turned(0, 360.0f * side / sides, 0);
+    }
+    return wear;
+}
+
+/// Smoke that leans away on the wind and thins.
+Shape plume(Random& random) {
+    constexpr int puffs = 9;
+    Shape smoke;
+    for (int i = 0; i < puffs; ++i) {
+        const float age = static_cast<float>(i) / puffs;
+        const float size =
+            lerp(1.2f, 4.2f, std::sin(toRadians(age * 170))) * random.range(0.85f, 1.15f);
+        smoke += rock(Vec3{1.3f, 1, 1} * size, i)
+                     .moved(0.8f + 20 * age * std::sqrt(age), 11 * std::sqrt(age),
+                            random.range(-1.0f, 1.0f) * age)
+                     .painted(lerp(palette::gunMetal, palette::concrete, age));
+    }
+    return smoke;
+}
+
 /// Treads that wind a quarter of the way round a tank.
 Shape windingStair(float radius, float height) {
     const int treads = roundToInt(height / 0.4f);
@@ -46,7 +83,8 @@ Shape windingStair(float radius, float height) {
         rail.push_back(turn * Vec3{0, y + 1, radius + 0.75f});
         stair += rod(rail.back() - axis::up, rail.back(), 0.035f, 3).painted(palette::saffron);
     }
-    return stair + tube(rail, 0.045f, 3).painted(palette::saffron);
+    const Shape bar = tube(rail, 0.045f, 3).painted(palette::saffron);
+    return stair + bar.repeated(3, {0, -0.5f, 0});
 }
 
 }  // namespace
@@ -81,7 +119,7 @@ Piece storageTank(const PieceOptions& options) {
                       .moved(0, height * 0.5f, radius + 0.02f)
                       .ringed(2)
                       .painted(palette::gunMetal);
-    piece.detail = windingStair(radius, height) +
+    piece.detail = windingStair(radius, height) + tankWear(radius, height, sides, color, random) +
                    (cylinder(0.5f, 0.5f, 8).turned(90, 0, 0).moved(0, 1.1f, radius).ringed(2) +
                     lathe({{0.3f, 0}, {0.3f, 0.9f}, {0.6f, 0.9f}, {0, 1.2f}}, 6)
                         .moved(0, height + radius * 0.17f, 0))
@@ -180,6 +218,7 @@ Piece pumpJack(const PieceOptions& options) {
 Piece flareStack(const PieceOptions& options) {
     constexpr int bands = 9;
     const float height = options.height;
+    Random random(options.seed);
     Piece piece = lattice(options.width, 1.8f, height * 0.8f, 7, palette::gunMetal);
     for (int i = 0; i < bands; ++i) {
         piece.body += hoop(0.6f, height * i / bands, height * (i + 1) / bands, 8)
@@ -189,6 +228,7 @@ Piece flareStack(const PieceOptions& options) {
                   lathe({{0.6f, 0}, {0.95f, 0.6f}, {0.95f, 1.3f}}, 8)
                       .moved(0, height, 0)
                       .painted(palette::soot);
+    piece.body += plume(random).moved(0, height + 7, 0);
     piece.block(post(1.1f, height));
     piece.glow = flame(6.5f).moved(0, height + 1.1f, 0);
     return piece;

@@ -181,8 +181,10 @@ Piece waterfall(const PieceOptions& options) {
                     options.height * (1 - v * v * v), options.depth * (v - 1)};
     });
     const Color foam = lerp(palette::paleTeal, Color{}, 0.75f);
-    Piece piece{.body =
-                    fall.painted(foam).graded(palette::paleTeal, options.height, 0).varied(0.1f)};
+    Random random(options.seed);
+    Piece piece{.body = fall.paintedBy([&](const Face&) {
+        return lerp(palette::water, foam, random.range(0.3f, 1.2f));
+    })};
     for (int i = -2; i <= 2; ++i) {
         piece.body += rock({1.3f, 0.8f, 1.2f}, i + 2, 5)
                           .moved(i * options.width / 4, 0.1f, 0.2f)

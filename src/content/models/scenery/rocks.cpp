@@ -63,7 +63,10 @@ Piece cutStairs(float height, Color color, Random& random) {
     constexpr float width = 2.6f, landing = 3;
     const float run = height * 1.5f;
     Piece piece;
-    piece.add(stairs({.width = width, .depth = run, .height = height, .color = color}),
+    piece.add(stairs({.width = width,
+                      .depth = run,
+                      .height = height,
+                      .color = lerp(color, palette::sand, 0.5f)}),
               {0, 0, run / 2});
     piece.addSolid(founded({width, height + 0.02f, landing})
                        .moved(0, 0, -landing / 2)
@@ -71,7 +74,7 @@ Piece cutStairs(float height, Color color, Random& random) {
     for (float along = 1.5f; along < run - 2; along += 2.6f) {
         for (float side : {-1.0f, 1.0f}) {
             const float top = height * (1 - along / run);
-            const Shape lump = rock({2.6f, top * 2, 4.6f}, random.range(0, 100))
+            const Shape lump = rock({2.6f, top * 1.6f, 4.6f}, random.range(0, 100))
                                    .moved(side * (width / 2 + 0.8f), 0, along);
             piece.body += lump.painted(color).varied(0.08f);
             piece.hull += lump;
@@ -219,13 +222,16 @@ Piece spire(const PieceOptions& options) {
 }
 
 Piece rockArch(const PieceOptions& options) {
-    constexpr int joints = 12;
+    constexpr int joints = 16;
+    Random random(options.seed);
     const Color color = options.color.value_or(palette::redRock);
     Polyline line;
     std::vector<float> radii;
     for (Vec2 point : arc({}, 1, -8, 188, joints)) {
-        line.push_back({point.x * options.width / 2, point.y * options.height, 0});
-        radii.push_back(options.depth * lerp(0.62f, 0.24f, point.y));
+        const float up =
+            std::min(point.y * 1.12f, 0.96f) * (1 + 0.12f * point.x);  // A slanting crown.
+        line.push_back({point.x * options.width / 2, up * options.height, 0});
+        radii.push_back(options.depth * lerp(0.62f, 0.3f, point.y) * random.range(0.8f, 1.2f));
     }
     const Shape rock = taperedTube(line, radii, 6).jittered(options.depth * 0.09f, options.seed);
     const Shape banded = rock.paintedBy([&](const Face& face) {

@@ -31,6 +31,17 @@ Shape vaultEnd(float width, float height, Vec2 door) {
     return extrude(front, 0.3f);
 }
 
+/// Lamps that hang in a row along z, from a ridge at `height`.
+Piece ridgeLamps(float height, int count, float pitch) {
+    constexpr float drop = 2.2f;
+    const auto row = [&](const Shape& lamp) {
+        return lamp.moved(0, height - drop, -pitch * (count - 1) / 2)
+            .repeated(count, {0, 0, pitch});
+    };
+    return {.detail = row(cone(0.6f, 0.4f, 6) + post(0.05f, drop)).painted(palette::gunMetal),
+            .glow = row(dome(0.35f, 0.2f, 6).reflected(axis::up)).painted(palette::lamp)};
+}
+
 Shape steelDoor(Color color) {
     return panel(1.2f, 2.2f).moved(0, 1.1f, 0.04f).painted(palette::gunMetal) +
            panel(1, 2.05f).moved(0, 1.06f, 0.06f).painted(color) +
@@ -137,6 +148,14 @@ Piece hangar(const PieceOptions& options) {
             .moved(-3.4f, height * 0.58f, z - 0.15f)
             .repeated(3, {3.4f, 0, 0})
             .turned(0, 180, 0);
+    const float besideDoor = width * 0.4f - 2;
+    piece.detail += (panel(besideDoor, 2).moved(0, 1, 0).painted(palette::paleTeal) +
+                     ribs(besideDoor, height * 0.45f, 0.7f).painted(palette::stone))
+                        .moved(2 + besideDoor / 2, 0, 0.17f)
+                        .mirrored()
+                        .ringed(2)
+                        .moved(0, 0, 0.3f - z);
+    piece.add(ridgeLamps(height, bays, bay));
     return piece;
 }
 

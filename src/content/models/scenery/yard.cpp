@@ -26,8 +26,8 @@ Piece oneContainer(Vec3 size, Color color, Random& random) {
             .mirrored()
             .painted(palette::concrete);
     Piece piece{.detail = weathered(side.ringed(2) + doors.turned(0, 90, 0).ringed(2))};
-    piece.addSolid(weathered(
-        slab(size).painted(color).paintedFacing(axis::up, lerp(color, palette::sand, 0.3f))));
+    piece.addSolid(weathered(box(size).standing().painted(color).paintedFacing(
+        axis::up, lerp(color, palette::sand, 0.3f))));
     return piece;
 }
 
