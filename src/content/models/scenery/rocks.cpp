@@ -58,6 +58,20 @@ Polyline sheerColumn(Vec3 foot, Vec3 inwards, float height, Random& random) {
     return column;
 }
 
+/// A closed ring of columns round a piece's oval foot.
+std::vector<Polyline> columnsRound(
+    const PieceOptions& options, int sides,
+    const std::function<Polyline(Vec3 foot, Vec3 outwards)>& column) {
+    const Vec3 radii{options.width / 2, 0, options.depth / 2};
+    std::vector<Polyline> columns;
+    for (int i = 0; i < sides; ++i) {
+        const Vec3 outwards = euler(0, 360.0f * i / sides, 0) * axis::forward;
+        columns.push_back(column(outwards * radii, outwards));
+    }
+    columns.push_back(columns.front());
+    return columns;
+}
+
 /// Steps that come down along +z from a landing over the origin, with fallen rock on both sides.
 Piece cutStairs(float height, Color color, Random& random) {
     constexpr float width = 2.6f, landing = 3;
@@ -154,40 +168,32 @@ Piece rubble(const PieceOptions& options) {
 }
 
 Piece mesa(const PieceOptions& options) {
-    constexpr int sides = 15;
     Random random(options.seed);
-    const Vec3 radii{options.width / 2, 0, options.depth / 2};
-    std::vector<Polyline> columns;
-    for (int i = 0; i < sides; ++i) {
-        const Vec3 outwards = euler(0, 360.0f * i / sides, 0) * axis::forward;
-        Polyline column = rockColumn(outwards * radii * random.range(0.8f, 1.1f), -outwards,
-                                     options.height, random);
+    const auto columns = columnsRound(options, 15, [&](Vec3 foot, Vec3 outwards) {
+        Polyline column =
+            rockColumn(foot * random.range(0.8f, 1.1f), -outwards, options.height, random);
         column[0] += outwards * (options.height * 0.55f);  // A skirt of scree.
         column[1].y += options.height * 0.12f;
         column.back() = {0, options.height, 0};
-        columns.push_back(column);
-    }
-    columns.push_back(columns.front());
+        return column;
+    });
     return {.body = rockFace(columns, options.color.value_or(palette::redRock), random)};
 }
 
 Piece crag(const PieceOptions& options) {
-    constexpr int sides = 14;
     Random random(options.seed);
-    const Vec3 radii{options.width / 2, 0, options.depth / 2};
-    std::vector<Polyline> columns;
-    for (int i = 0; i < sides; ++i) {
-        const Vec3 outwards = euler(0, 360.0f * i / sides, 0) * axis::forward;
-        columns.push_back(sheerColumn(outwards * radii * random.range(0.92f, 1.06f), -outwards,
-                                      options.height, random));
-        columns.back().push_back(axis::up * options.height);
-    }
-    columns.push_back(columns.front());
+    const auto columns = columnsRound(options, 14, [&](Vec3 foot, Vec3 outwards) {
+        Polyline column =
+            sheerColumn(foot * random.range(0.92f, 1.06f), -outwards, options.height, random);
+        column.push_back(axis::up * options.height);
+        return column;
+    });
     const Color color = options.color.value_or(palette::redRock);
     const Shape rock = rockFace(columns, color, random);
     Piece piece{.body = rock, .hull = rock};
     if (options.stairs)
-        piece.add(cutStairs(options.height, color, random), axis::right * (radii.x - 1), 90);
+        piece.add(cutStairs(options.height, color, random), axis::right * (options.width / 2 - 1),
+                  90);
     return piece;
 }
 
