@@ -14,6 +14,7 @@
 #include "content/templates/machines/enemy_machines.h"
 #include "content/templates/props/props.h"
 #include "content/templates/soldiers.h"
+#include "content/templates/weapons/pickups.h"
 #include "content/templates/weapons/slot_weapons.h"
 #include "engine/scene/scene_library.h"
 #include "game/core/scene_names.h"
@@ -31,6 +32,7 @@ void defineResources() {
     defineLightmapSets();
     definePopUpResources();
     props::defineResources();
+    definePickupResources();
 }
 
 void defineCatalogue() {

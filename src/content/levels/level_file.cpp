@@ -11,6 +11,7 @@
 #include "content/templates/machines/air_strike.h"
 #include "content/templates/props/props.h"
 #include "content/templates/rigs/rigs.h"
+#include "content/templates/weapons/pickups.h"
 #include "engine/platform/data_folder.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
@@ -49,6 +50,14 @@ void readObjects(const DataNode& entries, int location, const LevelSite& site,
             if (entered == location) spawn(*recipe, pose.position, pose.rotation);
         });
     }
+}
+
+/// A player who walks can always go back to the start for more rounds.
+void addStartingCrate(const DataNode& start, const LevelSite& site, LevelOrganiser& level) {
+    if (!level.isControllerMoveable || !rigWalks(level.controllerId)) return;
+    level.locationEntered.connect([pose = site.pose(start)](int entered) {
+        if (entered == 1) spawn(ammoCrateNearby(), pose.position, pose.rotation);
+    });
 }
 
 PlayerLevelMeta readPlayer(const DataNode& location, const LevelSite& site, int rig) {
@@ -92,6 +101,7 @@ void readLocation(const DataNode& entry, const LevelSite& site, const Roster& ro
 
     if (locations.size() == 1 && !entry.has("start"))
         entry["start"].fail("the level needs a start");
+    if (locations.size() == 1) addStartingCrate(entry["start"], site, level);
     readEmplacements(entry, site, roster, level);
     if (rigRides(level.controllerId)) {
         readRide(entry, site, level);

@@ -9,6 +9,7 @@
 #include "game/economy/gift_ui_controller.h"
 #include "game/hud/level_description_panel.h"
 #include "game/hud/level_failed_ui.h"
+#include "game/hud/new_fps_weapons_ui_controller.h"
 #include "game/hud/run_time_pop_handler.h"
 #include "game/level/game_scene_controller.h"
 #include "game/level/level_organiser.h"
@@ -58,6 +59,7 @@ void UIController::ShowCurrentControllerJoystick(bool show) {
     if (auto* controls = currentLayout().get<PlayerSpecificUIControls>()) {
         controls->showJoystick(show);
     }
+    if (refNewWeapon) refNewWeapon->ShowJoystick(show);
 }
 
 void UIController::DisabLeAllControls() {

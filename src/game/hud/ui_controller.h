@@ -15,6 +15,7 @@ namespace game {
 
 class AllGameControllers;
 class GiftUIController;
+class NewFPSWeaponsUIController;
 class PlayerAnimationHandler;
 class PlayerBloodEffect;
 class PlayerDamageEffect;
@@ -25,6 +26,9 @@ enum class Gift;
 /// wallet and the live rig. Its screens, its readouts and its actions each have a source file.
 class UIController : public engine::Component {
 public:
+    static constexpr int paidRounds = 20;
+    static constexpr int paidRoundsPrice = 100;  ///< Cash.
+
     using ObjectRef = engine::Ref<engine::Object>;
     using LabelRef = engine::Ref<engine::Label>;
 
@@ -67,6 +71,7 @@ public:
     ObjectRef reloadingFiller;
     std::vector<ObjectRef> guns;  ///< The pair that "GunChange" swaps.
     engine::Ref<PlayerAnimationHandler> playerAnimator;
+    engine::Ref<NewFPSWeaponsUIController> refNewWeapon;
 
     bool isFire = false;    ///< The fire button is held.
     int gernadesVal = 5;    ///< Left in this level; not the wallet's.
@@ -82,6 +87,8 @@ public:
     void RocketFiredFormLimited();
     void AirstrikeCalled();
     void MediPackTapped();
+    /// Buys `paidRounds` for the current weapon, with a balance above their price.
+    void AddAmmos();
     void ChangeGun();
     /// A finger came down on a look area, or left it.
     void DragDown();

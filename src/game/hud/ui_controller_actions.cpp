@@ -17,6 +17,7 @@
 #include "game/player/player_animation_handler.h"
 #include "game/player/soldier/player_movement_controller.h"
 #include "game/weapons/air_strike_controller.h"
+#include "game/weapons/weapon_ammo_manager_cs.h"
 #include "game/weapons/weapon_controller.h"
 
 namespace game {
@@ -110,6 +111,13 @@ void UIController::fireLegacyRocket() {
 void UIController::RocketFiredFormLimited() {
     spendMissile(refAllGameControllers->getCurrentController()) ? fireRocket() : ShowStorePopUp();
     updateLimitedMissileCount();
+}
+
+void UIController::AddAmmos() {
+    StoreManager& wallet = *hub().storeManager;
+    if (wallet.GetTotalCashCount() <= paidRoundsPrice) return;
+    WeaponAmmoManagerCS::AddAmmos(paidRounds);
+    wallet.consumeCash(paidRoundsPrice);
 }
 
 void UIController::throwGrenade() {

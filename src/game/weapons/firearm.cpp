@@ -10,6 +10,7 @@
 #include "engine/scene/chance.h"
 #include "game/player/playercontroller.h"
 #include "game/player/virtual_controls.h"
+#include "game/weapons/gun_reload_handler.h"
 #include "game/weapons/raycastfire.h"
 #include "game/weapons/weaponselector.h"
 
@@ -38,7 +39,8 @@ void Firearm::interrupt() {
 }
 
 void Firearm::prepare() {
-    if (virtualInput().held(control::reload) && currentammo != clipSize) reload();
+    const bool asked = rules.readsReloadButton && virtualInput().held(control::reload);
+    if (asked && currentammo != clipSize) reload();
 }
 
 void Firearm::operate() {
@@ -47,15 +49,18 @@ void Firearm::operate() {
     if (pose() == WeaponPose::hip) inaccuracy = spreadNormal;
     if (weaponfirer && rules.spreadFollowsPose) weaponfirer->inaccuracy = inaccuracy;
 
-    if (currentammo <= 0 && ammo <= 0) {
-        canfire = false;
-        if (triggerPulled()) clickEmpty();
-    }
-    if (currentammo <= 0) reload();
-
+    feed();
     const bool armed = canfire && !isreloading;
-    inventory->showAIM(armed && (!aiming || rules.crosshairWhileAiming));
+    inventory->showAIM(armed && (rules.crossHair == CrossHairRule::always ||
+                                 (rules.crossHair == CrossHairRule::atTheHip && !aiming)));
     if (armed && triggerPulled()) fire();
+}
+
+void Firearm::feed() {
+    if (currentammo > 0) return;
+    if (ammo > 0) return reload();
+    canfire = false;
+    if (triggerPulled()) clickEmpty();
 }
 
 bool Firearm::triggerPulled() const {
@@ -68,11 +73,15 @@ void Firearm::fire() {
 }
 
 void Firearm::shoot() {
+    fireRays();
+    discharge(fireAnim);
+    start(ejectshell(shellejectdelay, shellPos));
+}
+
+void Firearm::fireRays() {
     start(flashthemuzzle(muzzle, muzzlesmoke));
     weaponfirer->fire();
     playFireSound(fireSound);
-    discharge(fireAnim);
-    start(ejectshell(shellejectdelay, shellPos));
 }
 
 float Firearm::discharge(const std::string& clip) {
@@ -98,10 +107,23 @@ Routine Firearm::flashthemuzzle(Ref<Object> flash, Ref<Object> smoke) {
 Routine Firearm::ejectshell(float waitTime, Ref<Object> port) {
     if (!shell) co_return;
     co_await seconds(waitTime);
-    auto& body = spawn(shell, port->position(), port->rotation()).require<Rigidbody>();
-    body.setVelocity(player->require<CharacterController>().velocity());
+    Rigidbody& body = spawnCase(*port);
     body.addRelativeForce(rules.shellForce);
     body.addRelativeTorque(rules.shellTorque);
+}
+
+Routine Firearm::dropSpentCases(float waitTime) {
+    constexpr float scatter = 0.012f;  // Metres, or they would fall as one.
+    co_await seconds(waitTime);
+    for (int spent = currentammo; spent < clipSize; ++spent) {
+        spawnCase(*shellPos).object().translate(cosmeticChance().insideUnitSphere() * scatter);
+    }
+}
+
+Rigidbody& Firearm::spawnCase(const Object& port) const {
+    auto& body = spawn(shell, port.position(), port.rotation()).require<Rigidbody>();
+    body.setVelocity(player->require<CharacterController>().velocity());
+    return body;
 }
 
 void Firearm::reload() {
@@ -119,6 +141,14 @@ void Firearm::setReloading(bool locked) {
     canaim = !locked || rules.aimsWhileReloading;
     inventory->canswitch = !locked;
     playercontrol->canclimb = !locked;
+    if (!locked && inventory->reloadBar) inventory->reloadBar->object().setActive(false);
+}
+
+float Firearm::performLoading(const std::string& clip, const AudioClip& sound) {
+    const float length = perform(clip, sound);
+    if (inventory->reloadBar)
+        inventory->reloadBar->fillOver(length / myanimation->state(clip).speed);
+    return length;
 }
 
 Routine Firearm::setreload() {
@@ -126,8 +156,8 @@ Routine Firearm::setreload() {
 }
 
 Routine Firearm::changeMagazine(std::string clip, AudioClip sound) {
-    const float length = perform(clip, sound);
-    start(deactivateShell(length / 2));
+    const float length = performLoading(clip, sound);
+    start(deactivateShell(length * rules.refillShare));
     co_await seconds(length * rules.refillShare);
     refill();
     co_await seconds(length * (1 - rules.refillShare));

@@ -3,13 +3,21 @@
 #include "engine/scene/template.h"
 #include "game/weapons/held_weapon.h"
 
+namespace engine {
+class Rigidbody;
+}
+
 namespace game {
+
+/// When a firearm that is ready to fire shows the cross-hair.
+enum class CrossHairRule { atTheHip, always, never };
 
 /// How one kind of firearm differs from the usual. A kind sets these in its constructor.
 struct FiringRules {
     bool autoFires = true;          ///< The firer's auto-fire aim pulls its trigger.
     bool spreadFollowsPose = true;  ///< Else the firer keeps the spread of the last draw.
-    bool crosshairWhileAiming = false;
+    bool readsReloadButton = true;
+    CrossHairRule crossHair = CrossHairRule::atTheHip;
     bool scalesFireClip = true;  ///< By `fireAnimSpeed`.
     bool aimsWhileReloading = false;
     float kickFrom = -0.05f, kickTo = -0.01f;  ///< Metres along z.
@@ -49,12 +57,20 @@ protected:
     virtual engine::Routine setreload();
     virtual bool triggerPulled() const;
 
+    /// Reloads an empty magazine; with no reserve either, it clears `canfire` and clicks.
+    void feed();
+    /// The flash, the rays and the report of one shot.
+    void fireRays();
     /// Kicks the model, spends a round and plays `clip`, whose length it returns.
     float discharge(const std::string& clip);
     engine::Routine flashthemuzzle(engine::Ref<engine::Object> flash,
                                    engine::Ref<engine::Object> smoke);
     engine::Routine ejectshell(float waitTime, engine::Ref<engine::Object> port);
+    /// Lets a case fall from the port for each round that the magazine lacks after `waitTime`.
+    engine::Routine dropSpentCases(float waitTime);
     engine::Routine deactivateShell(float waitTime);
+    /// As `perform`, for a step of a reload: the HUD's reload bar fills while the clip plays.
+    float performLoading(const std::string& clip, const engine::AudioClip& sound = {});
     /// The usual reload, with this clip and sound.
     engine::Routine changeMagazine(std::string clip, engine::AudioClip sound);
     /// Fills the magazine from the reserve; the rounds that were left in it are lost.
@@ -65,6 +81,7 @@ protected:
     FiringRules rules;
 
 private:
+    engine::Rigidbody& spawnCase(const engine::Object& port) const;
     engine::Routine reloadLocked();
     void setReloading(bool locked);
 

@@ -45,7 +45,7 @@ void HeldWeapon::onstart() {
     fireAudioSource->stop();
     if (!std::exchange(everDrawn_, true)) {
         clipSize = currentammo;
-        inventory->InitCurrentWeaponAmmo(ammo);
+        inventory->InitCurrentWeaponAmmo(startingReserve());
     }
     if (weaponfirer) {
         weaponfirer->inaccuracy = inaccuracy;
@@ -69,7 +69,7 @@ void HeldWeapon::doRetract() {
     if (std::exchange(leaving_, true)) return;
     endActions();
     inventory->showAIM(false);
-    perform(hideAnim);
+    perform(hideClip());
 }
 
 void HeldWeapon::onDisable() {
@@ -109,8 +109,8 @@ void HeldWeapon::blendFieldsOfView() {
 void HeldWeapon::offerHands() {
     if (busyHand_ || !handsFree()) return;
     const float levelTime = gameTime().sinceLoad();
-    const bool grenadeReady =
-        inventory->grenade >= 1 && levelTime > inventory->lastGrenade + grenadeInterval;
+    const bool grenadeReady = (inventory->grenade >= 1 || !handling.countsGrenades) &&
+                              levelTime > inventory->lastGrenade + grenadeInterval;
     if (grenadethrower && grenadeReady && virtualInput().held(control::throwGrenade)) {
         inventory->lastGrenade = levelTime;
         start(makeWayFor(grenadethrower, "throwstuff"));
@@ -135,7 +135,9 @@ Routine HeldWeapon::makeWayFor(Ref<Object> hand, std::string message) {
 WeaponPose HeldWeapon::choosePose() const {
     if (retract) return WeaponPose::lowered;
     if (playercontrol->running) return WeaponPose::running;
-    return zoom && canaim && handling.aims ? WeaponPose::aiming : WeaponPose::hip;
+    const bool asked = (handling.aim == AimControl::toggle && zoom) ||
+                       (handling.aim == AimControl::hold && control::pulled(control::aim));
+    return asked && canaim ? WeaponPose::aiming : WeaponPose::hip;
 }
 
 void HeldWeapon::moveToPose() {
@@ -152,7 +154,7 @@ void HeldWeapon::moveToPose() {
         target = runposition;
         wantedrotation = {runXrotation, runYrotation, 0};
     } else {
-        wantedrotation = handling.idleTilt;
+        wantedrotation = pose_ == WeaponPose::hip ? handling.idleTilt : Vec3{};
     }
 
     Object& model = object();
@@ -162,7 +164,11 @@ void HeldWeapon::moveToPose() {
 }
 
 bool HeldWeapon::busy() const {
-    return myanimation->isPlaying();
+    return myanimation->isPlaying() && !myanimation->isPlaying(idleAnim);
+}
+
+void HeldWeapon::rest() {
+    myanimation->crossFade(idleAnim).speed = idleAnimSpeed;
 }
 
 float HeldWeapon::perform(const std::string& clip, const AudioClip& sound) {

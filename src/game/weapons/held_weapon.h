@@ -22,15 +22,19 @@ class weaponselector;
 /// Where a weapon is held; the first that applies wins.
 enum class WeaponPose { lowered, running, aiming, hip };
 
+/// What brings a weapon to the eye: the zoom button, "Aim" for as long as it is held, or nothing.
+enum class AimControl { toggle, hold, none };
+
 /// How one kind of weapon differs from the usual in the hand. A kind sets these in its constructor.
 struct Handling {
     float retractSteps = 2;             ///< It is lowered this many times as fast as `speed`,
     std::optional<float> retractSpeed;  ///< or else at so many metres a second.
     float turnRate = 3;                 ///< It tilts at this many times `speed`.
-    engine::Vec3 idleTilt;              ///< Degrees, at the hip and aimed.
-    bool aims = true;                   ///< The zoom button brings it to the eye.
-    bool zoomSlider = true;             ///< The scope's slider narrows its view.
-    float lowestPitch = 0.9f;           ///< Of its fire sound.
+    engine::Vec3 idleTilt;              ///< Degrees, at the hip. Aimed, its sights are level.
+    AimControl aim = AimControl::toggle;
+    bool zoomSlider = true;      ///< The scope's slider narrows its view.
+    bool countsGrenades = true;  ///< Else it makes way for a throw with none left, too.
+    float lowestPitch = 0.9f;    ///< Of its fire sound.
     float pitchSpread = 0.1f;
 };
 
@@ -47,6 +51,8 @@ public:
     engine::Ref<engine::AudioSource> fireAudioSource;
     engine::AudioClip readySound, fireSound, emptySound;
     std::string readyAnim = "ready", hideAnim = "hide", fireAnim = "fire";
+    std::string idleAnim = "idle";  ///< A loop, for the kinds that `rest`.
+    float idleAnimSpeed = 0.4f;
 
     /// Handed to the firer, with `damage` and `range`.
     float inaccuracy = 0.02f;
@@ -69,6 +75,7 @@ public:
     void pickAmmo(int inventoryAmmo) { ammo = inventoryAmmo; }
     void ZoomPressed() { zoom = !zoom; }
     void SetZoomSlider(float val) { zoomSliderVal = val; }
+    AimControl aimControl() const { return handling.aim; }
     WeaponPose pose() const { return pose_; }
 
     void onCreate() override;
@@ -88,9 +95,15 @@ protected:
     virtual void operate() = 0;
     /// Whether it could make way for a hand now.
     virtual bool handsFree() const { return canfire && !busy(); }
+    /// The clip that puts it away.
+    virtual const std::string& hideClip() const { return hideAnim; }
+    /// What it registers with the inventory at its first draw.
+    virtual int startingReserve() const { return ammo; }
 
-    /// Whether any of its clips is playing.
-    bool busy() const;
+    /// Whether any of its clips is playing, other than `idleAnim`.
+    virtual bool busy() const;
+    /// Fades into `idleAnim`.
+    void rest();
     /// Plays a clip, with any sound on `myAudioSource`. Returns its length at speed 1.
     float perform(const std::string& clip, const engine::AudioClip& sound = {});
     /// On `fireAudioSource`, unless another is given, at a slightly different pitch each time.

@@ -54,11 +54,27 @@ bool isEnemy(Object& struck) {
     return struck.get<PartDetector>() || CommonEnemyBehaviour::of(struck);
 }
 
+/// A scene without a level is always being played.
+bool isBeingPlayed() {
+    const Ref<GameSceneController> level = hub().gameSceneController;
+    return !level || level->isPlaying();
+}
+
 }  // namespace
 
 void alertEnemies() {
     const Ref<GameSceneController> level = hub().gameSceneController;
     if (level && !level->canAlert) level->AlertEnemies();
+}
+
+bool damageEnemy(Object& struck, float damage) {
+    if (auto* part = struck.get<PartDetector>()) {
+        part->ApplyDamage(damage);
+        return true;
+    }
+    auto* enemy = CommonEnemyBehaviour::of(struck);
+    if (enemy) enemy->ApplyDamage(damage);
+    return enemy != nullptr;
 }
 
 void raycastfire::fire() {
@@ -88,11 +104,7 @@ void raycastfire::firebullet() {
     showImpact(*hit);
 
     Object& struck = hit->collider->object();
-    if (auto* part = struck.get<PartDetector>()) {
-        part->ApplyDamage(damage);
-        enemyHit();
-    } else if (auto* enemy = CommonEnemyBehaviour::of(struck)) {
-        enemy->ApplyDamage(damage);
+    if (damageEnemy(struck, damage)) {
         enemyHit();
     } else {
         damageObstacle(struck, damage);
@@ -123,7 +135,7 @@ void raycastfire::fireMelee() {
 void raycastfire::onFrame() {
     const std::optional<RayHit> hit = physics().raycast(position(), forward(), range, mask);
     isAimOnTarget = hit && isEnemy(hit->collider->object());
-    rayCastFirerAutoFireAim = isAimOnTarget && autoFire;
+    rayCastFirerAutoFireAim = isAimOnTarget && autoFire && isBeingPlayed();
     if (aim) aim->color = isAimOnTarget ? Color{1, 0, 0, 1} : Color{0, 1, 0, 1};
 }
 

@@ -1,6 +1,12 @@
 #include "game/weapons/weapon_ammo_manager_cs.h"
 
+#include "game/player/current_rig.h"
+
 namespace game {
+
+void WeaponAmmoManagerCS::AddAmmos(int count) {
+    if (engine::Object* rig = currentRig()) rig->broadcast("addAmmosJS", count);
+}
 
 void WeaponAmmoManagerCS::enablePoison() {
     poison->setActive(true);

@@ -9,6 +9,9 @@ class WeaponAmmoManagerCS : public engine::Component {
 public:
     engine::Ref<engine::Object> poison;  ///< The strike object; inactive between strikes.
 
+    /// Sends "addAmmosJS" with `count` to the live rig, for the reserve of its current weapon.
+    static void AddAmmos(int count);
+
     /// Keeps the strike object active for 5 s from now, and sends it "Strike".
     void enablePoison();
     void disablePoison() { poison->setActive(false); }

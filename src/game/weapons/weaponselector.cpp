@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "game/player/virtual_controls.h"
+#include "game/weapons/held_weapon.h"
 #include "game/weapons/raycastfire.h"
 #include "game/weapons/sniper_zoom_controller.h"
 
@@ -159,6 +160,8 @@ void weaponselector::showAIM(bool show) {
 
 void weaponselector::ZoomPressed() {
     if (!drawn_) return;
+    // Or the view would turn slowly, as if aimed, with a weapon that is not.
+    if (weapon(*drawn_).require<HeldWeapon>().aimControl() != AimControl::toggle) return;
     isZoomed = !isZoomed;
     weapon(*drawn_).broadcast("ZoomPressed");
 

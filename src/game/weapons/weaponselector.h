@@ -17,6 +17,7 @@ class Slider;
 namespace game {
 
 class FPSCommonWeaponSpecs;
+class GunReloadHandler;
 
 /// The inventory of the first-person rig: which weapons are held, which one is drawn, and their
 /// reserves. It talks to a weapon through the messages "doNormal" (draw), "doRetract" (put away),
@@ -38,6 +39,7 @@ public:
     engine::Ref<engine::Object> AIM;        ///< The cross-hair.
     engine::Ref<engine::Object> SniperAim;  ///< The scope's overlay.
     engine::Ref<engine::Slider> zoomSlider;
+    engine::Ref<GunReloadHandler> reloadBar;
 
     int currentWeapon = 0;  ///< Drawn, or about to be.
     int previousWeapon = 0;
@@ -50,6 +52,8 @@ public:
     bool canswitch = true;             ///< Cleared by a weapon while it reloads.
     bool hideweapons = false;          ///< Set by the body while it climbs.
     bool isZoomed = false;
+
+    weaponselector() { handle("addAmmosJS", &weaponselector::AddWeaponAmmos); }
 
     /// Equips the guns that the player owns, as upgraded, and draws the last of them.
     void setUnlockedGuns();
@@ -70,6 +74,12 @@ public:
     void PickAmmo(int weaponNumber, int amountAmmo);
     void SetAmmo(int weaponNumber, int amountAmmo) { PickAmmo(weaponNumber, amountAmmo); }
     void AddWeaponAmmos(int mag) { PickAmmo(currentWeapon, mag); }
+
+    /// Brings the reserve of each weapon that has been drawn up to that many magazines. False if
+    /// none was short.
+    bool topUpReserves(int magazines);
+    /// The weapon in hand uses ammunition, and has none in reserve.
+    bool isReserveEmpty() const { return drawn_ && WeaponsAmmo[*drawn_] == 0; }
 
     void showAIM(bool show);
     void ZoomPressed();

@@ -95,6 +95,19 @@ void weaponselector::UpdateCurrentWeaponAmmo(int amountAmmo) {
     WeaponsAmmo[drawn_.value_or(currentWeapon)] = amountAmmo;
 }
 
+bool weaponselector::topUpReserves(int magazines) {
+    bool gave = false;
+    for (int id = 0; id < std::ssize(Weapons); ++id) {
+        if (!registered_[id] || WeaponsAmmo[id] == noAmmunition) continue;
+        const int lack =
+            magazines * weapon(id).require<FPSCommonWeaponSpecs>().clipSize - WeaponsAmmo[id];
+        if (lack <= 0) continue;
+        PickAmmo(id, lack);
+        gave = true;
+    }
+    return gave;
+}
+
 void weaponselector::PickAmmo(int weaponNumber, int amountAmmo) {
     checkGunId(weaponNumber);
     int& reserve = WeaponsAmmo[weaponNumber];

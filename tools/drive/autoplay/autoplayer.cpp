@@ -15,6 +15,7 @@
 #include "game/level/game_scene_controller.h"
 #include "game/player/all_game_controllers.h"
 #include "game/weapons/weapon_controller.h"
+#include "game/world/ammo_crate.h"
 
 namespace drive {
 
@@ -92,7 +93,7 @@ void Autoplayer::fight() {
     view_ = Camera::main()->forward();
     body_ = hub().refAllController->getCurrentController().position();
     if (tactics_.outOfRounds && now() >= nextFumbleAt_) {
-        hands_.press(Key::wheelUp);
+        hands_.press(Key::q);
         nextFumbleAt_ = now() + 1;
     }
 
@@ -100,6 +101,8 @@ void Autoplayer::fight() {
         hands_.press(random_.range(0, 2) == 0 ? Key::a : Key::d);
         nextHopAt_ = now() + 4;
     }
+    if (tactics_.mustTrigger) hands_.hold(Key::mouseLeft);
+    if (tactics_.allOutOfRounds && tactics_.walks) return fetchRounds();
 
     const std::vector<Target> targets = livingTargets();
     if (const auto sighting = chooseTarget(targets)) return engage(*sighting);
@@ -132,23 +135,24 @@ void Autoplayer::engage(const Sighting& sighting) {
     lastSighting_ = now();
     if (&root != target_.get()) {
         target_ = root;
-        targetWas_ = root.position() - body_;
+        targetWas_ = root.position();
+        bodyWas_ = body_;
         reactsAt_ = now() + random_.range(quickestReaction, slowestReaction);
     }
-    const Vec3 motion =
-        root.position() - body_ - std::exchange(targetWas_, root.position() - body_);
+    const Vec3 ownMotion = root.position() - std::exchange(targetWas_, root.position());
+    const Vec3 motion = ownMotion - (body_ - std::exchange(bodyWas_, body_));
     if (now() < reactsAt_) return;
 
     // The hand lags about two frames behind the eye, and a slow shot behind both.
     const float away = distance(eye_, sighting.spot);
     const float flight =
         tactics_.shotSpeed > 0 && deltaTime() > 0 ? away / tactics_.shotSpeed / deltaTime() : 0;
-    const Vec3 line = sighting.spot + motion * (1 + flight) - eye_;
+    const Vec3 line = sighting.spot + motion + ownMotion * flight - eye_;
     swingTo(tremor() * (line + motion * 1.2f));
     setSights(tactics_.wantsSights);
 
     const float tolerance = toDegrees(std::atan(sighting.target->radius / away)) + 0.3f;
-    if (angleBetween(view_, line) < tolerance) hands_.hold(Key::mouseLeft);
+    if (tactics_.holdsTrigger(angleBetween(view_, line) < tolerance)) hands_.hold(Key::mouseLeft);
     if (tactics_.wantsMissile && angleBetween(view_, line) < tolerance)
         hands_.press(Key::mouseRight);
     if (tactics_.walks) legs_.dodge(body_, view_);
@@ -165,6 +169,17 @@ void Autoplayer::hunt(const std::vector<Target>& targets) {
     if (length(toTarget) > runBeyond) hands_.hold(Key::leftShift);
     const Vec3 way = legs_.walkTowards(body_, view_, nearest.root->position());
     hands_.turnTowards(view_, nearest.visibleSpot(lookout()) || way == Vec3{} ? toTarget : way);
+}
+
+void Autoplayer::fetchRounds() {
+    const std::vector<AmmoCrate*> crates = scene().findAll<AmmoCrate>();
+    if (crates.empty()) return;
+    const AmmoCrate* nearest = std::ranges::min(
+        crates, {}, [&](const AmmoCrate* crate) { return distance(body_, crate->position()); });
+    setSights(false);
+    hands_.hold(Key::leftShift);
+    const Vec3 way = legs_.walkTowards(body_, view_, nearest->position());
+    if (way != Vec3{}) hands_.turnTowards(view_, way);
 }
 
 void Autoplayer::swingTo(Vec3 direction) {

@@ -34,6 +34,8 @@ private:
     void hunt(const std::vector<Target>& targets);
     engine::Vec3 lookout() const { return tactics_.seesFromBody ? body_ : eye_; }
     void swingTo(engine::Vec3 direction);
+    /// Runs to the nearest ammunition crate.
+    void fetchRounds();
     void setSights(bool raised);
     /// Where its hand has drifted to, as a turn away from where it means to aim.
     engine::Quat tremor() const;
@@ -49,8 +51,9 @@ private:
     engine::Vec3 body_;
 
     engine::Ref<engine::Object> target_;
-    engine::Vec3 targetWas_;  ///< In the last frame.
-    float reactsAt_ = 0;      ///< Game time, like the next three.
+    engine::Vec3 targetWas_;  ///< In the last frame, like the next.
+    engine::Vec3 bodyWas_;
+    float reactsAt_ = 0;  ///< Game time, like the next three.
     float lastSighting_ = 0;
     float nextHopAt_ = 0;
     float nextFumbleAt_ = 0;   ///< Of the sights and the wheel, which take a moment to answer.

@@ -1,12 +1,18 @@
 #include "autoplay/tactics.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "engine/scene/object.h"
 #include "game/core/game_controller.h"
 #include "game/player/all_game_controllers.h"
 #include "game/player/mouse_looking.h"
 #include "game/player/soldier/player_controller_main.h"
 #include "game/player/soldier/player_movement_controller.h"
-#include "game/weapons/fps_common_weapon_specs.h"
+#include "game/weapons/arsenal/bow.h"
+#include "game/weapons/arsenal/flamethrower.h"
+#include "game/weapons/arsenal/minigun.h"
+#include "game/weapons/arsenal/remoter.h"
 #include "game/weapons/weapon_controller.h"
 #include "game/weapons/weapon_launcher.h"
 #include "game/weapons/weaponselector.h"
@@ -18,14 +24,53 @@ using namespace game;
 
 namespace {
 
-Tactics kitTactics(const weaponselector& inventory) {
-    Tactics tactics{
-        .walks = true, .range = 38, .wantsSights = true, .isAiming = inventory.isZoomed};
-    if (const auto* gun = inventory.Weapons[inventory.currentWeapon]->get<FPSCommonWeaponSpecs>()) {
-        tactics.outOfRounds = gun->currentammo <= 0 && gun->ammo <= 0;
-        // A reload throws away what is left in the magazine.
-        tactics.wantsReload = gun->currentammo * 4 < gun->clipSize && gun->ammo > gun->clipSize;
+/// Metres within which enough of a gun's shot lands on a soldier to be worth the round.
+float usefulRange(const Firearm& gun) {
+    constexpr float longest = 38;
+    return gun.projectilecount > 1 ? 0.55f / gun.spreadAim : longest;
+}
+
+void learnKind(Tactics& tactics, const Object& weapon) {
+    if (const auto* launcher = weapon.get<ProjectileGun>())
+        tactics.shotSpeed = launcher->launchSpeed;
+    if (weapon.get<minigun>()) tactics.trigger = Trigger::spin;
+    if (const auto* longbow = weapon.get<bow>()) {
+        tactics.trigger = Trigger::release;
+        tactics.isDrawn = longbow->isDrawn();
+        tactics.wantsSights = false;
     }
+    if (const auto* bombs = weapon.get<remoter>()) {
+        tactics.range = remoter::reach + 1;
+        tactics.mustTrigger = bombs->isBombPlaced();
+        tactics.outOfRounds = tactics.outOfRounds && !bombs->isBombPlaced();
+    }
+}
+
+/// Whether that gun is held and has rounds with which to kill a soldier, which flames do not.
+bool canKill(const weaponselector& inventory, int id) {
+    if (!inventory.HaveWeapons[id]) return false;
+    if (!inventory.Weapons[id]) return true;
+    const auto* gun = inventory.Weapons[id]->get<Firearm>();
+    if (!gun || gun->object().get<flamethrower>()) return false;
+    return gun->currentammo > 0 || inventory.WeaponsAmmo[id] > 0;
+}
+
+Tactics kitTactics(const weaponselector& inventory) {
+    Tactics tactics{.walks = true, .isAiming = inventory.isZoomed};
+    const auto kills = [&](int id) { return canKill(inventory, id); };
+    tactics.outOfRounds = !kills(inventory.currentWeapon);
+    tactics.allOutOfRounds = std::ranges::none_of(
+        std::views::iota(0, static_cast<int>(inventory.Weapons.size())), kills);
+
+    const Object& weapon = *inventory.Weapons[inventory.currentWeapon];
+    const auto* gun = weapon.get<Firearm>();
+    if (!gun) return tactics;
+
+    tactics.range = usefulRange(*gun);
+    tactics.wantsSights = gun->aimControl() == AimControl::toggle;
+    // A reload throws away what is left in the magazine.
+    tactics.wantsReload = gun->currentammo * 4 < gun->clipSize && gun->ammo > gun->clipSize;
+    learnKind(tactics, weapon);
     return tactics;
 }
 
@@ -40,6 +85,9 @@ Tactics mountedTactics(const WeaponController& weapons, const MouseLookingMachin
 
 Tactics soldierTactics(const PlayerControllerMain& soldier) {
     const wSlot& slot = soldier.selected();
+    const auto isLoaded = [&](int id) {
+        return soldier.isSelectable(id) && !soldier.wSlots[id].isSpent();
+    };
     const bool inCover = soldier.object().get<PlayerMovementController>();
     return {.walks = !inCover,
             .seesFromBody = true,
@@ -47,12 +95,19 @@ Tactics soldierTactics(const PlayerControllerMain& soldier) {
             .range = inCover ? 100.0f : 30.0f,
             .shotSpeed = 160,
             .outOfRounds = slot.isSpent(),
+            .allOutOfRounds = std::ranges::none_of(
+                std::array{glockSlot, m4Slot, ak47Slot, sniperSlot, launcherSlot}, isLoaded),
             .wantsReload = slot.Clip * 4 < slot.ClipSize && slot.Magzine > 1,
             .wantsSights = true,
             .isAiming = soldier.isZoomed};
 }
 
 }  // namespace
+
+bool Tactics::holdsTrigger(bool onTarget) const {
+    if (trigger == Trigger::release) return !(onTarget && isDrawn);
+    return onTarget || trigger == Trigger::spin;
+}
 
 Tactics currentTactics() {
     const Object& rig = hub().refAllController->getCurrentController().object();

@@ -2,10 +2,14 @@
 
 #include "content/screens/hud/control_forms.h"
 #include "content/screens/hud/reticle.h"
+#include "content/screens/hud/weapon_aids.h"
 #include "content/screens/kit/buttons.h"
 #include "engine/input/input.h"
 #include "engine/input/virtual_input.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/virtual_button.h"
+#include "game/hud/new_fps_weapons_ui_controller.h"
+#include "game/hud/ui_controller.h"
 #include "game/player/look_pad.h"
 #include "game/player/playercontroller.h"
 #include "game/player/virtual_controls.h"
@@ -22,16 +26,40 @@ namespace {
 
 constexpr float pressMemory = 0.35f;  // Seconds: longer than a pistol's shot.
 
-/// The wheel goes through the weapons both ways.
+/// The wheel goes through the weapons both ways, except that it zooms a scope that is at the eye.
 class WeaponWheel final : public Component {
 public:
-    void onFrame() override { turn(input().held(Key::wheelDown) - input().held(Key::wheelUp)); }
-    void onDisable() override { turn(0); }
+    explicit WeaponWheel(weaponselector& inventory) : inventory_(inventory) {}
+
+    void onFrame() override {
+        constexpr float zoomStep = 0.25f;
+        const float way = input().held(Key::wheelDown) - input().held(Key::wheelUp);
+        Slider& zoom = *inventory_->zoomSlider;
+        if (zoom.running()) zoom.setValue(zoom.value() - way * zoomStep);
+        virtualInput().setAxis(control::cycleWeapons, zoom.running() ? 0 : way);
+    }
+    void onDisable() override { virtualInput().setAxis(control::cycleWeapons, 0); }
 
 private:
-    static void turn(int way) {
-        virtualInput().setAxis(control::cycleWeapons, static_cast<float>(way));
+    Ref<weaponselector> inventory_;
+};
+
+/// Offers rounds for as long as the weapon in hand has no reserve, and hides the count's plate
+/// for one that has no count.
+class ReserveWatcher final : public Component {
+public:
+    ReserveWatcher(weaponselector& inventory, Object& offer)
+        : inventory_(inventory), offer_(offer) {}
+
+    void onFrame() override {
+        offer_->setActive(inventory_->isReserveEmpty());
+        const Label& count = *inventory_->ammotext;
+        count.object().parent()->setActive(!count.text().empty());
     }
+
+private:
+    Ref<weaponselector> inventory_;
+    Ref<Object> offer_;
 };
 
 /// On the rig: shows a control for as long as the player stands at a door.
@@ -121,13 +149,13 @@ void addWeaponButtons(ButtonRow& row, weaponselector& inventory) {
 }
 
 /// The two buttons on either side of the ammunition count.
-void addSwitches(ButtonRow& row, raycastfire& firer) {
+void addSwitches(ButtonRow& row, weaponselector& inventory, raycastfire& firer) {
     const auto beside = [](float side) {
         return Placement::centredAt(anchor::bottom, {100, 100}, {side * 230, 86});
     };
     Button& change = row.add("ChangeWeapon", {.icon = "swap", .place = beside(-1), .key = Key::q});
     bindVirtualButton(change, control::cycleWeapons);
-    change.object().add<WeaponWheel>();
+    change.object().add<WeaponWheel>(inventory);
 
     Button& button = row.add("AutoFire", {.icon = "target", .place = beside(1), .key = Key::x});
     auto& handler = button.object().add<AutoFireUIHandler>();
@@ -147,7 +175,7 @@ Label& addAmmunition(Object& layout) {
 
 }  // namespace
 
-void fillKitLayout(Object& layout, Object& rigRoot) {
+void fillKitLayout(Object& layout, Object& rigRoot, UIController& hud) {
     auto& body = rigRoot.require<playercontroller>();
     auto& inventory = rigRoot.require<weaponselector>();
     auto& firer = *rigRoot.getInChildren<raycastfire>(Search::all);
@@ -165,8 +193,13 @@ void fillKitLayout(Object& layout, Object& rigRoot) {
     ButtonRow row{controls};
     addMovementButtons(row, addBodyStick(layout, controls, body));
     addWeaponButtons(row, inventory);
-    addSwitches(row, firer);
     addActionButton(layout, rigRoot);
+    addSwitches(row, inventory, firer);
+    addWeaponAids(layout, inventory);
+    layout.add<ReserveWatcher>(inventory, addAmmunitionOffer(layout, hud));
+
+    hud.refNewWeapon = layout.add<NewFPSWeaponsUIController>();
+    hud.refNewWeapon->wSelector = inventory;
 }
 
 }  // namespace content

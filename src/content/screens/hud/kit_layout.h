@@ -3,11 +3,14 @@
 namespace engine {
 class Object;
 }
+namespace game {
+class UIController;
+}
 
 namespace content {
 
 /// Fills a full-screen widget with the controls and readouts of the first-person rig `rigRoot`.
 /// They are sized for thumbs, and shrink to key hints while the mouse and keys are in use.
-void fillKitLayout(engine::Object& layout, engine::Object& rigRoot);
+void fillKitLayout(engine::Object& layout, engine::Object& rigRoot, game::UIController& hud);
 
 }  // namespace content

@@ -23,8 +23,8 @@ struct RigLayout {
     void (*fill)(Object& layout, Object& rig, UIController& hud);
 };
 
-void fillKit(Object& layout, Object& rig, UIController&) {
-    fillKitLayout(layout, rig);
+void fillKit(Object& layout, Object& rig, UIController& hud) {
+    fillKitLayout(layout, rig, hud);
     addTutorial(layout);
 }
 

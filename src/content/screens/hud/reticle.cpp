@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/game_time.h"
 #include "engine/ui/canvas.h"
+#include "game/weapons/aim_alert.h"
 #include "game/weapons/raycastfire.h"
 
 namespace content {
@@ -90,7 +91,7 @@ Object& addReticle(Object& layout, game::raycastfire& firer) {
 
 Object& addPlainCrossHair(Object& layout) {
     Object& root = kit::group(layout, "CrossHair", kit::sized({}));
-    addStroke(root, "Dot", {7, 7});
+    root.add<game::AimAlert>().aim = addStroke(root, "Dot", {9, 9});
     spread(addTicks(root, 16), 24, theme::paper);
     return root;
 }

@@ -20,23 +20,25 @@ using namespace game;
 
 namespace {
 
+enum class Travel { none, walks, rides };
+
 struct RigKind {
     const char* name;
     float height;  ///< Metres from the ground to its root.
     /// Fills a root that has its `WeaponController` and `PlayerHealth`. Returns the camera's
     /// object.
     Object& (*build)(Object& root);
-    bool rides = false;
+    Travel travel = Travel::none;
 };
 
 /// By rig id.
 constexpr std::array rigKinds{
-    RigKind{"playerController", 0.05f, buildKitRig},
+    RigKind{"playerController", 0.05f, buildKitRig, Travel::walks},
     RigKind{"HeavyGun", machines::nestPivotHeight, buildHeavyGunRig},
     RigKind{"MissilePost", machines::nestPivotHeight, buildMissilePostRig},
-    RigKind{"GunTruck", machines::truckPivotHeight, buildTruckRig, true},
-    RigKind{"DoorGun", 0, buildHelicopterRig, true},
-    RigKind{"Soldier", soldierRigHeight, buildSoldierRig},
+    RigKind{"GunTruck", machines::truckPivotHeight, buildTruckRig, Travel::rides},
+    RigKind{"DoorGun", 0, buildHelicopterRig, Travel::rides},
+    RigKind{"Soldier", soldierRigHeight, buildSoldierRig, Travel::walks},
     RigKind{"CoverSoldier", soldierRigHeight, buildCoverRig},
 };
 
@@ -63,7 +65,11 @@ int rigCount() {
 }
 
 bool rigRides(int id) {
-    return rigKinds.at(id).rides;
+    return rigKinds.at(id).travel == Travel::rides;
+}
+
+bool rigWalks(int id) {
+    return rigKinds.at(id).travel == Travel::walks;
 }
 
 float rigHeight(int id) {

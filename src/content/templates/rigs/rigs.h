@@ -17,5 +17,7 @@ int rigCount();
 float rigHeight(int id);
 /// Whether it is carried along the level's paths.
 bool rigRides(int id);
+/// Whether the player steers it about on foot.
+bool rigWalks(int id);
 
 }  // namespace content

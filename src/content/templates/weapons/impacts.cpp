@@ -31,6 +31,10 @@ Template impact(effects::Surface look, Mark mark, std::vector<AudioClip> takes) 
 
 }  // namespace
 
+Template sparkImpact() {
+    return impact(effects::Surface::metal, Mark::none, sounds::ricochets());
+}
+
 void setImpacts(game::raycastfire& firer) {
     using Look = effects::Surface;
     using Sound = sounds::Surface;

@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "content/models/weapons/ammunition.h"
 #include "content/models/weapons/weapon_names.h"
 #include "content/templates/sound_source.h"
 #include "content/templates/weapons/ordnance.h"
 #include "content/templates/weapons/weapon_bench.h"
+#include "content/templates/weapons/weapon_kinds.h"
 #include "game/core/layers.h"
 #include "game/economy/weapon_manager_store.h"
 #include "game/weapons/hands.h"
@@ -21,24 +21,6 @@ using weapons::Model;
 
 namespace {
 
-void pistol(const WeaponBench& bench) {
-    auto& gun = bench.firearm<genericShooter>(sounds::Gun::pistol, {.flash = 0.2f, .kick = 0.9f});
-    gun.spreadNormal = 0.008f;
-    gun.spreadAim = 0.001f;
-    bench.eject(gun, weapons::pistolCase());
-    gun.clipShell = bench.model.part(weapons::part::magazine);
-}
-
-void assaultRifle(const WeaponBench& bench) {
-    auto& gun =
-        bench.firearm<genericShooter>(sounds::Gun::assaultRifle, {.flash = 0.3f, .kick = 0.45f});
-    gun.spreadNormal = 0.016f;
-    gun.spreadAim = 0.003f;
-    gun.range = 160;
-    bench.eject(gun, weapons::rifleCase());
-    gun.clipShell = bench.model.part(weapons::part::magazine);
-}
-
 struct WeaponKind {
     const char* name;
     void (*fit)(const WeaponBench& bench);
@@ -46,9 +28,31 @@ struct WeaponKind {
 
 /// By gun id, which is also the value of the weapon's `Model`.
 constexpr std::array weaponKinds{
-    WeaponKind{"Pistol", pistol},
-    WeaponKind{"AssaultRifle", assaultRifle},
+    WeaponKind{"Pistol", fitPistol},
+    WeaponKind{"AssaultRifle", fitAssaultRifle},
+    WeaponKind{"SniperRifle", fitSniperRifle},
+    WeaponKind{"Slugger", fitSlugger},
+    WeaponKind{"RocketLauncher", fitRocketLauncher},
+    WeaponKind{"Shotgun", fitShotgun},
+    WeaponKind{"Revolver", fitRevolver},
+    WeaponKind{"TwinPistols", fitTwinPistols},
+    WeaponKind{"RemoteBomb", fitRemoteBomb},
+    WeaponKind{"MachineGun", fitMachineGun},
+    WeaponKind{"Minigun", fitMinigun},
+    WeaponKind{"Blaster", fitBlaster},
+    WeaponKind{"Thumper", fitThumper},
+    WeaponKind{"Pulser", fitPulser},
+    WeaponKind{"Crossbow", fitCrossbow},
+    WeaponKind{"Bow", fitBow},
+    WeaponKind{"Flamethrower", fitFlamethrower},
+    WeaponKind{"Molotov", fitMolotov},
+    WeaponKind{"Shield", fitShield},
+    WeaponKind{"Knife", fitKnife},
+    WeaponKind{"BaseballBat", fitBaseballBat},
+    WeaponKind{"Flashlight", fitFlashlight},
+    WeaponKind{"Chainsaw", fitChainsaw},
 };
+static_assert(weaponKinds.size() == weapons::weaponCount);
 
 /// A level that hands a gun out sets only its ammunition: the rest is as the store sells it.
 void takeCatalogueValues(HeldWeapon& weapon, int id) {

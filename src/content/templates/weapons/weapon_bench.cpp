@@ -16,6 +16,30 @@ namespace content {
 using namespace engine;
 using namespace game;
 
+namespace {
+
+class Outlet final : public Component {
+public:
+    Outlet(Object& anchor, Camera& weaponCamera, float depth)
+        : anchor_(anchor), weaponCamera_(weaponCamera), depth_(depth) {}
+
+    void onLateFrame() override {
+        constexpr float convergence = 30;  // Metres ahead, where its line meets the view's.
+        const Camera* view = Camera::main();
+        if (!view) return;
+        const Vec2 seen{weaponCamera_->worldToViewport(anchor_->position())};
+        object().setPosition(view->viewportToWorld({glm::clamp(seen, 0.2f, 0.8f), depth_}));
+        object().lookAt(view->position() + view->forward() * convergence);
+    }
+
+private:
+    Ref<Object> anchor_;
+    Ref<Camera> weaponCamera_;
+    float depth_;
+};
+
+}  // namespace
+
 void WeaponBench::wire(HeldWeapon& weapon) const {
     weapon.player = mount.player;
     weapon.weaponcamera = mount.camera;
@@ -51,8 +75,19 @@ void WeaponBench::arm(Firearm& gun, sounds::Gun voice, Report report) const {
 
 void WeaponBench::eject(Firearm& gun, const Shape& spent) const {
     gun.shell = spentCase(spent);
+    gun.shellPos = addPort(weapons::part::shellPort);
+}
+
+Object& WeaponBench::addPort(std::string_view anchor) const {
     // Turned so that cases fly a little forwards, and not past the eye.
-    gun.shellPos = model.part(weapons::part::shellPort).addChild("Throw", {}, euler(0, -35, -20));
+    return model.part(anchor).addChild("Throw", {}, euler(0, -35, -20));
+}
+
+Object& WeaponBench::addOutlet(std::string_view anchor, float depth) const {
+    Object& outlet = model.root.addChild("Outlet");
+    outlet.setLayer(layer::scenery);
+    outlet.add<Outlet>(model.part(anchor), mount.camera, depth);
+    return outlet;
 }
 
 Object& WeaponBench::addFlash(std::string_view anchor, float size) const {

@@ -40,6 +40,11 @@ struct WeaponBench {
     /// At the model's anchor of that name: a hidden flash with its light, and a smoke emitter.
     engine::Object& addFlash(std::string_view anchor, float size) const;
     engine::Object& addSmoke(std::string_view anchor) const;
+    /// The anchor's child along whose axes cases are thrown.
+    engine::Object& addPort(std::string_view anchor) const;
+    /// An object `depth` metres before the eye that the main camera shows where the weapon camera
+    /// shows the anchor. It looks at what the player aims at: things are launched from it.
+    engine::Object& addOutlet(std::string_view anchor, float depth = 0.35f) const;
 
 private:
     void wire(game::HeldWeapon& weapon) const;

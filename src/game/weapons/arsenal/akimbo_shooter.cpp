@@ -1,0 +1,24 @@
+#include "game/weapons/arsenal/akimbo_shooter.h"
+
+#include "engine/audio/audio_source.h"
+#include "game/weapons/raycastfire.h"
+
+namespace game {
+
+using namespace engine;
+
+akimboShooter::akimboShooter() {
+    handling.retractSteps = 1;
+    rules.crossHair = CrossHairRule::always;
+}
+
+void akimboShooter::shoot() {
+    if (!std::exchange(fireleft, !fireleft)) return Firearm::shoot();
+    start(flashthemuzzle(muzzle2, muzzlesmoke2));
+    weaponfirer->fire();
+    playFireSound(fireSound, fireAudioSource2.get());
+    discharge(fireAnim2);
+    start(ejectshell(shellejectdelay, shellPos2));
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "game/weapons/arsenal/pulse_bolt.h"
+
+#include "game/weapons/raycastfire.h"
+#include "game/weapons/staged_blast.h"
+
+namespace game {
+
+using namespace engine;
+
+void PulseBolt::onCollisionEnter(const Collision& collision) {
+    spawn(impact, collision.point, rotationBetween(axis::up, collision.normal));
+    Object& struck = collision.collider.object();
+    if (!damageEnemy(struck, damage)) damageObstacle(struck, damage);
+    destroyNow(object());
+}
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#include "game/world/ammo_crate.h"
+
+#include "engine/audio/audio_source.h"
+#include "game/core/constants.h"
+#include "game/core/tags.h"
+#include "game/player/current_rig.h"
+#include "game/player/soldier/player_controller_main.h"
+#include "game/weapons/weaponselector.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+bool isReserveEmpty(const Object& rig) {
+    if (const auto* inventory = rig.get<weaponselector>()) return inventory->isReserveEmpty();
+    const auto* soldier = rig.get<PlayerControllerMain>();
+    return soldier && soldier->wIndex != knifeSlot && soldier->selected().Magzine <= 0;
+}
+
+}  // namespace
+
+void AmmoCrate::onFrame() {
+    const Object* rig = currentRig();
+    marker->setActive(rig && isReserveEmpty(*rig));
+}
+
+void AmmoCrate::onTriggerStay(Collider& other) {
+    if (!isFull() || other.object().tag != tag::player || !restock(other.object())) return;
+    if (Constants::isSoundOn()) playClipAtPoint(sound, position());
+    contents->setActive(false);
+    callAfter("refill", refillTime, [this] { contents->setActive(true); });
+}
+
+bool AmmoCrate::restock(Object& rig) const {
+    if (auto* inventory = rig.get<weaponselector>()) return inventory->topUpReserves(magazines);
+    auto* soldier = rig.get<PlayerControllerMain>();
+    if (!soldier) return false;
+
+    bool gave = false;
+    for (const int id : {glockSlot, m4Slot, ak47Slot, sniperSlot, launcherSlot}) {
+        wSlot& slot = soldier->wSlots[id];
+        if (!soldier->isSelectable(id) || slot.Magzine >= magazines) continue;
+        slot.addMagazines(magazines - slot.Magzine);
+        gave = true;
+    }
+    return gave;
+}
+
+}  // namespace game
