@@ -11,6 +11,8 @@ public:
 
     /// Sends "addAmmosJS" with `count` to the live rig, for the reserve of its current weapon.
     static void AddAmmos(int count);
+    /// Whether that weapon uses ammunition, and has none in reserve.
+    static bool isReserveEmpty();
 
     /// Keeps the strike object active for 5 s from now, and sends it "Strike".
     void enablePoison();

@@ -3,27 +3,16 @@
 #include "engine/audio/audio_source.h"
 #include "game/core/constants.h"
 #include "game/core/tags.h"
-#include "game/player/current_rig.h"
 #include "game/player/soldier/player_controller_main.h"
+#include "game/weapons/weapon_ammo_manager_cs.h"
 #include "game/weapons/weaponselector.h"
 
 namespace game {
 
 using namespace engine;
 
-namespace {
-
-bool isReserveEmpty(const Object& rig) {
-    if (const auto* inventory = rig.get<weaponselector>()) return inventory->isReserveEmpty();
-    const auto* soldier = rig.get<PlayerControllerMain>();
-    return soldier && soldier->wIndex != knifeSlot && soldier->selected().Magzine <= 0;
-}
-
-}  // namespace
-
 void AmmoCrate::onFrame() {
-    const Object* rig = currentRig();
-    marker->setActive(rig && isReserveEmpty(*rig));
+    marker->setActive(WeaponAmmoManagerCS::isReserveEmpty());
 }
 
 void AmmoCrate::onTriggerStay(Collider& other) {
@@ -39,7 +28,7 @@ bool AmmoCrate::restock(Object& rig) const {
     if (!soldier) return false;
 
     bool gave = false;
-    for (const int id : {glockSlot, m4Slot, ak47Slot, sniperSlot, launcherSlot}) {
+    for (const int id : gunSlots) {
         wSlot& slot = soldier->wSlots[id];
         if (!soldier->isSelectable(id) || slot.Magzine >= magazines) continue;
         slot.addMagazines(magazines - slot.Magzine);

@@ -95,8 +95,7 @@ Tactics soldierTactics(const PlayerControllerMain& soldier) {
             .range = inCover ? 100.0f : 30.0f,
             .shotSpeed = 160,
             .outOfRounds = slot.isSpent(),
-            .allOutOfRounds = std::ranges::none_of(
-                std::array{glockSlot, m4Slot, ak47Slot, sniperSlot, launcherSlot}, isLoaded),
+            .allOutOfRounds = std::ranges::none_of(gunSlots, isLoaded),
             .wantsReload = slot.Clip * 4 < slot.ClipSize && slot.Magzine > 1,
             .wantsSights = true,
             .isAiming = soldier.isZoomed};

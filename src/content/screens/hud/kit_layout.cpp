@@ -44,24 +44,6 @@ private:
     Ref<weaponselector> inventory_;
 };
 
-/// Offers rounds for as long as the weapon in hand has no reserve, and hides the count's plate
-/// for one that has no count.
-class ReserveWatcher final : public Component {
-public:
-    ReserveWatcher(weaponselector& inventory, Object& offer)
-        : inventory_(inventory), offer_(offer) {}
-
-    void onFrame() override {
-        offer_->setActive(inventory_->isReserveEmpty());
-        const Label& count = *inventory_->ammotext;
-        count.object().parent()->setActive(!count.text().empty());
-    }
-
-private:
-    Ref<weaponselector> inventory_;
-    Ref<Object> offer_;
-};
-
 /// On the rig: shows a control for as long as the player stands at a door.
 class DoorPrompt final : public Component, public ContactListener {
 public:
@@ -196,7 +178,6 @@ void fillKitLayout(Object& layout, Object& rigRoot, UIController& hud) {
     addActionButton(layout, rigRoot);
     addSwitches(row, inventory, firer);
     addWeaponAids(layout, inventory);
-    layout.add<ReserveWatcher>(inventory, addAmmunitionOffer(layout, hud));
 
     hud.refNewWeapon = layout.add<NewFPSWeaponsUIController>();
     hud.refNewWeapon->wSelector = inventory;

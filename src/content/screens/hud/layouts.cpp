@@ -7,6 +7,7 @@
 #include "content/screens/hud/parts.h"
 #include "content/screens/hud/screens.h"
 #include "content/screens/hud/soldier_layout.h"
+#include "content/screens/hud/weapon_aids.h"
 #include "game/hud/ui_controller.h"
 #include "game/player/all_game_controllers.h"
 #include "game/weapons/weapon_controller.h"
@@ -51,6 +52,7 @@ void addLayouts(Object& parent, UIController& hud, game::AllGameControllers& rig
         Object& layout = hidden(kit::group(parent, entry.name));
         hud.allControllersUI.push_back(layout);
         if (const auto& rig = rigs.allControllers[id]) entry.fill(layout, rig->object(), hud);
+        addAmmunitionOffer(layout, hud);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "content/screens/kit/readouts.h"
 #include "game/hud/ui_controller.h"
 #include "game/weapons/gun_reload_handler.h"
+#include "game/weapons/weapon_ammo_manager_cs.h"
 #include "game/weapons/weaponselector.h"
 
 namespace content {
@@ -14,6 +15,19 @@ using namespace engine;
 using namespace game;
 
 namespace {
+
+/// Shows another object of the same layout for as long as a condition holds.
+class ShowWhile final : public Component {
+public:
+    ShowWhile(Object& shown, std::function<bool()> condition)
+        : shown_(shown), condition_(std::move(condition)) {}
+
+    void onLateFrame() override { shown_->setActive(condition_()); }
+
+private:
+    Ref<Object> shown_;
+    std::function<bool()> condition_;
+};
 
 /// The scope's mask and reticle belong to the rifle's model, so this is all that the HUD adds.
 void addScopeSlider(Object& layout, weaponselector& inventory) {
@@ -42,9 +56,11 @@ GunReloadHandler& addReloadDial(Object& layout) {
 void addWeaponAids(Object& layout, weaponselector& inventory) {
     addScopeSlider(layout, inventory);
     inventory.reloadBar = addReloadDial(layout);
+    const Label& count = *inventory.ammotext;
+    layout.add<ShowWhile>(*count.object().parent(), [&count] { return !count.text().empty(); });
 }
 
-Object& addAmmunitionOffer(Object& layout, UIController& hud) {
+void addAmmunitionOffer(Object& layout, UIController& hud) {
     constexpr Vec2 size{310, 72};
     const kit::ButtonLook look{
         .text = tr("+{} for ${}", UIController::paidRounds, UIController::paidRoundsPrice),
@@ -54,8 +70,7 @@ Object& addAmmunitionOffer(Object& layout, UIController& hud) {
         .key = Key::z};
     Object& offer = kit::textButton(layout, "AddAmmos", look, [&hud] { hud.AddAmmos(); }).object();
     placeForKeys(offer, Placement::at(anchor::bottomRight, size, {-theme::padding, 150}), 1);
-    offer.setActive(false);
-    return offer;
+    layout.add<ShowWhile>(offer, WeaponAmmoManagerCS::isReserveEmpty);
 }
 
 }  // namespace content

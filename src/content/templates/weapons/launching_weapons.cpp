@@ -107,8 +107,8 @@ void fitFlamethrower(const WeaponBench& bench) {
 
     Object& nozzle = bench.addOutlet(part::muzzle, 1);
     ParticleStyle jet = effects::flameJet();
-    jet.size = {0.12f, 0.22f};
-    jet.cone = 7;
+    jet.size = {0.07f, 0.17f};
+    jet.cone = 8;
     jet.collidesWith = mask::playerShots;
     nozzle.add<ParticleSystem>(jet);
     nozzle.add<flamedamage>();

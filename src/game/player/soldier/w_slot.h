@@ -23,6 +23,8 @@ enum SlotIndex : int {
     slotCount
 };
 
+inline constexpr std::array gunSlots{glockSlot, m4Slot, ak47Slot, sniperSlot, launcherSlot};
+
 /// A key to the weapon table.
 struct WeaponKey {
     Weapons::wSlotsType type;

@@ -64,6 +64,7 @@ sniper::sniper() {
 }
 
 Routine sniper::setreload() {
+    logInfo("aaho coming");
     myanimation->state(reloadAnim).speed = 1.5f;
     const float length = performLoading(reloadAnim, reloadSound);
     start(deactivateShell(length / 2));
