@@ -69,7 +69,7 @@ void addAmmunitionOffer(Object& layout, UIController& hud) {
         .place = Placement::at(anchor::bottom, size, {0, 250}),
         .key = Key::z};
     Object& offer = kit::textButton(layout, "AddAmmos", look, [&hud] { hud.AddAmmos(); }).object();
-    placeForKeys(offer, Placement::at(anchor::bottomRight, size, {-theme::padding, 150}), 1);
+    placeForKeys(offer, Placement::at(anchor::bottomRight, size, {-theme::padding, 195}), 1);
     layout.add<ShowWhile>(offer, WeaponAmmoManagerCS::isReserveEmpty);
 }
 

@@ -1,5 +1,7 @@
 #include "content/templates/weapons/pickups.h"
 
+#include <algorithm>
+
 #include "content/models/palette.h"
 #include "content/models/weapons/ammunition.h"
 #include "content/models/weapons/weapon_models.h"
@@ -135,10 +137,16 @@ public:
             const Vec3 way = rotation() * euler(0, turn, 0) * axis::forward;
             if (physics().raycast(knee, way, away + 0.7f, mask::solid)) continue;
             const auto ground = physics().raycast(knee + way * away, -axis::up, 0.9f, mask::solid);
-            if (!ground) continue;
+            if (!ground || !isClear(ground->point)) continue;
             object().setPosition(ground->point);
             return object().setForward(way);
         }
+    }
+
+private:
+    static bool isClear(Vec3 ground) {
+        const auto near = physics().overlapSphere(ground + axis::up * 0.95f, 0.85f, mask::solid);
+        return std::ranges::all_of(near, [](const auto& found) { return found->isTrigger(); });
     }
 };
 
