@@ -54,6 +54,7 @@ AudioClip shotOf(Person person) {
     using sounds::Gun;
     switch (person) {
         case Person::heavy:
+        case Person::colonel:
             return sounds::gun(Gun::machineGun).fire;
         case Person::marksman:
             return sounds::gun(Gun::sniperRifle).fire;
@@ -88,6 +89,15 @@ void giveVoice(EnemySoldier& soldier, Person person) {
     soldier.deadSound = takeOf(sounds::knocks());
 }
 
+/// A skull in place of the pointer, over a long bar that shows how far the duel has come.
+void markAsLeader(EnemySoldier& soldier) {
+    soldier.barShowsShare = true;
+    soldier.healthSlider->size *= Vec2{2.4f, 1.4f};
+    auto& pointer = soldier.marker->require<WorldBar>();
+    pointer.size *= 1.3f;
+    pointer.track = pointer.bar = iconSprite("skull", theme::amber);
+}
+
 void buildSoldier(Object& root, Person person) {
     root.tag = tag::enemy;
     const PersonAnchors anchors = addPersonModel(root, person);
@@ -102,6 +112,7 @@ void buildSoldier(Object& root, Person person) {
     arm(soldier, person, anchors.muzzle);
     giveVoice(soldier, person);
     addEnemyOverhead(soldier, barHeight, Blip::soldier);
+    if (person == Person::colonel) markAsLeader(soldier);
 }
 
 void defineSoldier(std::string path, std::string name, Person person) {
@@ -119,6 +130,7 @@ void defineSoldierResources() {
     defineSoldier("EnemyModels/1/4", "Rocketeer", Person::rocketeer);
     defineSoldier("EnemyModels/1/5", "Grenadier", Person::grenadier);
     defineSoldier("EnemyModels/4/1", "Poacher", Person::poacher);
+    defineSoldier("EnemyModels/5/2", "Varga", Person::colonel);
 }
 
 Template olderSoldier() {

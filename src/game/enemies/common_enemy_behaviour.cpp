@@ -48,7 +48,7 @@ void CommonEnemyBehaviour::ApplyDamage(float damageVal, std::string_view part,
 void CommonEnemyBehaviour::showBar() {
     if (!healthSlider || !canShowSlider) return;
     healthSlider->object().setActive(true);
-    healthSlider->setValue(health / fullBarHealth);
+    healthSlider->setValue(health / (barShowsShare ? startingHealth : fullBarHealth));
     cancelCalls("HideBar");
     callAfter("HideBar", barStay, &CommonEnemyBehaviour::HideBar);
 }

@@ -39,6 +39,7 @@ public:
     engine::Ref<engine::Object> marker;  ///< Points it out for as long as it lives. May be null.
     bool isheadShot = false;             ///< Any hit so far was to the head.
     bool canShowSlider = false;
+    bool barShowsShare = false;  ///< The bar is full at `startingHealth`, rather than at 100.
     bool canUseForce = false;  ///< The last hit may push the body.
     bool isDead = false;
     float delayDestroy = 0.1f;  ///< Seconds from death to the kill report, by the last hit.
@@ -49,7 +50,7 @@ public:
     /// A hit to the head deals `headShotDamage`, whatever is passed. The dead take no harm.
     void ApplyDamage(float damageVal, std::string_view part = bodyPart::normal,
                      float delayDestroyRef = shotReportDelay, bool useForce = true);
-    /// Shows the health out of 100, until 1.4 s after the last call.
+    /// Shows the health until 1.4 s after the last call.
     void showBar();
     void HideBar();
     void ObjectDead();

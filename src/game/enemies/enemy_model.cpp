@@ -48,7 +48,7 @@ void EnemyModel::setModelFromParams(const EnemyModelMeta* meta) {
 void EnemyModel::setModelFromSpawnPoint(const EnemyMeta& meta) {
     setModelId(meta.modelId);
     if (enemyBehaviour == Behaviour::stopAndFireOnAlert) enemyBehaviour = Behaviour::idle;
-    health = static_cast<float>(meta.health);
+    health = startingHealth = static_cast<float>(meta.health);
     bulletBurst = meta.bulletBurst;
     damage = meta.damage;
     speed = meta.speed;

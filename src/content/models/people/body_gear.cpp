@@ -94,6 +94,12 @@ Shape bedroll(Color cloth) {
     return rod(end, end * Vec3{-1, 1, 1}, 0.06f).painted(cloth);
 }
 
+Shape medals() {
+    const Shape ribbon = box({0.036f, 0.045f, 0.012f}).painted(enemyRed);
+    const Shape cross = box({0.034f, 0.034f, 0.014f}).turned(0, 0, 45).moved(0, -0.045f, 0);
+    return (ribbon + cross.painted(brass)).moved(0.02f, 1.36f, front).repeated(3, {0.046f, 0, 0});
+}
+
 Shape radio() {
     const Vec3 place{-0.09f, 1.38f, back - 0.04f};
     return box({0.1f, 0.18f, 0.08f}).moved(place).painted(darkOlive) +

@@ -14,6 +14,7 @@ engine::Shape hood(engine::Color cloth);
 engine::Shape beret(engine::Color felt);
 engine::Shape headband(engine::Color cloth);
 engine::Shape bushHat(engine::Color felt, engine::Color band);
+engine::Shape peakedCap(engine::Color crown, engine::Color band);
 engine::Shape beard();
 
 // Worn on the chest, and modelled where it sits on the standing figure.
@@ -24,6 +25,7 @@ engine::Shape armourPlates(engine::Color plate, engine::Color stripe);
 engine::Shape cape(engine::Color cloth);
 engine::Shape backpack(engine::Color cloth);
 engine::Shape bedroll(engine::Color cloth);
+engine::Shape medals();
 engine::Shape radio();
 engine::Shape spareRockets();
 engine::Shape cartridgeBelt();

@@ -99,6 +99,18 @@ Shape bushHat(Color felt, Color band) {
            loftAlongY({round(0.19f, 0.013f), round(0.225f, 0.01f)}).painted(band);
 }
 
+Shape peakedCap(Color crown, Color band) {
+    const Shape top =
+        loftAlongY({round(0.225f, 0.012f), round(0.275f, 0.055f, 0.015f), round(0.295f, 0.03f)})
+            .warped([](Vec3 at) {
+                return at + axis::up * 0.25f * at.z * inverseLerp(0.225f, 0.275f, at.y);
+            });
+    const Shape visor = box({0.17f, 0.014f, 0.09f}).turned(18, 0, 0).moved(0, brow + 0.005f, 0.135f);
+    const Shape badge = box({0.05f, 0.055f, 0.014f}).turned(25, 0, 0).moved(0, 0.255f, 0.142f);
+    return top.painted(crown) + visor.painted(rubber) + badge.painted(brass) +
+           loftAlongY({round(brow, 0.01f), round(0.228f, 0.012f)}).painted(band);
+}
+
 Shape beard() {
     const Shape chin = loftAlongY({{{0, -0.025f, 0.07f}, {0.06f, 0.06f}},
                                    {{0, 0.03f, 0.045f}, {0.142f, 0.135f}, 0.5f},

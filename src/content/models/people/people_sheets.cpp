@@ -29,7 +29,7 @@ GallerySheet peopleSheet() {
             {exhibit("Rifleman", Person::rifleman), exhibit("Heavy", Person::heavy),
              exhibit("Marksman", Person::marksman), exhibit("Rocketeer", Person::rocketeer),
              exhibit("Grenadier", Person::grenadier), exhibit("Friendly", Person::friendly),
-             exhibit("Poacher", Person::poacher)}};
+             exhibit("Poacher", Person::poacher), exhibit("Colonel", Person::colonel)}};
 }
 
 GallerySheet peopleClipsSheet() {

@@ -94,6 +94,19 @@ Outfit poacher() {
             .weapon = carriedScopedRifle(darkWood)};
 }
 
+/// The only enemy in white, so that he is known at a glance among his guard.
+Outfit colonel() {
+    return {.skin = skin,
+            .shirt = whitewash,
+            .trousers = enemyVest,
+            .webbing = leather,
+            .bulk = 1.2f,
+            .onHead = peakedCap(whitewash, enemyRed) + beard(),
+            .onChest = vest(whitewash) + medals() + cartridgeBelt() + cape(enemyRed),
+            .onArms = armband(brass),
+            .weapon = carriedMachineGun()};
+}
+
 }  // namespace
 
 Outfit outfitOf(Person person) {
@@ -112,6 +125,8 @@ Outfit outfitOf(Person person) {
             return friendly();
         case Person::poacher:
             return poacher();
+        case Person::colonel:
+            return colonel();
     }
     throw engine::Error("There is no outfit {}", static_cast<int>(person));
 }
