@@ -40,7 +40,7 @@ public:
     bool isheadShot = false;             ///< Any hit so far was to the head.
     bool canShowSlider = false;
     bool barShowsShare = false;  ///< The bar is full at `startingHealth`, rather than at 100.
-    bool canUseForce = false;  ///< The last hit may push the body.
+    bool canUseForce = false;    ///< The last hit may push the body.
     bool isDead = false;
     float delayDestroy = 0.1f;  ///< Seconds from death to the kill report, by the last hit.
 

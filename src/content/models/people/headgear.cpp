@@ -105,7 +105,8 @@ Shape peakedCap(Color crown, Color band) {
             .warped([](Vec3 at) {
                 return at + axis::up * 0.25f * at.z * inverseLerp(0.225f, 0.275f, at.y);
             });
-    const Shape visor = box({0.17f, 0.014f, 0.09f}).turned(18, 0, 0).moved(0, brow + 0.005f, 0.135f);
+    const Shape visor =
+        box({0.17f, 0.014f, 0.09f}).turned(18, 0, 0).moved(0, brow + 0.005f, 0.135f);
     const Shape badge = box({0.05f, 0.055f, 0.014f}).turned(25, 0, 0).moved(0, 0.255f, 0.142f);
     return top.painted(crown) + visor.painted(rubber) + badge.painted(brass) +
            loftAlongY({round(brow, 0.01f), round(0.228f, 0.012f)}).painted(band);

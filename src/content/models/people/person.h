@@ -13,7 +13,16 @@ namespace content {
 struct GallerySheet;
 
 /// The first five have the numbers of the soldier types.
-enum class Person { rifleman = 1, heavy, marksman, rocketeer, grenadier, friendly, poacher, colonel };
+enum class Person {
+    rifleman = 1,
+    heavy,
+    marksman,
+    rocketeer,
+    grenadier,
+    friendly,
+    poacher,
+    colonel
+};
 
 /// Empty objects that follow the figure's bones, for a template to hang its parts on.
 struct PersonAnchors {
