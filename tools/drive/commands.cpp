@@ -15,6 +15,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_library.h"
 #include "gallery.h"
+#include "label_check.h"
 #include "level_survey.h"
 #include "monkey.h"
 #include "screen_search.h"
@@ -200,6 +201,10 @@ constexpr Command commands[] = {
     {"monkey", "S", monkey, "taps and goes back at random for S seconds"},
     {"shot", "FILE.png", saveShot, "saves the screen"},
     {"texts", "", printTexts, "prints every visible label"},
+    {"check-labels", "", [](Driver&, const Arguments&) { checkLabels(); },
+     "fails on a label that is untranslated, clipped or overlapped, in any language"},
+    {"watch-texts", "", [](Driver&, const Arguments&) { watchTexts(); },
+     "fails from now on when a text without a translation shows"},
     {"get", "KEY", printPreference, "prints a preference"},
     {"expect", "KEY VALUE", expectPreference, "fails unless get would print VALUE"},
     {"set", "KEY int|float|string VALUE", setPreference, "writes a preference", Needs::nothing},

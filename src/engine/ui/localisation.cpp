@@ -16,9 +16,14 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
+/// What becomes of an entry without a translation.
+enum class Blanks { skip, keep };
+
 /// Gathers entries from the lines of a catalogue.
 class CatalogueReader {
 public:
+    explicit CatalogueReader(Blanks blanks) : blanks_(blanks) {}
+
     /// False for a line that makes no sense where it stands.
     bool read(std::string_view line) {
         if (line.empty()) return true;
@@ -63,7 +68,7 @@ private:
 
     void endEntry() {
         if (field_ != &translation_) return;
-        if (!fuzzy_ && !english_.empty() && !translation_.empty()) {
+        if (!fuzzy_ && !english_.empty() && (blanks_ == Blanks::keep || !translation_.empty())) {
             catalogue_[english_] = translation_;
         }
         english_.clear();
@@ -72,12 +77,25 @@ private:
         fuzzy_ = false;
     }
 
+    Blanks blanks_;
     Catalogue catalogue_;
     std::string english_;
     std::string translation_;
     std::string* field_ = nullptr;  ///< The one that a quoted line continues.
     bool fuzzy_ = false;
 };
+
+Catalogue readEntries(CatalogueReader reader, std::string_view text, std::string_view fileName) {
+    for (int number = 1; !text.empty(); ++number) {
+        const std::string_view line = text.substr(0, text.find('\n'));
+        if (!reader.read(trimmed(line)))
+            throw Error("{}:{}: cannot read this line", fileName, number);
+        text.remove_prefix(std::min(line.size() + 1, text.size()));
+    }
+    return reader.finish();
+}
+
+}  // namespace
 
 bool hasWords(std::string_view text) {
     const auto letters = [](unsigned char a, unsigned char b) {
@@ -86,17 +104,13 @@ bool hasWords(std::string_view text) {
     return std::ranges::adjacent_find(text, letters) != text.end();
 }
 
-}  // namespace
-
 Catalogue parseCatalogue(std::string_view text, std::string_view fileName) {
-    CatalogueReader reader;
-    for (int number = 1; !text.empty(); ++number) {
-        const std::string_view line = text.substr(0, text.find('\n'));
-        if (!reader.read(trimmed(line)))
-            throw Error("{}:{}: cannot read this line", fileName, number);
-        text.remove_prefix(std::min(line.size() + 1, text.size()));
-    }
-    return reader.finish();
+    return readEntries(CatalogueReader{Blanks::skip}, text, fileName);
+}
+
+Catalogue loadTemplateCatalogue() {
+    constexpr char file[] = "translations/template.pot";
+    return readEntries(CatalogueReader{Blanks::keep}, dataFolder().read(file), file);
 }
 
 Catalogue loadCatalogue(const Language& language) {

@@ -41,6 +41,12 @@ Catalogue parseCatalogue(std::string_view text, std::string_view fileName);
 /// From the data folder; empty for English.
 Catalogue loadCatalogue(const Language& language);
 
+/// Every text that is to be translated, each with an empty translation.
+Catalogue loadTemplateCatalogue();
+
+/// False for numbers, signs and single letters, which need no translation.
+bool hasWords(std::string_view text);
+
 /// The current language. Every label follows a change of it by itself.
 class Localisation {
 public:

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/ui/phrase.h"
 #include "game/menus/menu_support.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ public:
     ObjectList selectedImages;  ///< The highlights.
     engine::Ref<engine::Object> MissionRoot;
     engine::Ref<engine::Label> missionsText;
-    std::vector<std::string> missionDetails{"Mission 1", "Mission 2", "Mission 3"};
+    std::vector<engine::Phrase> missionDetails{engine::tr("Mission {}", 1), engine::tr("Mission {}", 2), engine::tr("Mission {}", 3)};
     engine::Ref<engine::Object> nextBtn;
     int currentMissionId = 1;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/screens/kit/fit_to_text.h"
 #include "engine/scene/game_time.h"
 
 namespace content::kit {
@@ -87,12 +88,10 @@ void keyCap(Object& parent, Key key, Vec2 point) {
                      .radius = 6,
                      .border = 2,
                      .borderColor = theme::paper.withAlpha(0.4f)};
-    Object& plate = picture(parent, "Key", cap).object();
+    Object& plate = picture(parent, "Key", cap, Placement::centredAt(point, Vec2{height})).object();
     Label& text = label(plate, "KeyName", keyLabel(key), {},
                         theme::text::caption.sized(22).colored(theme::paper));
-    text.translates = false;
-    const float width = height + 13 * (static_cast<float>(text.characterCount()) - 1);
-    plate.require<Widget>().place(Placement::centredAt(point, {width, height}));
+    fitToText(text, {.margin = {theme::gap, 0}, .least = Vec2{height}, .most = {3 * height, height}});
 }
 
 }  // namespace

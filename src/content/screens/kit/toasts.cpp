@@ -1,6 +1,7 @@
 #include "content/screens/kit/toasts.h"
 
 #include "content/screens/kit/ease_in.h"
+#include "content/screens/kit/fit_to_text.h"
 #include "content/screens/kit/panels.h"
 #include "engine/platform/notices.h"
 #include "engine/ui/widget_tweens.h"
@@ -27,12 +28,11 @@ Object& toast(Object& parent, const std::string& text) {
     constexpr Vec2 widest{1200, 200};
     Object& plate = panel(parent, "Toast", Placement::at(anchor::bottom, widest, {0, 12 * gap}));
     icon(plate, "info", Placement::leftStrip(iconSize, 2 * gap), theme::amber);
-    const Label& words = label(plate, "Text", wordsOf(text), Placement::inset(textStart, 0, gap, 0),
+    Label& words = label(plate, "Text", wordsOf(text), Placement::inset(textStart, 0, gap, 0),
                                theme::text::paragraph.aligned(anchor::left));
 
-    auto& widget = plate.require<Widget>();
-    widget.catchesPointer = false;
-    widget.setSize(glm::min(words.textSize() + Vec2{textStart + 3 * gap, 4 * gap}, widest));
+    plate.require<Widget>().catchesPointer = false;
+    fitToText(words, {.margin = {textStart + 3 * gap, 4 * gap}, .most = widest});
     easeIn(plate, &plate);
     return plate;
 }

@@ -21,7 +21,7 @@ std::vector<int> rewardsOf(const Stage& stage, std::size_t mission, std::size_t 
 LevelFromInspector levelFrom(const Stage& stage, std::size_t mission, std::size_t level) {
     std::vector<LevelCompleteTask> goals;
     for (const Task& task : stage.tasks) goals.push_back({task.type, task.objectives, task.count});
-    return {.lvlNumber = fmt::format("Level {}", level),
+    return {.lvlNumber = engine::tr("Level {}", level),
             .lvlBriefings = stage.stageBriefings,
             .lvlMode = static_cast<LevelMode>(stage.stageMode),
             .lvlTime = stage.stageTime,
@@ -44,7 +44,7 @@ std::vector<MissionsFromInspector> missionTableFrom(const std::vector<Mission>& 
     std::vector<MissionsFromInspector> table;
     for (const Mission& mission : missions) {
         MissionsFromInspector& row = table.emplace_back();
-        row.missionNumber = fmt::format("Mission {}", table.size());
+        row.missionNumber = engine::tr("Mission {}", table.size());
         row.missionBriefings = mission.missionBriefings;
         row.missionBonusPoints = mission.missionBonusPoints;
         for (const Stage& stage : mission.stages) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/phrase.h"
 #include "game/core/numbered.h"
 #include "game/core/persistent_manager.h"
 
@@ -25,7 +26,7 @@ struct LevelFromInspector {
     /// Places in `bonusList`, which is not in the order of `Stage::bonusList`.
     enum Reward { cash, coins, xp, rewardCount };
 
-    std::string lvlNumber;  ///< The heading of the details panel.
+    engine::Phrase lvlNumber;  ///< The heading of the details panel.
     std::string lvlBriefings;
     LevelMode lvlMode = LevelMode::assault;
     float lvlTime = 0;     ///< Seconds.
@@ -37,7 +38,7 @@ struct LevelFromInspector {
 };
 
 struct MissionsFromInspector {
-    std::string missionNumber;  ///< Its label.
+    engine::Phrase missionNumber;  ///< Its label.
     std::string missionBriefings;
     int missionBonusPoints = 0;
     std::vector<LevelFromInspector> levels;
