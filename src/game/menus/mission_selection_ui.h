@@ -19,7 +19,8 @@ public:
     ObjectList selectedImages;  ///< The highlights.
     engine::Ref<engine::Object> MissionRoot;
     engine::Ref<engine::Label> missionsText;
-    std::vector<engine::Phrase> missionDetails{engine::tr("Mission {}", 1), engine::tr("Mission {}", 2), engine::tr("Mission {}", 3)};
+    std::vector<engine::Phrase> missionDetails{
+        engine::tr("Mission {}", 1), engine::tr("Mission {}", 2), engine::tr("Mission {}", 3)};
     engine::Ref<engine::Object> nextBtn;
     int currentMissionId = 1;
 

@@ -91,7 +91,8 @@ void keyCap(Object& parent, Key key, Vec2 point) {
     Object& plate = picture(parent, "Key", cap, Placement::centredAt(point, Vec2{height})).object();
     Label& text = label(plate, "KeyName", keyLabel(key), {},
                         theme::text::caption.sized(22).colored(theme::paper));
-    fitToText(text, {.margin = {theme::gap, 0}, .least = Vec2{height}, .most = {3 * height, height}});
+    fitToText(text,
+              {.margin = {theme::gap, 0}, .least = Vec2{height}, .most = {3 * height, height}});
 }
 
 }  // namespace

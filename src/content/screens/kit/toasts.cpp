@@ -29,7 +29,7 @@ Object& toast(Object& parent, const std::string& text) {
     Object& plate = panel(parent, "Toast", Placement::at(anchor::bottom, widest, {0, 12 * gap}));
     icon(plate, "info", Placement::leftStrip(iconSize, 2 * gap), theme::amber);
     Label& words = label(plate, "Text", wordsOf(text), Placement::inset(textStart, 0, gap, 0),
-                               theme::text::paragraph.aligned(anchor::left));
+                         theme::text::paragraph.aligned(anchor::left));
 
     plate.require<Widget>().catchesPointer = false;
     fitToText(words, {.margin = {textStart + 3 * gap, 4 * gap}, .most = widest});
