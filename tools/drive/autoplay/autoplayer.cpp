@@ -14,6 +14,7 @@
 #include "game/economy/store_manager.h"
 #include "game/level/game_scene_controller.h"
 #include "game/player/all_game_controllers.h"
+#include "game/weapons/add_weapon_with_ammo.h"
 #include "game/weapons/weapon_controller.h"
 #include "game/world/ammo_crate.h"
 
@@ -31,6 +32,10 @@ constexpr float readingTime = 0.5f;  // Seconds between two answers to a panel.
 constexpr float firstLook = 1.2f;    // Seconds that it takes in the level before it acts.
 constexpr float medipackBelow = 35;
 constexpr float runBeyond = 15;  // Metres to the nearest target.
+constexpr float perchHeight = 6;  // Metres above the target.
+constexpr float perchPatience = 20;  // Seconds without a sighting before it climbs down.
+constexpr float pickupReach = 10;  // Metres.
+constexpr float pickupPatience = 5;  // Seconds.
 
 bool leadsOn(const VisibleControl& control) {
     return control.usable && !control.covered &&
@@ -88,11 +93,11 @@ void Autoplayer::useSupplies() {
 }
 
 void Autoplayer::fight() {
-    tactics_ = currentTactics();
+    tactics_ = currentTactics(facesArmour_);
     eye_ = Camera::main()->position();
     view_ = Camera::main()->forward();
     body_ = hub().refAllController->getCurrentController().position();
-    if (tactics_.outOfRounds && now() >= nextFumbleAt_) {
+    if (tactics_.hasBetterWeapon && now() >= nextFumbleAt_) {
         hands_.press(Key::q);
         nextFumbleAt_ = now() + 1;
     }
@@ -111,7 +116,7 @@ void Autoplayer::fight() {
     if (now() < lastSighting_ + 0.7f) return;  // It may show again at once.
     setSights(false);
     if (tactics_.wantsReload) hands_.press(Key::r);
-    hunt(targets);
+    if (!fetchWeapon()) hunt(targets);
 }
 
 std::optional<Autoplayer::Sighting> Autoplayer::chooseTarget(
@@ -135,6 +140,7 @@ void Autoplayer::engage(const Sighting& sighting) {
     lastSighting_ = now();
     if (&root != target_.get()) {
         target_ = root;
+        facesArmour_ = sighting.target->armoured;
         targetWas_ = root.position();
         bodyWas_ = body_;
         reactsAt_ = now() + random_.range(quickestReaction, slowestReaction);
@@ -165,6 +171,10 @@ void Autoplayer::hunt(const std::vector<Target>& targets) {
     });
     const Vec3 toTarget = nearest.spots.front() - eye_;
     if (!tactics_.walks) return swingTo(toTarget);
+    if (tactics_.snipes && -toTarget.y > perchHeight && now() < lastSighting_ + perchPatience) {
+        legs_.stepOnTheLevel(body_, view_, normalized(flattened(toTarget)));
+        return swingTo(toTarget);
+    }
 
     if (length(toTarget) > runBeyond) hands_.hold(Key::leftShift);
     const Vec3 way = legs_.walkTowards(body_, view_, nearest.root->position());
@@ -176,9 +186,28 @@ void Autoplayer::fetchRounds() {
     if (crates.empty()) return;
     const AmmoCrate* nearest = std::ranges::min(
         crates, {}, [&](const AmmoCrate* crate) { return distance(body_, crate->position()); });
+    runTo(nearest->position());
+}
+
+bool Autoplayer::fetchWeapon() {
+    if (!tactics_.walks) return false;
+    for (AddWeaponWithAmmo* weapon : scene().findAll<AddWeaponWithAmmo>()) {
+        if (distance(body_, weapon->position()) > pickupReach) continue;
+        if (&weapon->object() != pickup_.get()) {
+            pickup_ = weapon->object();
+            givesUpPickupAt_ = now() + pickupPatience;
+        }
+        if (now() > givesUpPickupAt_) return false;
+        runTo(weapon->position());
+        return true;
+    }
+    return false;
+}
+
+void Autoplayer::runTo(Vec3 goal) {
     setSights(false);
     hands_.hold(Key::leftShift);
-    const Vec3 way = legs_.walkTowards(body_, view_, nearest->position());
+    const Vec3 way = legs_.walkTowards(body_, view_, goal);
     if (way != Vec3{}) hands_.turnTowards(view_, way);
 }
 

@@ -36,6 +36,9 @@ private:
     void swingTo(engine::Vec3 direction);
     /// Runs to the nearest ammunition crate.
     void fetchRounds();
+    /// Walks to a weapon that lies close by. False if there is none, or it has given that one up.
+    bool fetchWeapon();
+    void runTo(engine::Vec3 goal);
     void setSights(bool raised);
     /// Where its hand has drifted to, as a turn away from where it means to aim.
     engine::Quat tremor() const;
@@ -53,6 +56,9 @@ private:
     engine::Ref<engine::Object> target_;
     engine::Vec3 targetWas_;  ///< In the last frame, like the next.
     engine::Vec3 bodyWas_;
+    bool facesArmour_ = false;  ///< The last target that it chose was a machine.
+    engine::Ref<engine::Object> pickup_;  ///< The last that it set out for.
+    float givesUpPickupAt_ = 0;  ///< Game time.
     float reactsAt_ = 0;  ///< Game time, like the next three.
     float lastSighting_ = 0;
     float nextHopAt_ = 0;

@@ -78,8 +78,10 @@ void Legs::dodge(Vec3 position, Vec3 view) {
         side_ = -side_;
         changeSideAt_ = now() + dodgeLength;
     }
-    // Never off a roof: only onto ground that is as high as this.
-    const Vec3 direction = rightOf(view) * side_;
+    stepOnTheLevel(position, view, rightOf(view) * side_);
+}
+
+void Legs::stepOnTheLevel(Vec3 position, Vec3 view, Vec3 direction) {
     NavMesh& mesh = map();
     const auto here = mesh.nearestPoint(position, 2.5f);
     if (here && mesh.nearestPoint(*here + direction, 0.4f)) step(view, direction);

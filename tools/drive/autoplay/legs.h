@@ -16,6 +16,8 @@ public:
     engine::Vec3 walkTowards(engine::Vec3 position, engine::Vec3 view, engine::Vec3 goal);
     /// Steps from side to side, as one does under fire.
     void dodge(engine::Vec3 position, engine::Vec3 view);
+    /// Steps that way, unless it leads off a roof or into a wall.
+    void stepOnTheLevel(engine::Vec3 position, engine::Vec3 view, engine::Vec3 direction);
 
 private:
     /// The autoplayer's own map. It is never enabled, so the game's agents do not see it.

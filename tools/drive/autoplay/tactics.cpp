@@ -1,8 +1,8 @@
 #include "autoplay/tactics.h"
 
 #include <algorithm>
-#include <ranges>
 
+#include "content/models/weapons/weapon_models.h"
 #include "engine/scene/object.h"
 #include "game/core/game_controller.h"
 #include "game/player/all_game_controllers.h"
@@ -13,6 +13,7 @@
 #include "game/weapons/arsenal/flamethrower.h"
 #include "game/weapons/arsenal/minigun.h"
 #include "game/weapons/arsenal/remoter.h"
+#include "game/weapons/sniper_zoom_controller.h"
 #include "game/weapons/weapon_controller.h"
 #include "game/weapons/weapon_launcher.h"
 #include "game/weapons/weaponselector.h"
@@ -24,6 +25,8 @@ using namespace game;
 
 namespace {
 
+constexpr float gunsReach = 95;  // Metres.
+
 /// Metres within which enough of a gun's shot lands on a soldier to be worth the round.
 float usefulRange(const Firearm& gun) {
     constexpr float longest = 38;
@@ -33,6 +36,10 @@ float usefulRange(const Firearm& gun) {
 void learnKind(Tactics& tactics, const Object& weapon) {
     if (const auto* launcher = weapon.get<ProjectileGun>())
         tactics.shotSpeed = launcher->launchSpeed;
+    if (weapon.get<SniperZoomController>()) {
+        tactics.snipes = true;
+        tactics.range = gunsReach;
+    }
     if (weapon.get<minigun>()) tactics.trigger = Trigger::spin;
     if (const auto* longbow = weapon.get<bow>()) {
         tactics.trigger = Trigger::release;
@@ -42,7 +49,7 @@ void learnKind(Tactics& tactics, const Object& weapon) {
     if (const auto* bombs = weapon.get<remoter>()) {
         tactics.range = remoter::reach + 1;
         tactics.mustTrigger = bombs->isBombPlaced();
-        tactics.outOfRounds = tactics.outOfRounds && !bombs->isBombPlaced();
+        tactics.hasBetterWeapon = tactics.hasBetterWeapon && !bombs->isBombPlaced();
     }
 }
 
@@ -55,12 +62,31 @@ bool canKill(const weaponselector& inventory, int id) {
     return gun->currentammo > 0 || inventory.WeaponsAmmo[id] > 0;
 }
 
-Tactics kitTactics(const weaponselector& inventory) {
+/// How much it would like that gun in hand; 0 is not at all. Of two equals it keeps the one it has.
+int liking(const weaponselector& inventory, int id, bool againstArmour) {
+    using enum content::weapons::Model;
+    if (!canKill(inventory, id)) return 0;
+    switch (static_cast<content::weapons::Model>(id)) {
+        case pistol:
+            return 1;
+        case remoteBomb:
+        case molotov:
+            return 2;
+        case rocketLauncher:
+            return againstArmour ? 4 : 2;
+        default:
+            return 3;
+    }
+}
+
+Tactics kitTactics(const weaponselector& inventory, bool againstArmour) {
     Tactics tactics{.walks = true, .isAiming = inventory.isZoomed};
-    const auto kills = [&](int id) { return canKill(inventory, id); };
-    tactics.outOfRounds = !kills(inventory.currentWeapon);
-    tactics.allOutOfRounds = std::ranges::none_of(
-        std::views::iota(0, static_cast<int>(inventory.Weapons.size())), kills);
+    int best = 0;
+    for (int id = 0; id < std::ssize(inventory.Weapons); ++id) {
+        best = std::max(best, liking(inventory, id, againstArmour));
+    }
+    tactics.hasBetterWeapon = liking(inventory, inventory.currentWeapon, againstArmour) < best;
+    tactics.allOutOfRounds = best == 0;
 
     const Object& weapon = *inventory.Weapons[inventory.currentWeapon];
     const auto* gun = weapon.get<Firearm>();
@@ -94,7 +120,7 @@ Tactics soldierTactics(const PlayerControllerMain& soldier) {
             .changesCover = inCover,
             .range = inCover ? 100.0f : 30.0f,
             .shotSpeed = 160,
-            .outOfRounds = slot.isSpent(),
+            .hasBetterWeapon = slot.isSpent() || (soldier.wIndex == m4Slot && isLoaded(ak47Slot)),
             .allOutOfRounds = std::ranges::none_of(gunSlots, isLoaded),
             .wantsReload = slot.Clip * 4 < slot.ClipSize && slot.Magzine > 1,
             .wantsSights = true,
@@ -108,9 +134,9 @@ bool Tactics::holdsTrigger(bool onTarget) const {
     return onTarget || trigger == Trigger::spin;
 }
 
-Tactics currentTactics() {
+Tactics currentTactics(bool againstArmour) {
     const Object& rig = hub().refAllController->getCurrentController().object();
-    if (const auto* inventory = rig.get<weaponselector>()) return kitTactics(*inventory);
+    if (const auto* inventory = rig.get<weaponselector>()) return kitTactics(*inventory, againstArmour);
     if (const auto* soldier = rig.get<PlayerControllerMain>()) return soldierTactics(*soldier);
     if (const auto* look = rig.getInChildren<MouseLookingMachine>()) {
         return mountedTactics(rig.require<WeaponController>(), *look);

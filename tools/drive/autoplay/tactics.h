@@ -16,13 +16,14 @@ struct Tactics {
     bool walks = false;
     /// The camera swings about the body, so only the body tells steadily what can be hit.
     bool seesFromBody = false;
+    bool snipes = false;  ///< It keeps to a perch, and lets the enemy come into view.
     bool changesCover = false;  ///< It can only hop to the cover at its left or right.
     float range = 1000;   ///< Metres from which it opens fire; one that walks closes in first.
     float shotSpeed = 0;  ///< Metres a second, to lead a moving target by; 0 is instant.
     Trigger trigger = Trigger::hold;
     bool isDrawn = false;         ///< Letting a `Trigger::release` go would shoot.
     bool mustTrigger = false;     ///< Whatever it is looking at: a bomb waits to be set off.
-    bool outOfRounds = false;     ///< Time to change weapon.
+    bool hasBetterWeapon = false;  ///< Time to change.
     bool allOutOfRounds = false;  ///< Time to find a crate.
     bool wantsReload = false;     ///< Worth doing in a lull.
     bool wantsSights = false;     ///< When a target is in range, and not yet aimed down the sights.
@@ -35,6 +36,7 @@ struct Tactics {
     bool holdsTrigger(bool onTarget) const;
 };
 
-Tactics currentTactics();
+/// `againstArmour` says what the weapon should suit.
+Tactics currentTactics(bool againstArmour);
 
 }  // namespace drive

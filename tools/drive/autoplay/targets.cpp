@@ -27,7 +27,7 @@ void addSoldiers(std::vector<Target>& targets) {
 void addMachines(std::vector<Target>& targets) {
     for (ArmedMachine* machine : scene().findAll<ArmedMachine>()) {
         if (machine->isDead) continue;
-        Target target{&machine->object(), {}, 1};
+        Target target{&machine->object(), {}, 1, true};
         for (const Collider* armour : machine->object().getAllInChildren<Collider>()) {
             target.spots.push_back(armour->position());
         }
