@@ -31,10 +31,10 @@ constexpr float tremorSize = 1.6f;   // Degrees; it is seldom a third of this.
 constexpr float readingTime = 0.5f;  // Seconds between two answers to a panel.
 constexpr float firstLook = 1.2f;    // Seconds that it takes in the level before it acts.
 constexpr float medipackBelow = 35;
-constexpr float runBeyond = 15;  // Metres to the nearest target.
-constexpr float perchHeight = 6;  // Metres above the target.
+constexpr float runBeyond = 15;      // Metres to the nearest target.
+constexpr float perchHeight = 6;     // Metres above the target.
 constexpr float perchPatience = 20;  // Seconds without a sighting before it climbs down.
-constexpr float pickupReach = 10;  // Metres.
+constexpr float pickupReach = 10;    // Metres.
 constexpr float pickupPatience = 5;  // Seconds.
 
 bool leadsOn(const VisibleControl& control) {

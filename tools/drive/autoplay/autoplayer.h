@@ -56,10 +56,10 @@ private:
     engine::Ref<engine::Object> target_;
     engine::Vec3 targetWas_;  ///< In the last frame, like the next.
     engine::Vec3 bodyWas_;
-    bool facesArmour_ = false;  ///< The last target that it chose was a machine.
+    bool facesArmour_ = false;            ///< The last target that it chose was a machine.
     engine::Ref<engine::Object> pickup_;  ///< The last that it set out for.
-    float givesUpPickupAt_ = 0;  ///< Game time.
-    float reactsAt_ = 0;  ///< Game time, like the next three.
+    float givesUpPickupAt_ = 0;           ///< Game time.
+    float reactsAt_ = 0;                  ///< Game time, like the next three.
     float lastSighting_ = 0;
     float nextHopAt_ = 0;
     float nextFumbleAt_ = 0;   ///< Of the sights and the wheel, which take a moment to answer.

@@ -136,7 +136,8 @@ bool Tactics::holdsTrigger(bool onTarget) const {
 
 Tactics currentTactics(bool againstArmour) {
     const Object& rig = hub().refAllController->getCurrentController().object();
-    if (const auto* inventory = rig.get<weaponselector>()) return kitTactics(*inventory, againstArmour);
+    if (const auto* inventory = rig.get<weaponselector>())
+        return kitTactics(*inventory, againstArmour);
     if (const auto* soldier = rig.get<PlayerControllerMain>()) return soldierTactics(*soldier);
     if (const auto* look = rig.getInChildren<MouseLookingMachine>()) {
         return mountedTactics(rig.require<WeaponController>(), *look);

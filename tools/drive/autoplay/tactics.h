@@ -16,17 +16,17 @@ struct Tactics {
     bool walks = false;
     /// The camera swings about the body, so only the body tells steadily what can be hit.
     bool seesFromBody = false;
-    bool snipes = false;  ///< It keeps to a perch, and lets the enemy come into view.
+    bool snipes = false;        ///< It keeps to a perch, and lets the enemy come into view.
     bool changesCover = false;  ///< It can only hop to the cover at its left or right.
     float range = 1000;   ///< Metres from which it opens fire; one that walks closes in first.
     float shotSpeed = 0;  ///< Metres a second, to lead a moving target by; 0 is instant.
     Trigger trigger = Trigger::hold;
-    bool isDrawn = false;         ///< Letting a `Trigger::release` go would shoot.
-    bool mustTrigger = false;     ///< Whatever it is looking at: a bomb waits to be set off.
+    bool isDrawn = false;          ///< Letting a `Trigger::release` go would shoot.
+    bool mustTrigger = false;      ///< Whatever it is looking at: a bomb waits to be set off.
     bool hasBetterWeapon = false;  ///< Time to change.
-    bool allOutOfRounds = false;  ///< Time to find a crate.
-    bool wantsReload = false;     ///< Worth doing in a lull.
-    bool wantsSights = false;     ///< When a target is in range, and not yet aimed down the sights.
+    bool allOutOfRounds = false;   ///< Time to find a crate.
+    bool wantsReload = false;      ///< Worth doing in a lull.
+    bool wantsSights = false;  ///< When a target is in range, and not yet aimed down the sights.
     bool isAiming = false;
     /// The middle of the arc of a gun that cannot turn right round; zero for any other.
     engine::Vec3 front;

@@ -26,8 +26,10 @@ Piece oneContainer(Vec3 size, Color color, Random& random) {
             .mirrored()
             .painted(palette::concrete);
     Piece piece{.detail = weathered(side.ringed(2) + doors.turned(0, 90, 0).ringed(2))};
-    piece.addSolid(weathered(box(size).standing().painted(color).paintedFacing(
-        axis::up, lerp(color, palette::sand, 0.3f))));
+    piece.body = weathered(box(size).standing().painted(color).paintedFacing(
+        axis::up, lerp(color, palette::sand, 0.3f)));
+    // A little more than shows, or a man on the roofs would drop through the crack between two.
+    piece.block(box(size + Vec3{0.12f, 0, 0.14f}).standing());
     return piece;
 }
 
