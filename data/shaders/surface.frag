@@ -1,7 +1,7 @@
 in vec3 shaded;
 out vec4 result;
 
-#ifdef LIT
+#ifdef SHADOWED
 uniform highp sampler2DShadow shadowMap;
 in vec3 sunlit;
 in vec3 shadowPoint;
@@ -38,7 +38,7 @@ vec3 lamplight() {
 
 void main() {
     result = vec4(shaded, 1.0);
-#ifdef LIT
+#ifdef SHADOWED
     result.rgb += sunlit * texture(shadowMap, shadowPoint);
 #endif
 #ifdef POINT_LIGHTS

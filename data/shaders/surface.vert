@@ -24,9 +24,12 @@ uniform mat3x4 bones[MAX_BONES];  // Transposed, to save a row.
 
 // Colours are premultiplied by alpha.
 out vec3 shaded;  // The colour out of the sun.
-#ifdef LIT
+#ifdef SHADOWED
 out vec3 sunlit;  // What the sun adds.
 out vec3 shadowPoint;
+#else
+uniform float sunShare;
+vec3 sunlit;
 #endif
 #ifdef POINT_LIGHTS
 out vec3 albedo;
@@ -76,7 +79,6 @@ void main() {
     shaded = base * fill;
     // The root lets a low sun still light the ground.
     sunlit = base * sunlight * sqrt(max(sunward, 0.0));
-    shadowPoint = (worldToShadow * vec4(point + facing * shadowLift, 1.0)).xyz;
 #ifdef GLOSSY
     vec3 mirrored = reflect(sight, facing);
     float grazing = 1.0 - abs(dot(sight, facing));
@@ -84,6 +86,11 @@ void main() {
                             smoothstep(-0.2, 0.5, mirrored.y));
     shaded += surroundings * (gloss * clarity * (0.07 + 0.2 * grazing * grazing * grazing));
     sunlit += sunlight * (gloss * clarity * pow(max(dot(mirrored, toSun), 0.0), 10.0));
+#endif
+#ifdef SHADOWED
+    shadowPoint = (worldToShadow * vec4(point + facing * shadowLift, 1.0)).xyz;
+#else
+    shaded += sunlit * sunShare;
 #endif
 #else
     shaded = base;

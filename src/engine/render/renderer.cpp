@@ -80,7 +80,7 @@ struct Renderer::Parts {
     passes::OverlayPass overlayPass{device};
     std::optional<Targets> targets;
     std::optional<passes::FloorPass> floor;
-    passes::SmoothingPass smoothingPass;
+    passes::SmoothingPass smoothingPass{device.workers()};
 };
 
 void Renderer::Parts::fitScreen() {

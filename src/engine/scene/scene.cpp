@@ -76,7 +76,8 @@ std::vector<Component*> Scene::componentsWhere(bool (*matches)(Component&), Sear
             if (search == Search::all || component->object().active()) found.push_back(component);
         }
     }
-    std::ranges::sort(found, {}, &Component::serial_);
+    // Long runs are in order already, which a merge sort gains by and a quicksort loses by.
+    std::ranges::stable_sort(found, {}, &Component::serial_);
     return found;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/platform/workers.h"
 #include "engine/render/gpu/model.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -16,6 +17,9 @@ public:
 
     /// Whether the driver draws on the processor.
     bool isSoftware() const { return software_; }
+
+    /// For the work on a picture that is ours and not the driver's.
+    Workers& workers() { return workers_; }
 
     /// Starts the count afresh, and frees the copies of what no longer exists.
     void beginFrame();
@@ -49,6 +53,7 @@ private:
 
     std::unordered_map<const Mesh*, Cached<Mesh, Model>> models_;
     std::unordered_map<const Texture*, Cached<Texture, Picture>> pictures_;
+    Workers workers_;
     RenderStats stats_;
     bool software_ = false;
 };

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 #include <vector>
 
 #include "engine/math/vector.h"
@@ -21,21 +20,12 @@ struct Face {
     /// solid angle it fills.
     float exposure(Vec3 eye) const { return dot(plane, Vec4{eye, 1}); }
 
+    void appendTo(std::vector<std::uint32_t>& indices) const {
+        for (const std::uint32_t corner : corners) indices.push_back(corner);
+    }
+
     Vec4 plane;  ///< Its normal is as long as the face's area.
     std::array<std::uint32_t, 3> corners;
 };
-
-/// Appends the corners of the faces whose exposure to `eye` is more than `least`.
-inline void appendExposed(std::vector<std::uint32_t>& indices, std::span<const Face> faces,
-                          Vec3 eye, float least) {
-    std::size_t count = indices.size();
-    indices.resize(count + faces.size() * 3);
-    for (const Face& face : faces) {
-        // Always copied but not always kept: a branch here would be mispredicted half the time.
-        for (std::size_t i = 0; i < 3; ++i) indices[count + i] = face.corners[i];
-        count += face.exposure(eye) > least ? 3 : 0;
-    }
-    indices.resize(count);
-}
 
 }  // namespace engine::gpu

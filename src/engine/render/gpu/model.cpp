@@ -4,7 +4,9 @@ namespace engine::gpu {
 
 Model::Model(const Mesh& mesh) {
     geometry.setVertices(mesh.vertices);
+    positions.reserve(mesh.vertices.size());
     for (const Vertex& vertex : mesh.vertices) {
+        positions.push_back(vertex.position);
         if (vertex.bone >= parts.size()) parts.resize(vertex.bone + 1u);
         parts[vertex.bone].bounds.add(vertex.position);
     }

@@ -16,6 +16,7 @@ struct Model {
     explicit Model(const Mesh& mesh);
 
     Geometry geometry;
+    std::vector<Vec3> positions;
     std::vector<Part> parts;                ///< By bone.
     std::vector<std::uint32_t> stretching;  ///< The corners of triangles that join two bones.
 };

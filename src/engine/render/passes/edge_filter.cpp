@@ -10,6 +10,7 @@ namespace {
 constexpr std::uint8_t leastContrast = 9;  ///< Of 255, between the two sides of an edge.
 constexpr std::uint8_t edgeToNextRow = 1;
 constexpr std::uint8_t edgeToNextColumn = 2;
+constexpr std::uint64_t eachByte = 0x0101010101010101;
 
 std::uint8_t toneOf(Pixel pixel) {
     const auto bits = std::bit_cast<std::uint32_t>(pixel);  // Vectorises better than fields do.
@@ -47,24 +48,30 @@ void blendHalf(Pixel* end, std::ptrdiff_t inwards, std::ptrdiff_t across, int le
 }  // namespace
 
 void EdgeFilter::apply(Image& image) {
-    if (image.width() < 3 || image.height() < 3) return;
+    if (image.width() < 8 || image.height() < 3) return;
     findEdges(image);
     const Course level{1, image.width(), edgeToNextRow, edgeToNextColumn};
     const Course upright{image.width(), 1, edgeToNextColumn, edgeToNextRow};
 
-    std::uint64_t flags = 0;
-    const std::uint8_t* edges = edges_.data();
-    for (std::ptrdiff_t block = 0; block + 8 <= std::ssize(edges_); block += 8) {
-        std::memcpy(&flags, edges + block, sizeof flags);
+    // Eight pixels at a time, since few of them begin a step. No edge lies in the rim's rows.
+    const std::ptrdiff_t end = std::ssize(edges_) - image.width();
+    for (std::ptrdiff_t block = image.width(); block < end; block += 8) {
+        const std::uint64_t flags = eightAt(block);
         if (flags == 0) continue;
-        for (std::ptrdiff_t i = block; i < block + 8; ++i) {
-            for (const Course* course : {&level, &upright}) {
-                if (edges[i] & course->edge && !(edges[i - course->along] & course->edge)) {
-                    smoothStep(image.data(), i, *course);
-                }
+        for (const Course* course : {&level, &upright}) {
+            std::uint64_t starts = flags & ~eightAt(block - course->along) & eachByte * course->edge;
+            for (; starts != 0; starts &= starts - 1) {
+                smoothStep(image.data(), block + std::countr_zero(starts) / 8, *course);
             }
         }
     }
+}
+
+std::uint64_t EdgeFilter::eightAt(std::ptrdiff_t first) const {
+    static_assert(std::endian::native == std::endian::little);
+    std::uint64_t flags = 0;
+    std::memcpy(&flags, edges_.data() + first, sizeof flags);
+    return flags;
 }
 
 void EdgeFilter::findEdges(const Image& image) {

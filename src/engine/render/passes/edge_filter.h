@@ -23,6 +23,8 @@ private:
     };
 
     void findEdges(const Image& image);
+    /// The flags of eight pixels, the first in the lowest byte.
+    std::uint64_t eightAt(std::ptrdiff_t first) const;
     void smoothStep(Pixel* pixels, std::ptrdiff_t first, const Course& course) const;
 
     std::vector<std::uint8_t> tones_;

@@ -3,21 +3,30 @@
 #include <glm/matrix.hpp>
 #include <limits>
 
+#include "engine/render/passes/sieve.h"
+
 namespace engine::passes {
 namespace {
 
-/// Appends the corners of the faces that show once `toWorld` has placed them.
-void appendVisible(std::vector<std::uint32_t>& indices, std::span<const gpu::Face> faces,
-                   const glm::mat4& toWorld, Vec3 eye, float leastExposure) {
-    const glm::mat3 axes{toWorld};
-    const float volume = std::abs(glm::determinant(axes));
-    if (volume == 0) {  // Squashed flat: there is no telling from inside what faces the eye.
-        gpu::appendExposed(indices, faces, {}, -std::numeric_limits<float>::infinity());
-        return;
+constexpr float anyExposure = -std::numeric_limits<float>::infinity();
+
+/// Tells the faces that look at the eye, and are large enough to see, once `toWorld` places them.
+class Facing {
+public:
+    Facing(const glm::mat4& toWorld, Vec3 eye, float leastExposure) {
+        const glm::mat3 axes{toWorld};
+        const float volume = std::abs(glm::determinant(axes));
+        if (volume == 0) return;  // Squashed flat: there is no telling from inside.
+        eye_ = glm::inverse(axes) * (eye - Vec3{toWorld[3]});
+        least_ = leastExposure / volume;
     }
-    const Vec3 localEye = glm::inverse(axes) * (eye - Vec3{toWorld[3]});
-    gpu::appendExposed(indices, faces, localEye, leastExposure / volume);
-}
+
+    bool holdsFor(const gpu::Face& face) const { return face.exposure(eye_) > least_; }
+
+private:
+    Vec3 eye_{0};
+    float least_ = anyExposure;
+};
 
 }  // namespace
 
@@ -41,10 +50,10 @@ std::optional<glm::mat4> Mover::placeOf(std::size_t part) const {
     return toMatrix(bone.object->worldPose()) * toInverseMatrix(bone.rest);
 }
 
-void Mover::draw(const View& view, SurfacePainter& painter, gpu::Device& device) const {
+void Mover::draw(const View& view, const Occlusion& occlusion, SurfacePainter& painter, gpu::Device& device) const {
     const Material& material = renderer_->material;
     const float leastExposure =
-        material.twoSided ? -std::numeric_limits<float>::infinity() : view.leastExposure(bounds_);
+        material.twoSided ? anyExposure : view.leastExposure(bounds_);
 
     std::vector<std::uint32_t> indices = model_->stretching;
     std::vector<glm::mat3x4> bones;
@@ -52,8 +61,14 @@ void Mover::draw(const View& view, SurfacePainter& painter, gpu::Device& device)
         const std::optional<glm::mat4> toWorld = placeOf(part);
         if (skinned_) bones.emplace_back(glm::transpose(toWorld.value_or(glm::mat4{0})));
         if (!toWorld) continue;
-        appendVisible(indices, model_->parts[part].faces, *toWorld, view.eye.position,
-                      leastExposure);
+        const Facing facing{*toWorld, view.eye.position, leastExposure};
+        const Sieve sieve{view, occlusion, *toWorld};
+        for (const gpu::Face& face : model_->parts[part].faces) {
+            const auto corner = [&](int i) { return model_->positions[face.corners[i]]; };
+            if (facing.holdsFor(face) && sieve.sift(corner(0), corner(1), corner(2))) {
+                face.appendTo(indices);
+            }
+        }
     }
     model_->geometry.setIndices(indices);
     painter.prepare(view, material, {bounds_, &renderer_->object().worldPose(), bones});

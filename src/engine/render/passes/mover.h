@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/passes/occlusion.h"
 #include "engine/render/passes/surface_painter.h"
 
 namespace engine::passes {
@@ -16,7 +17,7 @@ public:
     /// In the world.
     const Bounds& bounds() const { return bounds_; }
 
-    void draw(const View& view, SurfacePainter& painter, gpu::Device& device) const;
+    void draw(const View& view, const Occlusion& occlusion, SurfacePainter& painter, gpu::Device& device) const;
 
 private:
     /// Takes a part of the model into the world; empty for one whose bone is gone.

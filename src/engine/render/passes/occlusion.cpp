@@ -12,7 +12,7 @@ constexpr float depthMargin = 1.01f;  ///< So that nothing hides what merely lie
 /// The cells whose centres, at whole numbers, lie between two limits and within `0..count`.
 struct CellRange {
     CellRange(float from, float to, int count)
-        : begin(static_cast<int>(std::ceil(std::clamp<float>(from, 0, count)))),
+        : begin(count - static_cast<int>(std::clamp<float>(count - from, 0, count))),
           end(static_cast<int>(std::clamp<float>(to + 1, 0, count))) {}
 
     int begin;
@@ -71,10 +71,19 @@ bool Occlusion::hides(const Bounds& box) const {
         if (point.z < leastDepth) return false;
         seen.add(Vec3{point.x, point.y, 1} * (1 / point.z));
     }
+    return hidesCells({Vec2{seen.min}, Vec2{seen.max}}, seen.max.z);
+}
+
+bool Occlusion::hides(Rect area, float nearness) const {
+    const Vec2 cells{columns, rows};
+    return hidesCells({area.min * cells - 0.5f, area.max * cells - 0.5f}, nearness);
+}
+
+bool Occlusion::hidesCells(Rect seen, float nearness) const {
     // One cell more on each side makes up for the walls' ragged edges.
     const CellRange across{seen.min.x - 1, seen.max.x + 1, columns};
     const CellRange up{seen.min.y - 1, seen.max.y + 1, rows};
-    const auto open = [limit = seen.max.z * depthMargin](float cell) { return cell < limit; };
+    const auto open = [limit = nearness * depthMargin](float cell) { return cell < limit; };
     for (int row = up.end - 1; row >= up.begin; --row) {
         const float* cells = &nearness_[row * columns];
         if (std::any_of(cells + across.begin, cells + across.end, open)) return false;

@@ -15,6 +15,8 @@ public:
     /// Adds a solid triangle that faces the eye.
     void add(Vec3 a, Vec3 b, Vec3 c);
     bool hides(const Bounds& box) const;
+    /// Whether walls nearer than 1 / `nearness` cover `area`, which runs 0..1 across the picture.
+    bool hides(Rect area, float nearness) const;
 
 private:
     static constexpr int columns = 320;
@@ -22,6 +24,8 @@ private:
 
     /// (column, row, 1) times the point's depth, so that it holds behind the eye too.
     Vec3 project(Vec3 point) const { return toCells_ * Vec4{point, 1}; }
+
+    bool hidesCells(Rect seen, float nearness) const;
 
     glm::mat4x3 toCells_;
     std::vector<float> nearness_;  ///< 1 over the depth at the centre of each cell; 0 where open.

@@ -10,8 +10,6 @@
 namespace engine::passes {
 namespace {
 
-constexpr float shadowLiftTexels = 0.9f;
-
 /// The `View` block of data/shaders/view.glsl, where each vec3 starts a row of four.
 struct ViewUniforms {
     glm::mat4 viewProjection;
@@ -77,7 +75,9 @@ void ScenePass::prepare() {
 }
 
 void ScenePass::draw(const Camera& camera, Rect area) {
-    const View view{camera, area};
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    const View view{camera, area, samples > 1};
     setUniforms(view);
     glEnable(GL_DEPTH_TEST);
     clearFor(camera);
@@ -89,11 +89,11 @@ void ScenePass::draw(const Camera& camera, Rect area) {
     const auto seeThrough = std::ranges::stable_partition(movers, [](const Mover* mover) {
         return mover->renderer().material.blend == Blend::opaque;
     });
-    const auto drawMover = [&](const Mover* mover) { mover->draw(view, painter_, device_); };
+    const auto drawMover = [&](const Mover* mover) { mover->draw(view, occlusion, painter_, device_); };
 
     std::for_each(movers.begin(), seeThrough.begin(), drawMover);
-    for (Sighting& sighting : sightings) sighting.draw(view, painter_, device_);
-    if (camera.clear == Clear::sky) sky_.draw(view, atmosphere_, device_);
+    drawScenery(view, occlusion, sightings);
+    if (camera.clear == Clear::sky) sky_.draw(view, occlusion, atmosphere_, device_);
     drawContactShadows(view);
     std::for_each(movers.rbegin(), std::reverse_iterator{seeThrough.begin()}, drawMover);
     drawEffects(view);
@@ -105,7 +105,7 @@ void ScenePass::setUniforms(const View& view) {
     const ViewUniforms values{.viewProjection = view.viewProjection,
                               .worldToShadow = shadowMap_.worldToShadow(),
                               .eye = view.eye.position,
-                              .shadowLift = shadowMap_.texelSize() * shadowLiftTexels,
+                              .shadowLift = shadowMap_.lift(),
                               .toSun = air.toSun(),
                               .hazeStart = air.hazeStart,
                               .sunlight = {sun.r, sun.g, sun.b},
@@ -130,6 +130,19 @@ std::vector<const Mover*> ScenePass::visibleMovers(const View& view) const {
         return distance(mover->bounds().centre(), view.eye.position);
     });
     return visible;
+}
+
+void ScenePass::drawScenery(const View& view, const Occlusion& occlusion,
+                            std::span<Sighting> sightings) {
+    const Sieve sieve{view, occlusion};
+    device_.workers().forEach(sightings.size(),
+                              [&](std::size_t i) { sightings[i].sift(view, sieve); });
+    for (Sighting& sighting : sightings) sighting.upload();
+    // The dearest pixels go first, for a software driver to fill while we hand it the rest.
+    for (const auto lighting :
+         {Sighting::lamplit, Sighting::dappled, Sighting::sunlit, Sighting::shaded}) {
+        for (const Sighting& sighting : sightings) sighting.draw(lighting, view, painter_, device_);
+    }
 }
 
 void ScenePass::drawContactShadows(const View& view) {

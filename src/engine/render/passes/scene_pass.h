@@ -23,6 +23,7 @@ private:
     void setUniforms(const View& view);
     /// Nearest first.
     std::vector<const Mover*> visibleMovers(const View& view) const;
+    void drawScenery(const View& view, const Occlusion& occlusion, std::span<Sighting> sightings);
     void drawContactShadows(const View& view);
     void drawEffects(const View& view);
     void draw(const View& view, const EffectBatch& batch);

@@ -54,27 +54,16 @@ std::vector<Candidate> candidates(std::span<const SceneryChunk> chunks, const Vi
 
 }  // namespace
 
-void Sighting::draw(const View& view, SurfacePainter& painter, gpu::Device& device) {
-    const auto drawPart = [&](std::span<const SceneryChunk::Cluster* const> part, Bounds lamped) {
-        if (part.empty()) return;
-        painter.prepare(view, chunk->material(), {.bounds = lamped});
-        device.draw(chunk->facing(view, part));
-    };
-    // What no point light reaches is drawn apart, and does not pay for them.
-    const auto unlamped = std::ranges::stable_partition(
-        clusters, [&](const auto* cluster) { return view.lampReaches(cluster->bounds); });
-    drawPart({clusters.begin(), unlamped.begin()}, chunk->bounds());
-    drawPart(unlamped, {});
-}
-
 Bounds Scenery::update(std::span<const MeshRenderer* const> renderers, const BakedLight& light) {
-    const auto pieceOf = [](const MeshRenderer* renderer) { return SceneryPiece{*renderer}; };
     const bool relit = light != light_;
-    if (!relit && std::ranges::equal(renderers, pieces_, {}, pieceOf)) return {};
+    const auto unchanged = [](const SceneryPiece& piece, const MeshRenderer* renderer) {
+        return piece.describes(*renderer);
+    };
+    if (!relit && std::ranges::equal(pieces_, renderers, unchanged)) return {};
 
     light_ = light;
     pieces_.clear();
-    std::ranges::transform(renderers, std::back_inserter(pieces_), pieceOf);
+    for (const MeshRenderer* renderer : renderers) pieces_.emplace_back(*renderer);
     std::vector<Group> groups = grouped(pieces_);
 
     // Stale chunks go first, so that two levels are never held at once.
@@ -97,17 +86,15 @@ Bounds Scenery::update(std::span<const MeshRenderer* const> renderers, const Bak
 }
 
 std::vector<Sighting> Scenery::sight(const View& view, Occlusion& occlusion) {
-    std::vector<Sighting> sightings(chunks_.size());
+    std::vector<Sighting> sightings(chunks_.begin(), chunks_.end());
     for (const auto& [range, chunk, cluster] : candidates(chunks_, view)) {
         if (occlusion.hides(cluster->bounds)) continue;
         chunks_[chunk].occlude(*cluster, view, occlusion);
-        sightings[chunk].chunk = &chunks_[chunk];
-        sightings[chunk].clusters.push_back(cluster);
+        sightings[chunk].add(*cluster);
     }
-    std::erase_if(sightings, [](const Sighting& sighting) { return !sighting.chunk; });
+    std::erase_if(sightings, [](const Sighting& sighting) { return sighting.empty(); });
     std::ranges::stable_sort(sightings, {}, [&](const Sighting& sighting) {
-        const SceneryChunk::Cluster& median = *sighting.clusters[sighting.clusters.size() / 2];
-        return distance(median.bounds.centre(), view.eye.position);
+        return sighting.rangeFrom(view.eye.position);
     });
     return sightings;
 }

@@ -1,17 +1,8 @@
 #pragma once
 
-#include "engine/render/passes/scenery_chunk.h"
-#include "engine/render/passes/surface_painter.h"
+#include "engine/render/passes/sighting.h"
 
 namespace engine::passes {
-
-/// The clusters of one chunk that show in a view, nearest first.
-struct Sighting {
-    void draw(const View& view, SurfacePainter& painter, gpu::Device& device);
-
-    SceneryChunk* chunk = nullptr;
-    std::vector<const SceneryChunk::Cluster*> clusters;
-};
 
 /// The static meshes of the scene, kept merged from frame to frame.
 class Scenery {

@@ -36,6 +36,12 @@ SceneryPiece::SceneryPiece(const MeshRenderer& renderer)
       drawDistance(renderer.drawDistance),
       castsShadow(renderer.castsShadow) {}
 
+bool SceneryPiece::describes(const MeshRenderer& renderer) const {
+    return mesh == renderer.mesh && material == renderer.material &&
+           pose == renderer.object().worldPose() && layer == renderer.object().layer() &&
+           drawDistance == renderer.drawDistance && castsShadow == renderer.castsShadow;
+}
+
 Color BakedLight::at(Vec3 point) const {
     if (!area.contains({point.x, point.z})) return {};
     constexpr int columns = Environment::lightmapColumns;
@@ -55,6 +61,8 @@ SceneryChunk::SceneryChunk(std::vector<SceneryPiece> pieces, const BakedLight& l
     geometry_.setVertices(vertices);
     positions_.shrink_to_fit();
     faces_.shrink_to_fit();
+    clusters_.shrink_to_fit();
+    sunshine_.assign(faces_.size(), Sunshine::unknown);
 }
 
 Material SceneryChunk::sharedMaterial(Material material) {
@@ -121,10 +129,6 @@ void SceneryChunk::addClusters(const SceneryPiece& piece, std::span<Face> faces)
     include(bounds_, box);
 }
 
-std::span<const Face> SceneryChunk::facesOf(const Cluster& cluster) const {
-    return std::span{faces_}.subspan(cluster.firstFace, cluster.faceCount);
-}
-
 void SceneryChunk::occlude(const Cluster& cluster, const View& view, Occlusion& occlusion) const {
     const float range = distanceTo(cluster.bounds, view.eye.position);
     const float least = leastWallAngle * range * range * range / (view.zoom * view.zoom);
@@ -132,29 +136,23 @@ void SceneryChunk::occlude(const Cluster& cluster, const View& view, Occlusion& 
         const float exposure = face.exposure(view.eye.position);
         // The near plane may cut a hole into a wall that the eye all but touches.
         if (exposure <= least || exposure < 2 * view.nearClip * length(Vec3{face.plane})) continue;
-        const auto [a, b, c] = face.corners;
-        occlusion.add(positions_[a], positions_[b], positions_[c]);
+        const auto [a, b, c] = cornersOf(face);
+        occlusion.add(a, b, c);
     }
 }
 
-const gpu::Geometry& SceneryChunk::facing(const View& view,
-                                          std::span<const Cluster* const> clusters) {
-    std::vector<std::uint32_t> indices;
-    for (const Cluster* cluster : clusters) {
-        gpu::appendExposed(indices, facesOf(*cluster), view.eye.position,
-                           view.leastExposure(cluster->bounds));
-    }
-    geometry_.setIndices(indices);
-    return geometry_;
+void SceneryChunk::survey(const Cluster& cluster, const ShadowPatch& shadows) {
+    std::ranges::transform(facesOf(cluster), &sunshine_[cluster.firstFace], [&](const Face& face) {
+        const auto [a, b, c] = cornersOf(face);
+        return shadows.sunshineOn(a, b, c, Vec3{face.plane});
+    });
 }
 
 const gpu::Geometry& SceneryChunk::casters(const Frustum& frustum) {
     std::vector<std::uint32_t> indices;
     for (const Cluster& cluster : clusters_) {
         if (!cluster.castsShadow || !frustum.touches(cluster.bounds)) continue;
-        for (const Face& face : facesOf(cluster)) {
-            indices.insert(indices.end(), face.corners.begin(), face.corners.end());
-        }
+        for (const Face& face : facesOf(cluster)) face.appendTo(indices);
     }
     geometry_.setIndices(indices);
     return geometry_;
@@ -171,9 +169,9 @@ std::optional<Footing> SceneryChunk::footingBelow(Vec3 point) const {
         if (!under(cluster.bounds)) continue;
         for (const Face& face : facesOf(cluster)) {
             const Vec3 normal{face.plane};
-            const auto [a, b, c] = face.corners;
+            const auto [a, b, c] = cornersOf(face);
             if (normal.y <= steepestFloor * length(normal)) continue;
-            if (!liesOver(point, positions_[a], positions_[b], positions_[c])) continue;
+            if (!liesOver(point, a, b, c)) continue;
             const float drop = face.exposure(point) / normal.y;
             if (drop < 0 || (highest && point.y - drop <= highest->point.y)) continue;
             highest = {point - axis::up * drop, normalize(normal)};

@@ -7,6 +7,7 @@
 #include "engine/render/gpu/geometry.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/passes/occlusion.h"
+#include "engine/render/passes/shadow_patch.h"
 
 namespace engine::passes {
 
@@ -14,6 +15,8 @@ namespace engine::passes {
 struct SceneryPiece {
     explicit SceneryPiece(const MeshRenderer& renderer);
     bool operator==(const SceneryPiece&) const = default;
+    /// The same as comparing with a new piece, without the cost of sharing its mesh.
+    bool describes(const MeshRenderer& renderer) const;
 
     MeshPtr mesh;
     Material material;
@@ -38,7 +41,7 @@ struct Footing {
     Vec3 normal;
 };
 
-/// Neighbouring static meshes merged into one draw call, whose triangles are chosen anew for each.
+/// Neighbouring static meshes merged into one, whose triangles are chosen anew for each picture.
 class SceneryChunk {
 public:
     /// The pieces must agree in layer and in `sharedMaterial`.
@@ -66,8 +69,20 @@ public:
     /// Lets the large faces of a cluster hide what is behind them.
     void occlude(const Cluster& cluster, const View& view, Occlusion& occlusion) const;
 
-    /// The triangles of `clusters` that face the view and are large enough to see.
-    const gpu::Geometry& facing(const View& view, std::span<const Cluster* const> clusters);
+    std::span<const gpu::Face> facesOf(const Cluster& cluster) const {
+        return std::span{faces_}.subspan(cluster.firstFace, cluster.faceCount);
+    }
+    /// These take one of its own faces.
+    std::array<Vec3, 3> cornersOf(const gpu::Face& face) const {
+        const auto [a, b, c] = face.corners;
+        return {positions_[a], positions_[b], positions_[c]};
+    }
+    Sunshine sunshineOn(const gpu::Face& face) const { return sunshine_[&face - faces_.data()]; }
+
+    /// Finds out how the sun falls on a cluster's faces. Several threads may each do a cluster.
+    void survey(const Cluster& cluster, const ShadowPatch& shadows);
+
+    gpu::Geometry& geometry() { return geometry_; }
     /// The triangles that cast shadows into `frustum`.
     const gpu::Geometry& casters(const Frustum& frustum);
 
@@ -75,7 +90,6 @@ public:
     std::optional<Footing> footingBelow(Vec3 point) const;
 
 private:
-    std::span<const gpu::Face> facesOf(const Cluster& cluster) const;
     void addPiece(const SceneryPiece& piece, const BakedLight& light,
                   std::vector<Vertex>& vertices);
     void addFace(std::uint32_t a, std::uint32_t b, std::uint32_t c);
@@ -86,6 +100,7 @@ private:
     Bounds bounds_;
     std::vector<Vec3> positions_;
     std::vector<gpu::Face> faces_;
+    std::vector<Sunshine> sunshine_;  ///< For each face.
     std::vector<Cluster> clusters_;
     gpu::Geometry geometry_;
 };

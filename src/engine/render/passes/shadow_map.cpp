@@ -11,6 +11,7 @@ namespace {
 constexpr int preferredSize = 3072;
 constexpr float casterReach = 200;  ///< Metres towards the sun from which things still cast.
 constexpr float heightStep = 8;     ///< Metres; small changes to the scenery leave the fit alone.
+constexpr float liftTexels = 0.9f;
 
 /// The space over `area` that holds scenery.
 Bounds receivingSpace(Scenery& scenery, Rect area) {
@@ -55,11 +56,15 @@ void ShadowMap::update(Scenery& scenery, const Bounds& changed, Vec3 toSun, Rect
     // The rim is never drawn on, so whatever lies outside the map is in the sun.
     const auto side = static_cast<float>(size_);
     Rect texels{Vec2{1}, Vec2{side - 1}};
-    if (!fit(scenery)) {
-        const Bounds seen = transformed(changed, worldToShadow());
-        texels = texels.intersection({Vec2{seen.min} * side - 1.0f, Vec2{seen.max} * side + 1.0f});
-    }
-    if (!texels.empty()) redraw(scenery, texels, device);
+    if (!fit(scenery)) texels = texels.intersection(texelsUnder(changed));
+    if (texels.empty()) return;
+    redraw(scenery, texels, device);
+    // A graphics card has no need of the survey, and need not let its depths be read.
+    if (device.isSoftware()) survey(scenery, texels, device.workers());
+}
+
+float ShadowMap::lift() const {
+    return texelSize_ * liftTexels;
 }
 
 glm::mat4 ShadowMap::worldToShadow() const {
@@ -99,6 +104,45 @@ void ShadowMap::redraw(Scenery& scenery, Rect texels, gpu::Device& device) {
         if (device.isSoftware()) glFinish();
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void ShadowMap::survey(Scenery& scenery, Rect texels, Workers& workers) const {
+    for (SceneryChunk& chunk : scenery.chunks()) {
+        std::vector<const SceneryChunk::Cluster*> affected;
+        Bounds space;
+        for (const SceneryChunk::Cluster& cluster : chunk.clusters()) {
+            if (texels.intersection(texelsUnder(cluster.bounds)).empty()) continue;
+            affected.push_back(&cluster);
+            include(space, cluster.bounds);
+        }
+        if (affected.empty()) continue;
+        const ShadowPatch patch = read(texelsUnder(space));
+        workers.forEach(affected.size(), [&](std::size_t i) { chunk.survey(*affected[i], patch); });
+    }
+}
+
+ShadowPatch ShadowMap::read(Rect texels) const {
+    const auto side = static_cast<float>(size_);
+    const Pose toTexels{.position = {-texels.min, 0}, .scale = {side, side, UINT16_MAX}};
+    ShadowPatch patch{.worldToTexels = toMatrix(toTexels) * worldToShadow(),
+                      .toSun = toSun_,
+                      .lift = lift(),
+                      .size = texels.size()};
+    patch.depths.resize(static_cast<std::size_t>(patch.size.x) * patch.size.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glPixelStorei(GL_PACK_ALIGNMENT, sizeof(std::uint16_t));
+    glReadPixels(roundToInt(texels.min.x), roundToInt(texels.min.y), patch.size.x, patch.size.y,
+                 GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, patch.depths.data());
+    return patch;
+}
+
+Rect ShadowMap::texelsUnder(const Bounds& box) const {
+    constexpr float margin = 3;  // For the lift and the filter.
+    const auto side = static_cast<float>(size_);
+    const Bounds seen = transformed(box, worldToShadow());
+    // Beyond the map, lookups read its rim.
+    return {glm::clamp(glm::floor(Vec2{seen.min} * side - margin), 0.0f, side - 2),
+            glm::clamp(glm::ceil(Vec2{seen.max} * side + margin), 2.0f, side)};
 }
 
 }  // namespace engine::passes

@@ -16,13 +16,18 @@ public:
 
     /// Takes a point in the world to its place and depth in the map, each in 0..1.
     glm::mat4 worldToShadow() const;
-    /// Metres that a texel spans.
-    float texelSize() const { return texelSize_; }
+    /// Metres by which a surface must be lifted to be clear of its own shadow.
+    float lift() const;
 
 private:
     /// Aims the map; true if that moved it.
     bool fit(Scenery& scenery);
     void redraw(Scenery& scenery, Rect texels, gpu::Device& device);
+    /// Tells the scenery how the sun now falls on what lies in `texels`.
+    void survey(Scenery& scenery, Rect texels, Workers& workers) const;
+    ShadowPatch read(Rect texels) const;
+    /// The whole texels that a lookup from within `box` may read.
+    Rect texelsUnder(const Bounds& box) const;
 
     gpu::TextureHandle depth_;
     gpu::FramebufferHandle framebuffer_;
@@ -31,7 +36,7 @@ private:
     Vec3 toSun_;
     Rect area_;
     glm::mat4 projection_{1};
-    float texelSize_ = 0;
+    float texelSize_ = 0;  ///< Metres.
 };
 
 }  // namespace engine::passes

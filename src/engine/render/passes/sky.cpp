@@ -12,8 +12,9 @@ namespace {
 using Facet = std::array<Vec3, 3>;
 
 /// Degrees from the zenith and from the sun, close together where the colour changes fastest.
-constexpr std::array<float, 12> domeRings{0, 25, 45, 58, 68, 75, 80, 84, 87, 90, 120, 180};
+constexpr std::array<float, 15> domeRings{0, 25, 45, 58, 68, 75, 80, 84, 87, 90, 93, 100, 120, 150, 180};
 constexpr std::array<float, 10> sunRings{0, 1.6f, 1.8f, 2.5f, 3.5f, 5, 7, 10, 14, 20};
+constexpr float remoteness = 1e5f;  ///< Metres; further than any wall.
 constexpr int mostClouds = 40;
 constexpr float cloudOpacity = 0.92f;
 
@@ -104,24 +105,17 @@ void Sky::Backdrop::set(Mesh mesh) {
     geometry_.setVertices(mesh_.vertices);
 }
 
-void Sky::Backdrop::draw(const View& view, gpu::Device& device) {
-    // For each vertex, a bit for each side of the picture that it lies beyond.
-    std::vector<unsigned> beyond;
-    for (const Vertex& vertex : mesh_.vertices) {
-        const Vec4 seen = view.viewProjection * Vec4{vertex.position, 0};
-        beyond.push_back((seen.x < -seen.w) | (seen.x > seen.w) << 1 | (seen.y < -seen.w) << 2 |
-                         (seen.y > seen.w) << 3);
-    }
+void Sky::Backdrop::draw(const Sieve& sieve, gpu::Device& device) {
     std::vector<std::uint32_t> indices;
-    for (auto corner = mesh_.indices.begin(); corner != mesh_.indices.end(); corner += 3) {
-        if (beyond[corner[0]] & beyond[corner[1]] & beyond[corner[2]]) continue;
-        indices.insert(indices.end(), corner, corner + 3);
+    for (auto face = mesh_.indices.begin(); face != mesh_.indices.end(); face += 3) {
+        const auto corner = [&](int i) { return mesh_.vertices[face[i]].position; };
+        if (sieve.sift(corner(0), corner(1), corner(2))) indices.insert(indices.end(), face, face + 3);
     }
     geometry_.setIndices(indices);
     device.draw(geometry_);
 }
 
-void Sky::draw(const View& view, const Atmosphere& atmosphere, gpu::Device& device) {
+void Sky::draw(const View& view, const Occlusion& occlusion, const Atmosphere& atmosphere, gpu::Device& device) {
     if (atmosphere.cloudCover != cloudCover_) {
         cloudCover_ = atmosphere.cloudCover;
         Mesh dome;
@@ -135,16 +129,17 @@ void Sky::draw(const View& view, const Atmosphere& atmosphere, gpu::Device& devi
         addCap(sun, toSun_, sunRings);
         sun_.set(std::move(sun));
     }
+    const Sieve sieve{view, occlusion, toMatrix({.position = view.eye.position, .scale = Vec3{remoteness}})};
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
 
     glDisable(GL_BLEND);
     domeProgram_.use();
-    dome_.draw(view, device);
+    dome_.draw(sieve, device);
 
     glEnable(GL_BLEND);
     sunProgram_.use();
-    sun_.draw(view, device);
+    sun_.draw(sieve, device);
 }
 
 }  // namespace engine::passes

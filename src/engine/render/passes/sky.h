@@ -3,21 +3,21 @@
 #include "engine/render/environment.h"
 #include "engine/render/gpu/device.h"
 #include "engine/render/gpu/program.h"
-#include "engine/render/passes/view.h"
+#include "engine/render/passes/sieve.h"
 
 namespace engine::passes {
 
 /// The graded dome, the sun and faceted clouds. It fills only the pixels that nothing solid has.
 class Sky {
 public:
-    void draw(const View& view, const Atmosphere& atmosphere, gpu::Device& device);
+    void draw(const View& view, const Occlusion& occlusion, const Atmosphere& atmosphere, gpu::Device& device);
 
 private:
     /// A mesh of directions, drawn in its own order.
     class Backdrop {
     public:
         void set(Mesh mesh);
-        void draw(const View& view, gpu::Device& device);
+        void draw(const Sieve& sieve, gpu::Device& device);
 
     private:
         Mesh mesh_;

@@ -1,7 +1,5 @@
 #include "engine/render/passes/smoothing_pass.h"
 
-#include <future>
-
 namespace engine::passes {
 namespace {
 
@@ -30,7 +28,7 @@ void SmoothingPass::draw(const gpu::RenderTarget& source, Rect area,
         const Rect seen = whole.intersection({own.min - overlap, own.max + overlap});
         Band& band = bands_[i];
         source.read(seen, band.pixels);
-        jobs.push_back({own, seen, &band.pixels, std::async(std::launch::async, [&band] {
+        jobs.push_back({own, seen, &band.pixels, workers_.start([&band] {
                             band.filter.apply(band.pixels);
                         })});
     }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/platform/workers.h"
 #include "engine/render/gpu/render_target.h"
 #include "engine/render/passes/edge_filter.h"
 
@@ -10,6 +11,8 @@ namespace engine::passes {
 /// Copies a picture from one target to another through the `EdgeFilter`, in bands side by side.
 class SmoothingPass {
 public:
+    explicit SmoothingPass(Workers& workers) : workers_(workers) {}
+
     void draw(const gpu::RenderTarget& source, Rect area, const gpu::RenderTarget& target);
 
 private:
@@ -18,6 +21,7 @@ private:
         EdgeFilter filter;
     };
 
+    Workers& workers_;
     /// As many on every machine, so that the picture is the same.
     std::array<Band, 8> bands_;
 };

@@ -9,9 +9,9 @@ namespace engine::passes {
 namespace {
 
 /// The parts of the surface shaders that can be switched on, and their names there.
-enum Feature { placed, skinned, lit, glossy, pointLights, textured, blended, featureCount };
+enum Feature { placed, skinned, lit, shadowed, glossy, pointLights, textured, blended, featureCount };
 constexpr std::array<std::string_view, featureCount> featureNames{
-    "PLACED", "SKINNED", "LIT", "GLOSSY", "POINT_LIGHTS", "TEXTURED", "BLENDED"};
+    "PLACED", "SKINNED", "LIT", "SHADOWED", "GLOSSY", "POINT_LIGHTS", "TEXTURED", "BLENDED"};
 
 /// The point lights that reach one draw call, as the shader wants them.
 struct Lamps {
@@ -34,7 +34,7 @@ struct Lamps {
 unsigned featuresOf(const Material& material, const Placement& placement, const Lamps& lamps) {
     const bool isLit = material.shading == Shading::lit;
     return (placement.pose && placement.bones.empty()) << placed |
-           !placement.bones.empty() << skinned | isLit << lit |
+           !placement.bones.empty() << skinned | isLit << lit | (isLit && !placement.inSun) << shadowed |
            (isLit && material.gloss > 0) << glossy | (isLit && lamps.count > 0) << pointLights |
            (material.texture != nullptr) << textured | (material.blend != Blend::opaque) << blended;
 }
@@ -55,6 +55,7 @@ void setBlending(bool seeThrough) {
 }
 
 void setPlacement(const gpu::Program& program, const Placement& placement) {
+    if (placement.inSun) program.set("sunShare", *placement.inSun ? 1.0f : 0.0f);
     if (!placement.bones.empty()) {
         program.set("bones", placement.bones);
     } else if (placement.pose) {
@@ -95,9 +96,9 @@ void SurfacePainter::rehearse() {
         device_.draw(speck);
     };
     for (const unsigned solid : {0, 1 << placed, 1 << placed | 1 << glossy, 1 << skinned}) {
-        for (const unsigned lamps : {0, 1 << pointLights}) tryOut(solid | 1 << lit | lamps);
+        for (const unsigned lamps : {0, 1 << pointLights}) tryOut(solid | 1 << lit | 1 << shadowed | lamps);
     }
-    for (const unsigned effect : {0, 1 << textured, 1 << textured | 1 << lit}) {
+    for (const unsigned effect : {0, 1 << textured, 1 << textured | 1 << lit | 1 << shadowed}) {
         tryOut(effect | 1 << blended);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <span>
 
 #include "engine/render/gpu/device.h"
@@ -15,6 +16,8 @@ struct Placement {
     Bounds bounds;  ///< In the world; chooses the point lights. Empty takes none.
     const Pose* pose = nullptr;
     std::span<const glm::mat3x4> bones;
+    /// Set for what is known to lie all in the sun or all in shadow, which spares the shadow map.
+    std::optional<bool> inSun;
 };
 
 /// Sets the device up to draw with a material, using the cheapest shader that can do it.

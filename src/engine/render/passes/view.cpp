@@ -12,6 +12,7 @@ namespace {
 
 constexpr float ordinaryFieldOfView = 60;
 constexpr float smallestFace = 0.15f;  ///< Pixels that a triangle must cover to be drawn.
+constexpr float gridError = 0.01f;  ///< Pixels by which a driver may move a vertex.
 
 float halfHeight(float fieldOfView) {
     return std::tan(toRadians(fieldOfView) / 2);
@@ -38,9 +39,11 @@ std::vector<const PointLight*> strongestLights(const Frustum& frustum, Vec3 eye)
 
 }  // namespace
 
-View::View(const Camera& camera, Rect area)
+View::View(const Camera& camera, Rect area, bool multisampled)
     : eye{camera.position(), camera.rotation()},
       layers(camera.cullingMask),
+      size(glm::round(area.max) - glm::round(area.min)),
+      sampleReach(multisampled ? 0.5f : gridError),
       nearClip(camera.nearClip),
       viewProjection(projectionOf(camera, area.size()) * toInverseMatrix(eye)),
       frustum(viewProjection),

@@ -15,7 +15,7 @@ namespace engine::passes {
 
 /// What one camera sees in this frame.
 struct View {
-    View(const Camera& camera, Rect area);
+    View(const Camera& camera, Rect area, bool multisampled);
 
     /// Whether something within `box`, with a `MeshRenderer::drawDistance`, has to be drawn.
     bool shows(const Bounds& box, float drawDistance) const;
@@ -26,6 +26,9 @@ struct View {
 
     Pose eye;
     LayerMask layers;
+    Vec2 size;  ///< Pixels.
+    /// Pixels from a pixel's centre within which a triangle may colour it.
+    float sampleReach;
     float nearClip;
     glm::mat4 viewProjection;
     Frustum frustum;
