@@ -90,7 +90,11 @@ Image Driver::picture() {
 }
 
 Renderer& Driver::renderer() {
-    return renderer_ ? *renderer_ : renderer_.emplace();
+    if (!renderer_) {
+        renderer_.emplace();
+        if (options_.drawEveryFrame) renderer_->rehearse();
+    }
+    return *renderer_;
 }
 
 void Driver::hear(LogLevel level, std::string_view text) {

@@ -6,4 +6,8 @@ namespace engine {
 /// load.
 void releaseFreeMemory();
 
+/// Lets go of the pages of libraries that were only needed for a load, a software driver's shader
+/// compiler above all. What is still in use comes back from the system's cache as it is touched.
+void releaseIdleCode();
+
 }  // namespace engine

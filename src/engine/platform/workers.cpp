@@ -2,11 +2,43 @@
 
 #include <algorithm>
 #include <atomic>
+#include <latch>
 
 namespace engine {
 namespace {
 
 constexpr unsigned mostThreads = 7;
+
+/// Numbered calls of one job, which any thread may take the next of.
+class Batch {
+public:
+    Batch(std::size_t count, const std::function<void(std::size_t)>& job)
+        : job_(job), failures_(count), unfinished_(static_cast<std::ptrdiff_t>(count)) {}
+
+    void takeTurns() {
+        for (std::size_t i = next_++; i < failures_.size(); i = next_++) {
+            try {
+                job_(i);
+            } catch (...) {
+                failures_[i] = std::current_exception();
+            }
+            unfinished_.count_down();
+        }
+    }
+
+    void wait() const {
+        unfinished_.wait();
+        for (const std::exception_ptr& failure : failures_) {
+            if (failure) std::rethrow_exception(failure);
+        }
+    }
+
+private:
+    const std::function<void(std::size_t)>& job_;
+    std::vector<std::exception_ptr> failures_;  ///< One place for each call.
+    std::atomic<std::size_t> next_ = 0;
+    std::latch unfinished_;
+};
 
 }  // namespace
 
@@ -25,19 +57,20 @@ std::future<void> Workers::start(std::function<void()> job) {
     return done;
 }
 
-void Workers::forEach(std::size_t count, const std::function<void(std::size_t)>& job) {
-    std::atomic<std::size_t> next = 0;
-    const auto takeTurns = [&] {
-        for (std::size_t i = next++; i < count; i = next++) job(i);
-    };
-    std::vector<std::future<void>> shares;
-    while (shares.size() + 1 < count && shares.size() < threads_.size()) {
-        shares.push_back(start(takeTurns));
+void Workers::forEach(std::size_t count, const std::function<void(std::size_t)>& job,
+ const std::function<void()>& meanwhile) {
+    // A worker that is slow to wake is not waited for, and must still find the batch.
+    const auto batch = std::make_shared<Batch>(count, job);
+    for (std::size_t i = 0; i < std::min(count, threads_.size()); ++i) {
+        start([batch] { batch->takeTurns(); });
     }
-    // Even if it fails, the others must end before what they refer to does.
-    shares.push_back(std::async(std::launch::deferred, takeTurns));
-    std::for_each(shares.rbegin(), shares.rend(), [](const auto& share) { share.wait(); });
-    for (std::future<void>& share : shares) share.get();
+    std::packaged_task<void()> own{[&] {
+        if (meanwhile) meanwhile();
+    }};
+    own();  // What it throws is kept until the batch has ended.
+    batch->takeTurns();
+    batch->wait();
+    own.get_future().get();
 }
 
 void Workers::work(const std::stop_token& stop) {

@@ -16,8 +16,10 @@ public:
 
     /// Jobs begin in the order given. What one throws comes out of its future.
     std::future<void> start(std::function<void()> job);
-    /// Calls `job` with each of `0..count`, on this thread and the others, and waits for them all.
-    void forEach(std::size_t count, const std::function<void(std::size_t)>& job);
+    /// Calls `job` with each of `0..count`, and waits for them all. This thread takes its share,
+    /// once it has done `meanwhile`.
+    void forEach(std::size_t count, const std::function<void(std::size_t)>& job,
+                 const std::function<void()>& meanwhile = {});
 
 private:
     void work(const std::stop_token& stop);

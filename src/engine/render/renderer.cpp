@@ -59,11 +59,6 @@ struct Renderer::Parts {
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // Every shader premultiplies.
         glDepthFunc(GL_LEQUAL);
         glDisable(GL_DITHER);
-        if (output == Output::window) {
-            fitScreen();
-            targets->scene.bind(targets->scene.area());
-            scenePass.rehearse();
-        }
     }
 
     void fitScreen();
@@ -100,9 +95,14 @@ void Renderer::Parts::drawCameras() {
         target.bind(target.area());
         clearToNothing();
     }
-    for (const Camera* camera : cameras) {
-        target.bind(camera->pixelRect());
-        scenePass.draw(*camera, camera->pixelRect());
+    for (auto first = cameras.begin(); first != cameras.end();) {
+        const Rect area = (*first)->pixelRect();
+        const auto end = std::find_if_not(first + 1, cameras.end(), [&](const Camera* camera) {
+            return camera->clear == Clear::depthOnly && camera->pixelRect() == area;
+        });
+        target.bind(area);
+        scenePass.draw({first, end}, area);
+        first = end;
     }
     resolve(target.area(), targets->picture);
 }
@@ -135,15 +135,24 @@ void Renderer::Parts::drawEmbedded(const DrawList::Command& command) {
     targets->scene.bind(command.cameraArea);
     gpu::clipTo(shown);
     clearToNothing();
-    scenePass.draw(*command.camera, command.cameraArea);
+    const Camera* camera = &*command.camera;
+    scenePass.draw({&camera, 1}, command.cameraArea);
     resolve(shown, *targets->view);
     overlayPass.composite(*targets->view, shown, targets->picture);
 }
 
 Renderer::Renderer(Output output, Smoothing smoothing)
-    : parts_(std::make_unique<Parts>(output, smoothing)) {}
+    : parts_(std::make_unique<Parts>(output, smoothing)) {
+    if (output == Output::window) rehearse();
+}
 
 Renderer::~Renderer() = default;
+
+void Renderer::rehearse() {
+    parts_->fitScreen();
+    parts_->targets->scene.bind(parts_->targets->scene.area());
+    parts_->scenePass.rehearse();
+}
 
 void Renderer::draw(const DrawList& overlay) {
     parts_->device.beginFrame();

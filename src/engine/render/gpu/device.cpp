@@ -3,9 +3,7 @@
 namespace engine::gpu {
 namespace {
 
-/// A software driver sorts triangles on our thread and fills them on its own, but only starts
-/// filling when flushed. Flushing after this many lets the two overlap.
-constexpr int trianglesPerFlush = 2'500;
+constexpr int trianglesPerKick = 2'500;
 
 }  // namespace
 
@@ -61,9 +59,13 @@ void Device::draw(const Geometry& geometry, std::uint32_t firstIndex, std::uint3
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                    bufferOffset(firstIndex * sizeof(std::uint32_t)));
     ++stats_.drawCalls;
-    const int before = stats_.triangles;
     stats_.triangles += static_cast<int>(indexCount / 3);
-    if (software_ && stats_.triangles / trianglesPerFlush > before / trianglesPerFlush) glFlush();
+    unkicked_ += static_cast<int>(indexCount / 3);
+    if (unkicked_ >= trianglesPerKick) kick();
+}
+
+void Device::kick() {
+    if (software_ && std::exchange(unkicked_, 0) > 0) glFlush();
 }
 
 }  // namespace engine::gpu

@@ -31,6 +31,9 @@ public:
 
     void draw(const Geometry& geometry) { draw(geometry, 0, geometry.indexCount()); }
     void draw(const Geometry& geometry, std::uint32_t firstIndex, std::uint32_t indexCount);
+    /// A software driver sorts triangles on our thread and fills them on its own, but only starts
+    /// filling when it is told to. This tells it, so that the two overlap.
+    void kick();
 
 private:
     struct Picture {
@@ -55,6 +58,7 @@ private:
     std::unordered_map<const Texture*, Cached<Texture, Picture>> pictures_;
     Workers workers_;
     RenderStats stats_;
+    int unkicked_ = 0;  ///< Triangles.
     bool software_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/render/gpu/geometry.h"
 
+#include <algorithm>
 #include <array>
 
 namespace engine::gpu {
@@ -13,6 +14,10 @@ struct PackedVertex {
     std::array<std::int8_t, 3> normal;
     std::uint8_t bone;
     Pixel color;
+};
+
+struct MappedVertex {
+    PackedVertex plain;
     Vec2 uv;
 };
 
@@ -23,8 +28,15 @@ PackedVertex pack(const Vertex& vertex) {
     return {vertex.position,
             {byte(vertex.normal.x), byte(vertex.normal.y), byte(vertex.normal.z)},
             vertex.bone,
-            toPixel(vertex.color),
-            vertex.uv};
+            toPixel(vertex.color)};
+}
+
+MappedVertex packMapped(const Vertex& vertex) {
+    return {pack(vertex), vertex.uv};
+}
+
+void fill(GLenum buffer, std::span<const std::byte> bytes) {
+    glBufferData(buffer, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), GL_STATIC_DRAW);
 }
 
 template <class Layout>
@@ -32,6 +44,20 @@ void describe(Input input, GLint size, GLenum type, std::size_t offset) {
     const bool fraction = input == normal || input == color;
     glEnableVertexAttribArray(input);
     glVertexAttribPointer(input, size, type, fraction, sizeof(Layout), bufferOffset(offset));
+}
+
+/// Fills the bound buffer with vertices that begin with a `PackedVertex`.
+template <class Layout>
+void fillPacked(std::span<const Vertex> vertices, Layout (*convert)(const Vertex&)) {
+    std::vector<Layout> packed(vertices.size());
+    std::ranges::transform(vertices, packed.begin(), convert);
+    fill(GL_ARRAY_BUFFER, std::as_bytes(std::span{packed}));
+
+    describe<Layout>(position, 3, GL_FLOAT, offsetof(PackedVertex, position));
+    // Four bytes are fetched faster than three; the shaders ignore the last.
+    describe<Layout>(normal, 4, GL_BYTE, offsetof(PackedVertex, normal));
+    describe<Layout>(color, 4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, color));
+    describe<Layout>(bone, 1, GL_UNSIGNED_BYTE, offsetof(PackedVertex, bone));
 }
 
 }  // namespace
@@ -42,22 +68,20 @@ void Geometry::set(const Mesh& mesh) {
 }
 
 void Geometry::setVertices(std::span<const Vertex> vertices) {
-    std::vector<PackedVertex> packed;
-    packed.reserve(vertices.size());
-    for (const Vertex& vertex : vertices) packed.push_back(pack(vertex));
-
-    fillVertexBuffer(std::as_bytes(std::span{packed}));
-    describe<PackedVertex>(position, 3, GL_FLOAT, offsetof(PackedVertex, position));
-    // Four bytes are fetched faster than three; the shaders ignore the last.
-    describe<PackedVertex>(normal, 4, GL_BYTE, offsetof(PackedVertex, normal));
-    describe<PackedVertex>(color, 4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, color));
-    describe<PackedVertex>(uv, 2, GL_FLOAT, offsetof(PackedVertex, uv));
-    describe<PackedVertex>(bone, 1, GL_UNSIGNED_BYTE, offsetof(PackedVertex, bone));
+    bindVertices();
+    if (std::ranges::any_of(vertices, [](const Vertex& vertex) { return vertex.uv != Vec2{}; })) {
+        fillPacked(vertices, packMapped);
+        describe<MappedVertex>(uv, 2, GL_FLOAT, offsetof(MappedVertex, uv));
+    } else {
+        fillPacked(vertices, pack);
+        glDisableVertexAttribArray(uv);  // It then reads as zero.
+    }
 }
 
 void Geometry::setVertices(std::span<const DrawList::Vertex> vertices) {
     using Flat = DrawList::Vertex;
-    fillVertexBuffer(std::as_bytes(vertices));
+    bindVertices();
+    fill(GL_ARRAY_BUFFER, std::as_bytes(vertices));
     describe<Flat>(position, 2, GL_FLOAT, offsetof(Flat, position));
     describe<Flat>(color, 4, GL_UNSIGNED_BYTE, offsetof(Flat, color));
     describe<Flat>(uv, 2, GL_FLOAT, offsetof(Flat, uv));
@@ -66,16 +90,13 @@ void Geometry::setVertices(std::span<const DrawList::Vertex> vertices) {
 void Geometry::setIndices(std::span<const std::uint32_t> indices) {
     bind();
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()),
-                 indices.data(), GL_STATIC_DRAW);
+    fill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(indices));
     indexCount_ = static_cast<std::uint32_t>(indices.size());
 }
 
-void Geometry::fillVertexBuffer(std::span<const std::byte> bytes) {
+void Geometry::bindVertices() const {
     bind();
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes.size()), bytes.data(),
-                 GL_STATIC_DRAW);
 }
 
 }  // namespace engine::gpu

@@ -20,7 +20,7 @@ public:
     void bind() const { glBindVertexArray(layout_); }
 
 private:
-    void fillVertexBuffer(std::span<const std::byte> bytes);
+    void bindVertices() const;
 
     VertexArrayHandle layout_;
     BufferHandle vertices_;

@@ -26,6 +26,11 @@ Program::Program(std::string_view name, std::string_view defines) {
     glGetProgramiv(program_, GL_LINK_STATUS, &linked);
     if (!linked) throw Error("shaders/{}: {}", name, complaint(program_, glGetProgramInfoLog));
 
+    // The driver can now free all that it knows of their text.
+    std::array<GLuint, 2> shaders{};
+    glGetAttachedShaders(program_, shaders.size(), nullptr, shaders.data());
+    for (const GLuint shader : shaders) glDetachShader(program_, shader);
+
     use();
     set("picture", pictureUnit);
     set("shadowMap", shadowUnit);
@@ -40,7 +45,7 @@ void Program::attach(GLenum stage, const std::string& file, std::string_view def
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
     glAttachShader(program_, shader);
-    glDeleteShader(shader);  // It lasts as long as the program.
+    glDeleteShader(shader);  // It lasts as long as it is attached.
 
     GLint compiled = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);

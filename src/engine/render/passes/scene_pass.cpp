@@ -43,7 +43,7 @@ void clearFor(const Camera& camera) {
 }  // namespace
 
 void ScenePass::rehearse() {
-    upload(uniforms_, {});
+    upload(uniforms_, {.viewProjection = glm::mat4{1}});
     glEnable(GL_DEPTH_TEST);
     painter_.rehearse();
 }
@@ -67,39 +67,99 @@ void ScenePass::prepare() {
     const Bounds changed = scenery_.update(statics, light);
     shadowMap_.update(scenery_, changed, atmosphere_.toSun(), atmosphere_.litArea, device_);
 
-    // Building, merging and shadowing a whole place leave tens of megabytes behind.
-    if (!changed.empty() && changed.size().x >= atmosphere_.litArea.size().x) {
+    // Building, merging and shadowing a whole place leave tens of megabytes behind, and so does
+    // compiling the shaders for its first picture.
+    if (placeIsNew_) {
         glFinish();
+        glReleaseShaderCompiler();
         releaseFreeMemory();
+        releaseIdleCode();
+    }
+    placeIsNew_ = !changed.empty() && changed.size().x >= atmosphere_.litArea.size().x;
+}
+
+void ScenePass::draw(std::span<const Camera* const> stack, Rect area) {
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    const float slice = 1 / static_cast<float>(stack.size());
+    std::vector<Shot> shots;
+    for (const Camera* camera : stack) {
+        const float furthest = 1 - slice * static_cast<float>(shots.size());
+        shots.push_back({.view = {*camera, area, samples > 1},
+                         .nearestDepth = furthest - slice,
+                         .furthestDepth = furthest,
+                         .hasSky = camera->clear == Clear::sky});
+    }
+    glEnable(GL_DEPTH_TEST);
+    clearFor(*stack.front());
+
+    // What lies on top goes first: it hides pixels, and is drawn while the world is looked over.
+    const auto drawUpperShots = [&] {
+        for (Shot& shot : std::span{shots}.subspan(1)) {
+            look(shot);
+            drawSolids(shot);
+        }
+    };
+    device_.workers().forEach(1, [&](std::size_t) { look(shots.front()); }, drawUpperShots);
+    drawSolids(shots.front());
+    for (const Shot& shot : shots) drawSeeThrough(shot);
+    glDepthRangef(0, 1);
+}
+
+void ScenePass::look(Shot& shot) {
+    const View& view = shot.view;
+    shot.sightings = scenery_.sight(view, shot.occlusion);
+    for (const Mover& mover : movers_) {
+        const MeshRenderer& renderer = mover.renderer();
+        if (view.layers.contains(renderer.object().layer()) &&
+            view.shows(mover.bounds(), renderer.drawDistance) &&
+            !shot.occlusion.hides(mover.bounds())) {
+            const bool solid = renderer.material.blend == Blend::opaque;
+            (solid ? shot.solidMovers : shot.seeThroughMovers).push_back(&mover);
+        }
+    }
+    const auto range = [&](const Mover* mover) {
+        return distance(mover->bounds().centre(), view.eye.position);
+    };
+    std::ranges::stable_sort(shot.solidMovers, std::less{}, range);
+    std::ranges::stable_sort(shot.seeThroughMovers, std::greater{}, range);
+}
+
+void ScenePass::drawSolids(Shot& shot) {
+    const View& view = shot.view;
+    const Sieve sieve{view, shot.occlusion};
+    const auto sift = [&](std::size_t i) { shot.sightings[i].sift(view, sieve); };
+    aim(shot);
+    device_.workers().forEach(shot.sightings.size(), sift, [&] {
+        if (shot.hasSky) sky_.draw(view, shot.occlusion, atmosphere_, device_);
+        device_.kick();
+        for (const Mover* mover : shot.solidMovers) {
+            mover->draw(view, shot.occlusion, painter_, device_);
+        }
+    });
+
+    for (Sighting& sighting : shot.sightings) sighting.upload();
+    // The dearest pixels go first, for a software driver to fill while we hand it the rest.
+    for (const auto lighting :
+         {Sighting::lamplit, Sighting::dappled, Sighting::sunlit, Sighting::shaded}) {
+        for (const Sighting& sighting : shot.sightings) {
+            sighting.draw(lighting, view, painter_, device_);
+        }
+        device_.kick();
     }
 }
 
-void ScenePass::draw(const Camera& camera, Rect area) {
-    GLint samples = 0;
-    glGetIntegerv(GL_SAMPLES, &samples);
-    const View view{camera, area, samples > 1};
-    setUniforms(view);
-    glEnable(GL_DEPTH_TEST);
-    clearFor(camera);
-
-    Occlusion occlusion{view};
-    std::vector<Sighting> sightings = scenery_.sight(view, occlusion);
-    std::vector<const Mover*> movers = visibleMovers(view);
-    std::erase_if(movers, [&](const Mover* mover) { return occlusion.hides(mover->bounds()); });
-    const auto seeThrough = std::ranges::stable_partition(movers, [](const Mover* mover) {
-        return mover->renderer().material.blend == Blend::opaque;
-    });
-    const auto drawMover = [&](const Mover* mover) { mover->draw(view, occlusion, painter_, device_); };
-
-    std::for_each(movers.begin(), seeThrough.begin(), drawMover);
-    drawScenery(view, occlusion, sightings);
-    if (camera.clear == Clear::sky) sky_.draw(view, occlusion, atmosphere_, device_);
-    drawContactShadows(view);
-    std::for_each(movers.rbegin(), std::reverse_iterator{seeThrough.begin()}, drawMover);
-    drawEffects(view);
+void ScenePass::drawSeeThrough(const Shot& shot) {
+    aim(shot);
+    drawContactShadows(shot.view);
+    for (const Mover* mover : shot.seeThroughMovers) {
+        mover->draw(shot.view, shot.occlusion, painter_, device_);
+    }
+    drawEffects(shot.view);
 }
 
-void ScenePass::setUniforms(const View& view) {
+void ScenePass::aim(const Shot& shot) {
+    const View& view = shot.view;
     const Atmosphere& air = atmosphere_;
     const Color sun = air.sunColor.shaded(air.sunIntensity);
     const ViewUniforms values{.viewProjection = view.viewProjection,
@@ -116,33 +176,7 @@ void ScenePass::setUniforms(const View& view) {
                               .horizon = air.horizon,
                               .cloudColor = air.cloudColor};
     upload(uniforms_, values);
-}
-
-std::vector<const Mover*> ScenePass::visibleMovers(const View& view) const {
-    std::vector<const Mover*> visible;
-    for (const Mover& mover : movers_) {
-        if (view.layers.contains(mover.renderer().object().layer()) &&
-            view.shows(mover.bounds(), mover.renderer().drawDistance)) {
-            visible.push_back(&mover);
-        }
-    }
-    std::ranges::stable_sort(visible, {}, [&](const Mover* mover) {
-        return distance(mover->bounds().centre(), view.eye.position);
-    });
-    return visible;
-}
-
-void ScenePass::drawScenery(const View& view, const Occlusion& occlusion,
-                            std::span<Sighting> sightings) {
-    const Sieve sieve{view, occlusion};
-    device_.workers().forEach(sightings.size(),
-                              [&](std::size_t i) { sightings[i].sift(view, sieve); });
-    for (Sighting& sighting : sightings) sighting.upload();
-    // The dearest pixels go first, for a software driver to fill while we hand it the rest.
-    for (const auto lighting :
-         {Sighting::lamplit, Sighting::dappled, Sighting::sunlit, Sighting::shaded}) {
-        for (const Sighting& sighting : sightings) sighting.draw(lighting, view, painter_, device_);
-    }
+    glDepthRangef(shot.nearestDepth, shot.furthestDepth);
 }
 
 void ScenePass::drawContactShadows(const View& view) {

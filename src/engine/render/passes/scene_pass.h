@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/render/effect_source.h"
-#include "engine/render/passes/mover.h"
 #include "engine/render/passes/shadow_map.h"
+#include "engine/render/passes/shot.h"
 #include "engine/render/passes/sky.h"
 
 namespace engine::passes {
 
-/// Draws the 3D scene: solid things from front to back, the sky, then what can be seen through.
+/// Draws the 3D scene: the sky and solid things, then what can be seen through.
 class ScenePass {
 public:
     explicit ScenePass(gpu::Device& device) : device_(device), painter_(device) {}
@@ -16,14 +16,16 @@ public:
     void rehearse();
     /// Takes in the scene as it now stands, for all the cameras of one frame.
     void prepare();
-    /// Draws into the bound target, whose viewport must be `area`.
-    void draw(const Camera& camera, Rect area);
+    /// Draws cameras over one another into the bound target, whose viewport must be `area`. Only
+    /// the first may clear more than depth.
+    void draw(std::span<const Camera* const> stack, Rect area);
 
 private:
-    void setUniforms(const View& view);
-    /// Nearest first.
-    std::vector<const Mover*> visibleMovers(const View& view) const;
-    void drawScenery(const View& view, const Occlusion& occlusion, std::span<Sighting> sightings);
+    /// Finds what shows. It needs no device, and may run on any thread.
+    void look(Shot& shot);
+    void aim(const Shot& shot);
+    void drawSolids(Shot& shot);
+    void drawSeeThrough(const Shot& shot);
     void drawContactShadows(const View& view);
     void drawEffects(const View& view);
     void draw(const View& view, const EffectBatch& batch);
@@ -37,6 +39,7 @@ private:
     gpu::Geometry effects_;
     Atmosphere atmosphere_;
     std::vector<Mover> movers_;
+    bool placeIsNew_ = false;  ///< The last frame was its first.
 };
 
 }  // namespace engine::passes

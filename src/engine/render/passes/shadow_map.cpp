@@ -100,6 +100,7 @@ void ShadowMap::redraw(Scenery& scenery, Rect texels, gpu::Device& device) {
     for (SceneryChunk& chunk : scenery.chunks()) {
         if (!frustum.touches(chunk.bounds())) continue;
         device.draw(chunk.casters(frustum));
+        chunk.geometry().setIndices({});
         // A software driver would queue up the whole place, and keep the memory of that queue.
         if (device.isSoftware()) glFinish();
     }

@@ -6,7 +6,9 @@
 namespace engine::passes {
 namespace {
 
-constexpr float mostSteps = 256;  ///< Along a side; a larger triangle is not worth the search.
+constexpr float largestSearch = 256;  ///< Texels across a triangle.
+/// Texels across a triangle that is too large ever to pass for a speck.
+constexpr float largestSpeck = 24;
 
 /// Counts the texels around some points that let the sun through, and those that do not.
 struct Tally {
@@ -35,7 +37,7 @@ Sunshine ShadowPatch::sunshineOn(Vec3 a, Vec3 b, Vec3 c, Vec3 normal) const {
     const auto texelsBetween = [](Vec3 from, Vec3 to) { return distance(Vec2{from}, Vec2{to}); };
     const auto [apex, left, right] = corners;
     const float height = std::max(texelsBetween(apex, left), texelsBetween(apex, right));
-    if (height > mostSteps) return Sunshine::unknown;
+    if (height > largestSearch) return Sunshine::unknown;
 
     // Each point reads two texels by two, so points a little over one apart miss none.
     constexpr float spacing = 1.4f;
@@ -48,6 +50,7 @@ Sunshine ShadowPatch::sunshineOn(Vec3 a, Vec3 b, Vec3 c, Vec3 normal) const {
             tally.add(*this,
                       glm::mix(from, to, static_cast<float>(step) / static_cast<float>(steps)));
         }
+        if (tally.lit > 0 && tally.shaded > 0 && height > largestSpeck) return Sunshine::unknown;
     }
     if (tally.shaded == 0) return Sunshine::full;
     if (tally.lit == 0) return Sunshine::none;

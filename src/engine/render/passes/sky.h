@@ -7,7 +7,7 @@
 
 namespace engine::passes {
 
-/// The graded dome, the sun and faceted clouds. It fills only the pixels that nothing solid has.
+/// The graded dome, the sun and faceted clouds. It leaves out what walls and floors will cover.
 class Sky {
 public:
     void draw(const View& view, const Occlusion& occlusion, const Atmosphere& atmosphere, gpu::Device& device);

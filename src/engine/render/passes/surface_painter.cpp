@@ -86,21 +86,38 @@ void SurfacePainter::prepare(const View& view, const Material& material,
 }
 
 void SurfacePainter::rehearse() {
+    // A driver compiles a shader to the end only when a triangle reaches the screen with it.
     gpu::Geometry speck;
-    speck.set({.vertices = {Vertex{}}, .indices = {0, 0, 0}});
+    speck.set({.vertices = {{.position = {0, 0, 0}}, {.position = {0, 0.1f, 0}}, {.position = {0.1f, 0, 0}, .uv = {1, 1}}},
+               .indices = {0, 1, 2}});
     const TexturePtr picture = makeTexture(Image{2, 2});
+    const std::array bones{glm::mat3x4{1}};
+    const Pose pose;
     const auto tryOut = [&](unsigned features) {
-        programFor(features).use();
+        const gpu::Program& program = programFor(features);
+        program.use();
+        setPlacement(program, {.pose = &pose});
+        setPlacement(program, {.bones = bones});
         device_.bind(picture);
         setBlending(features >> blended & 1);
         device_.draw(speck);
     };
-    for (const unsigned solid : {0, 1 << placed, 1 << placed | 1 << glossy, 1 << skinned}) {
-        for (const unsigned lamps : {0, 1 << pointLights}) tryOut(solid | 1 << lit | 1 << shadowed | lamps);
+    glDisable(GL_CULL_FACE);
+
+    constexpr unsigned sunlit = 1 << lit | 1 << shadowed;
+    for (const unsigned solid : {0, 1 << textured, 1 << placed, 1 << placed | 1 << glossy,
+                                 1 << skinned, 1 << skinned | 1 << glossy}) {
+        for (const unsigned lamps : {0, 1 << pointLights}) tryOut(solid | sunlit | lamps);
     }
-    for (const unsigned effect : {0, 1 << textured, 1 << textured | 1 << lit | 1 << shadowed}) {
+    for (const unsigned other : {1 << lit, 1 << lit | 1 << textured, 1 << placed, 1 << placed | 1 << blended,
+                                 1 << placed | 1 << blended | 1 << textured}) {
+        tryOut(other);
+    }
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    for (const unsigned effect : {0u, 1u << textured, 1 << textured | sunlit}) {
         tryOut(effect | 1 << blended);
     }
+    glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 const gpu::Program& SurfacePainter::programFor(unsigned features) {
