@@ -142,6 +142,26 @@ TEST_F(RendererTest, SunShadowsFallAwayFromTheSunAndFollowTheScenery) {
     EXPECT_TRUE(looksLike(at({-3, 0, 4}), sunny));
 }
 
+TEST_F(RendererTest, ATileWhollyInShadowMatchesTheGroundBesideItAndLightsUpWhenTheRoofGoes) {
+    makeYard();
+    slab({-3, 0.01f, 0.8f}, 1);
+    MeshRenderer& roof = slab({0, 3, 0}, 4);
+    EXPECT_TRUE(looksLike(at({-3, 0, 0.8f}), at({-3, 0, -0.8f})));
+    EXPECT_LT(at({-3, 0, 0.8f}).r, at({3, 0, 0}).r * 0.7f);
+
+    roof.setEnabled(false);
+    EXPECT_TRUE(looksLike(at({-3, 0, 0.8f}), at({3, 0, 0})));
+}
+
+TEST_F(RendererTest, ASpeckIsDrawnOnlyIfItCoversThePixelsCentre) {
+    MeshRenderer& speck = card(camera_.screenToWorld({40.5f, 30.5f, 10}), red, 0.07f);
+    EXPECT_GT(atScreen({40.5f, 30.5f}).r, 0.2f) << "the edge filter dims a lone pixel";
+
+    speck.object().setPosition(camera_.screenToWorld({41, 31, 10}));
+    picture();
+    EXPECT_EQ(renderer_.stats().triangles, 0);
+}
+
 TEST_F(RendererTest, AContactShadowLiesOnTheNearestFloorBelow) {
     makeYard();
     slab({4, 5, 0}, 3).castsShadow = false;
