@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-/// One row of the table: something of ours, timed against a baseline in the same run. Times
+/// Something of ours, timed against a baseline in the same run. Times
 /// depend on the machine; their ratio much less so.
 struct Comparison {
     using Timed = std::function<void(benchmark::State&)>;

@@ -32,7 +32,7 @@ void timeFloor(benchmark::State& state) {
     for (auto _ : state) renderer.drawFloor();
 }
 
-const bool added = compare({"drawing \"testlevel\" at 1280x720", timeTestLevel,
-                            "a clear and one flat pass", timeFloor, 10});
+const bool added =
+    compare({"drawing \"testlevel\" at 1280x720", timeTestLevel, "the floor", timeFloor, 10});
 
 }  // namespace

@@ -3,20 +3,21 @@
 #include <map>
 
 #include "comparison.h"
+#include "play_benchmark.h"
 
 namespace {
 
 /// Keeps each benchmark's best time: on a busy machine, noise only ever adds.
 class BestTimes : public benchmark::BenchmarkReporter {
 public:
-    std::map<std::string, double> microseconds;
+    std::map<std::string, double> milliseconds;
 
     bool ReportContext(const Context&) override { return true; }
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
             const double time = run.GetAdjustedRealTime();
-            double& best = microseconds.try_emplace(run.run_name.function_name, time).first->second;
+            double& best = milliseconds.try_emplace(run.run_name.function_name, time).first->second;
             best = std::min(best, time);
         }
     }
@@ -29,9 +30,16 @@ std::string baselineName(const Comparison& row) {
 void enlist(const std::string& name, const Comparison::Timed& timed) {
     benchmark::RegisterBenchmark(name.c_str(), timed)
         ->UseRealTime()
-        ->Unit(benchmark::kMicrosecond)
+        ->Unit(benchmark::kMillisecond)
         ->MinTime(0.2)
         ->Repetitions(5);
+}
+
+void print(const Row& row) {
+    const double ratio = row.milliseconds / row.baselineMilliseconds;
+    fmt::print("| {:<46} | {:>8.4g} | {:<30} | {:>8.4g} | {:>6.2f} | {:<11} | {}\n", row.subject,
+               row.milliseconds, row.baseline, row.baselineMilliseconds, ratio,
+               fmt::format("{}{}", row.limit, verdict(ratio, row.limit)), row.notes);
 }
 
 }  // namespace
@@ -49,19 +57,17 @@ int main(int argc, char** argv) {
         enlist(baselineName(row), row.timeBaseline);
     }
 
+    const std::vector<Row> played = measurePlay(benchmark::GetBenchmarkFilter());
     BestTimes best;
     benchmark::RunSpecifiedBenchmarks(&best);
 
-    fmt::print("| {:<46} | {:>10} | {:<34} | {:>10} | {:>6} | {:<12} |\n", "what", "µs", "against",
-               "µs", "ratio", "limit");
-    fmt::print("|{0:-<48}|{0:-<11}:|{0:-<36}|{0:-<11}:|{0:-<7}:|{0:-<14}|\n", "");
+    fmt::print("| {:<46} | {:>8} | {:<30} | {:>8} | {:>6} | {:<11} | also\n", "what", "ms",
+               "against", "ms", "ratio", "limit");
+    fmt::print("|{0:-<48}|{0:-<9}:|{0:-<32}|{0:-<9}:|{0:-<7}:|{0:-<13}|---\n", "");
     for (const Comparison& row : comparisons()) {
-        const double ours = best.microseconds[row.subject];
-        const double theirs = best.microseconds[baselineName(row)];
-        if (theirs == 0) continue;  // Filtered out.
-        const double ratio = ours / theirs;
-        fmt::print("| {:<46} | {:>10.1f} | {:<34} | {:>10.1f} | {:>6.2f} | {:<12} |\n", row.subject,
-                   ours, row.baseline, theirs, ratio,
-                   fmt::format("{}{}", row.limit, ratio > row.limit ? " MISSED" : ""));
+        const double ours = best.milliseconds[row.subject];
+        const double theirs = best.milliseconds[baselineName(row)];
+        if (theirs > 0) print({row.subject, ours, row.baseline, theirs, row.limit});
     }
+    for (const Row& row : played) print(row);
 }

@@ -12,14 +12,12 @@
 
 namespace drive {
 
-namespace {
-
-/// The smallest sample that `fraction` of them do not exceed; 0 when there are none.
-double percentile(std::vector<double> samples, double fraction) {
+double percentile(std::span<const double> samples, double fraction) {
     if (samples.empty()) return 0;
-    std::ranges::sort(samples);
+    std::vector<double> sorted{samples.begin(), samples.end()};
+    std::ranges::sort(sorted);
     const double rank = std::ceil(fraction * static_cast<double>(samples.size()));
-    return samples[static_cast<std::size_t>(rank) - 1];
+    return sorted[static_cast<std::size_t>(rank) - 1];
 }
 
 double residentMebibytes() {
@@ -28,8 +26,6 @@ double residentMebibytes() {
     std::istringstream(engine::readFile("/proc/self/statm")) >> totalPages >> residentPages;
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
-
-}  // namespace
 
 std::string takeStatistics(Driver& driver) {
     if (driver.timings().pictures.empty()) driver.draw();

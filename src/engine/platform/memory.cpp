@@ -15,7 +15,7 @@ int releaseReadOnlyPages(dl_phdr_info* library, std::size_t, void*) {
     // The program itself has no name here. It is left alone, and a debugger's breakpoints with it.
     if (library->dlpi_name[0] != '/') return 0;
     const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    for (const ElfW(Phdr)& segment : std::span{library->dlpi_phdr, library->dlpi_phnum}) {
+    for (const ElfW(Phdr) & segment : std::span{library->dlpi_phdr, library->dlpi_phnum}) {
         if (segment.p_type != PT_LOAD || segment.p_flags & PF_W) continue;
         const std::uintptr_t start = library->dlpi_addr + segment.p_vaddr;
         const std::uintptr_t first = (start + page - 1) / page * page;

@@ -58,7 +58,7 @@ std::future<void> Workers::start(std::function<void()> job) {
 }
 
 void Workers::forEach(std::size_t count, const std::function<void(std::size_t)>& job,
- const std::function<void()>& meanwhile) {
+                      const std::function<void()>& meanwhile) {
     // A worker that is slow to wake is not waited for, and must still find the batch.
     const auto batch = std::make_shared<Batch>(count, job);
     for (std::size_t i = 0; i < std::min(count, threads_.size()); ++i) {

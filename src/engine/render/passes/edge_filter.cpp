@@ -59,7 +59,8 @@ void EdgeFilter::apply(Image& image) {
         const std::uint64_t flags = eightAt(block);
         if (flags == 0) continue;
         for (const Course* course : {&level, &upright}) {
-            std::uint64_t starts = flags & ~eightAt(block - course->along) & eachByte * course->edge;
+            std::uint64_t starts =
+                flags & ~eightAt(block - course->along) & eachByte * course->edge;
             for (; starts != 0; starts &= starts - 1) {
                 smoothStep(image.data(), block + std::countr_zero(starts) / 8, *course);
             }

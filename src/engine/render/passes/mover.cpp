@@ -50,10 +50,10 @@ std::optional<glm::mat4> Mover::placeOf(std::size_t part) const {
     return toMatrix(bone.object->worldPose()) * toInverseMatrix(bone.rest);
 }
 
-void Mover::draw(const View& view, const Occlusion& occlusion, SurfacePainter& painter, gpu::Device& device) const {
+void Mover::draw(const View& view, const Occlusion& occlusion, SurfacePainter& painter,
+                 gpu::Device& device) const {
     const Material& material = renderer_->material;
-    const float leastExposure =
-        material.twoSided ? anyExposure : view.leastExposure(bounds_);
+    const float leastExposure = material.twoSided ? anyExposure : view.leastExposure(bounds_);
 
     std::vector<std::uint32_t> indices = model_->stretching;
     std::vector<glm::mat3x4> bones;

@@ -17,7 +17,8 @@ public:
     /// In the world.
     const Bounds& bounds() const { return bounds_; }
 
-    void draw(const View& view, const Occlusion& occlusion, SurfacePainter& painter, gpu::Device& device) const;
+    void draw(const View& view, const Occlusion& occlusion, SurfacePainter& painter,
+              gpu::Device& device) const;
 
 private:
     /// Takes a part of the model into the world; empty for one whose bone is gone.

@@ -100,7 +100,8 @@ void ScenePass::draw(std::span<const Camera* const> stack, Rect area) {
             drawSolids(shot);
         }
     };
-    device_.workers().forEach(1, [&](std::size_t) { look(shots.front()); }, drawUpperShots);
+    device_.workers().forEach(
+        1, [&](std::size_t) { look(shots.front()); }, drawUpperShots);
     drawSolids(shots.front());
     for (const Shot& shot : shots) drawSeeThrough(shot);
     glDepthRangef(0, 1);

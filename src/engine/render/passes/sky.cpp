@@ -12,7 +12,8 @@ namespace {
 using Facet = std::array<Vec3, 3>;
 
 /// Degrees from the zenith and from the sun, close together where the colour changes fastest.
-constexpr std::array<float, 15> domeRings{0, 25, 45, 58, 68, 75, 80, 84, 87, 90, 93, 100, 120, 150, 180};
+constexpr std::array<float, 15> domeRings{0,  25, 45, 58,  68,  75,  80, 84,
+                                          87, 90, 93, 100, 120, 150, 180};
 constexpr std::array<float, 10> sunRings{0, 1.6f, 1.8f, 2.5f, 3.5f, 5, 7, 10, 14, 20};
 constexpr float remoteness = 1e5f;  ///< Metres; further than any wall.
 constexpr int mostClouds = 40;
@@ -109,13 +110,15 @@ void Sky::Backdrop::draw(const Sieve& sieve, gpu::Device& device) {
     std::vector<std::uint32_t> indices;
     for (auto face = mesh_.indices.begin(); face != mesh_.indices.end(); face += 3) {
         const auto corner = [&](int i) { return mesh_.vertices[face[i]].position; };
-        if (sieve.sift(corner(0), corner(1), corner(2))) indices.insert(indices.end(), face, face + 3);
+        if (sieve.sift(corner(0), corner(1), corner(2)))
+            indices.insert(indices.end(), face, face + 3);
     }
     geometry_.setIndices(indices);
     device.draw(geometry_);
 }
 
-void Sky::draw(const View& view, const Occlusion& occlusion, const Atmosphere& atmosphere, gpu::Device& device) {
+void Sky::draw(const View& view, const Occlusion& occlusion, const Atmosphere& atmosphere,
+               gpu::Device& device) {
     if (atmosphere.cloudCover != cloudCover_) {
         cloudCover_ = atmosphere.cloudCover;
         Mesh dome;
@@ -129,7 +132,8 @@ void Sky::draw(const View& view, const Occlusion& occlusion, const Atmosphere& a
         addCap(sun, toSun_, sunRings);
         sun_.set(std::move(sun));
     }
-    const Sieve sieve{view, occlusion, toMatrix({.position = view.eye.position, .scale = Vec3{remoteness}})};
+    const Sieve sieve{view, occlusion,
+                      toMatrix({.position = view.eye.position, .scale = Vec3{remoteness}})};
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
 

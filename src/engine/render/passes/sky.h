@@ -10,7 +10,8 @@ namespace engine::passes {
 /// The graded dome, the sun and faceted clouds. It leaves out what walls and floors will cover.
 class Sky {
 public:
-    void draw(const View& view, const Occlusion& occlusion, const Atmosphere& atmosphere, gpu::Device& device);
+    void draw(const View& view, const Occlusion& occlusion, const Atmosphere& atmosphere,
+              gpu::Device& device);
 
 private:
     /// A mesh of directions, drawn in its own order.

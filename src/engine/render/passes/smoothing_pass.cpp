@@ -28,9 +28,8 @@ void SmoothingPass::draw(const gpu::RenderTarget& source, Rect area,
         const Rect seen = whole.intersection({own.min - overlap, own.max + overlap});
         Band& band = bands_[i];
         source.read(seen, band.pixels);
-        jobs.push_back({own, seen, &band.pixels, workers_.start([&band] {
-                            band.filter.apply(band.pixels);
-                        })});
+        jobs.push_back(
+            {own, seen, &band.pixels, workers_.start([&band] { band.filter.apply(band.pixels); })});
     }
     for (Job& job : jobs) {
         job.done.get();

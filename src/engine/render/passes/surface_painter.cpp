@@ -9,7 +9,17 @@ namespace engine::passes {
 namespace {
 
 /// The parts of the surface shaders that can be switched on, and their names there.
-enum Feature { placed, skinned, lit, shadowed, glossy, pointLights, textured, blended, featureCount };
+enum Feature {
+    placed,
+    skinned,
+    lit,
+    shadowed,
+    glossy,
+    pointLights,
+    textured,
+    blended,
+    featureCount
+};
 constexpr std::array<std::string_view, featureCount> featureNames{
     "PLACED", "SKINNED", "LIT", "SHADOWED", "GLOSSY", "POINT_LIGHTS", "TEXTURED", "BLENDED"};
 
@@ -34,9 +44,10 @@ struct Lamps {
 unsigned featuresOf(const Material& material, const Placement& placement, const Lamps& lamps) {
     const bool isLit = material.shading == Shading::lit;
     return (placement.pose && placement.bones.empty()) << placed |
-           !placement.bones.empty() << skinned | isLit << lit | (isLit && !placement.inSun) << shadowed |
-           (isLit && material.gloss > 0) << glossy | (isLit && lamps.count > 0) << pointLights |
-           (material.texture != nullptr) << textured | (material.blend != Blend::opaque) << blended;
+           !placement.bones.empty() << skinned | isLit << lit |
+           (isLit && !placement.inSun) << shadowed | (isLit && material.gloss > 0) << glossy |
+           (isLit && lamps.count > 0) << pointLights | (material.texture != nullptr) << textured |
+           (material.blend != Blend::opaque) << blended;
 }
 
 void setMaterial(const gpu::Program& program, const Material& material) {
@@ -88,7 +99,9 @@ void SurfacePainter::prepare(const View& view, const Material& material,
 void SurfacePainter::rehearse() {
     // A driver compiles a shader to the end only when a triangle reaches the screen with it.
     gpu::Geometry speck;
-    speck.set({.vertices = {{.position = {0, 0, 0}}, {.position = {0, 0.1f, 0}}, {.position = {0.1f, 0, 0}, .uv = {1, 1}}},
+    speck.set({.vertices = {{.position = {0, 0, 0}},
+                            {.position = {0, 0.1f, 0}},
+                            {.position = {0.1f, 0, 0}, .uv = {1, 1}}},
                .indices = {0, 1, 2}});
     const TexturePtr picture = makeTexture(Image{2, 2});
     const std::array bones{glm::mat3x4{1}};
@@ -109,8 +122,9 @@ void SurfacePainter::rehearse() {
                                  1 << skinned, 1 << skinned | 1 << glossy}) {
         for (const unsigned lamps : {0, 1 << pointLights}) tryOut(solid | sunlit | lamps);
     }
-    for (const unsigned other : {1 << lit, 1 << lit | 1 << textured, 1 << placed, 1 << placed | 1 << blended,
-                                 1 << placed | 1 << blended | 1 << textured}) {
+    for (const unsigned other :
+         {1 << lit, 1 << lit | 1 << textured, 1 << placed, 1 << placed | 1 << blended,
+          1 << placed | 1 << blended | 1 << textured}) {
         tryOut(other);
     }
     glEnable(GL_POLYGON_OFFSET_FILL);

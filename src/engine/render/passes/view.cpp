@@ -12,7 +12,7 @@ namespace {
 
 constexpr float ordinaryFieldOfView = 60;
 constexpr float smallestFace = 0.15f;  ///< Pixels that a triangle must cover to be drawn.
-constexpr float gridError = 0.01f;  ///< Pixels by which a driver may move a vertex.
+constexpr float gridError = 0.01f;     ///< Pixels by which a driver may move a vertex.
 
 float halfHeight(float fieldOfView) {
     return std::tan(toRadians(fieldOfView) / 2);

@@ -1,0 +1,183 @@
+#include "play_benchmark.h"
+
+#include <fmt/core.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <numeric>
+#include <regex>
+
+#include "drive/autoplay/autoplayer.h"
+#include "drive/commands.h"
+#include "drive/driver.h"
+#include "drive/screen_search.h"
+#include "drive/statistics.h"
+#include "engine/platform/error.h"
+#include "game/core/constants.h"
+#include "game/core/game_controller.h"
+#include "game/core/scene_names.h"
+#include "game/level/game_scene_controller.h"
+
+namespace {
+
+using drive::Driver;
+
+constexpr int missions = 3;
+constexpr int levelsInMission = 10;
+constexpr int framesPerPicture = 3;  ///< Drawing them all would take a quarter of an hour.
+constexpr std::size_t picturesPerSecond = 30 / framesPerPicture;
+constexpr std::size_t picturesPlayed = 30 * picturesPerSecond;
+constexpr std::size_t picturesJudged = 10 * picturesPerSecond;
+constexpr float longestOpening = 60;  ///< Seconds.
+
+constexpr double frameBudget = 1000.0 * Driver::frameLength;
+constexpr double mostFloors = 15;
+constexpr int mostDrawCalls = 250;
+constexpr double mostMebibytes = 230;
+constexpr double launchBudget = 3000;
+
+/// Times are in milliseconds.
+struct LevelFigures {
+    double drawMedian, floor, frame99, simulation99;  ///< Of the busiest stretch.
+    double slowestFrame, mebibytes;                   ///< Of all that was played.
+    int drawCalls;
+};
+
+template <class Figures, class Measure>
+Figures inOwnProcess(Measure measure) {
+    void* shared =
+        mmap(nullptr, sizeof(Figures), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED) throw engine::Error("cannot share memory with a measurement");
+    const pid_t child = fork();
+    if (child == 0) {
+        *static_cast<Figures*>(shared) = measure();
+        _exit(0);
+    }
+    int status = -1;
+    if (child > 0) waitpid(child, &status, 0);
+    const Figures figures = *static_cast<Figures*>(shared);
+    munmap(shared, sizeof(Figures));
+    if (status != 0) throw engine::Error("a measurement failed");
+    return figures;
+}
+
+/// The splash's bar runs on the clock, so a frame counts for no less than its length.
+double timeLaunch() {
+    using Clock = std::chrono::steady_clock;
+    const auto since = [](Clock::time_point start) {
+        return std::chrono::duration<double, std::milli>{Clock::now() - start}.count();
+    };
+    const auto launched = Clock::now();
+    Driver driver{{.drawEveryFrame = true}};
+    driver.start();
+    double total = since(launched);
+    for (bool shown = false; !shown;) {
+        shown = drive::isPresent(game::sceneName::mainMenuNew);
+        const auto start = Clock::now();
+        driver.runFrame();
+        total += std::max(since(start), frameBudget);
+    }
+    return total;
+}
+
+/// The first of the `picturesJudged` in a row that took longest.
+std::size_t busiestStretch(std::span<const double> times) {
+    const auto total = [&](std::size_t first) {
+        return std::reduce(&times[first], &times[first] + picturesJudged);
+    };
+    std::size_t busiest = 0;
+    for (std::size_t first = 1; first + picturesJudged <= times.size(); ++first) {
+        if (total(first) > total(busiest)) busiest = first;
+    }
+    return busiest;
+}
+
+void judge(const drive::Timings& timings, LevelFigures& figures) {
+    std::vector<double> whole;  // Each picture, with the slowest frame since the last.
+    for (std::size_t i = 0; i < timings.pictures.size(); ++i) {
+        const auto frames =
+            std::span{timings.frames}.subspan(i * framesPerPicture, framesPerPicture);
+        whole.push_back(timings.pictures[i] + std::ranges::max(frames));
+    }
+    const std::size_t first = busiestStretch(whole);
+    const auto percentile = [&](std::span<const double> times, double fraction) {
+        const std::size_t each = times.size() / whole.size();
+        return drive::percentile(
+            times.subspan(first * each, std::min(picturesJudged * each, times.size())), fraction);
+    };
+    figures.drawMedian = percentile(timings.pictures, 0.5);
+    figures.frame99 = percentile(whole, 0.99);
+    figures.simulation99 = percentile(timings.frames, 0.99);
+    figures.slowestFrame = std::ranges::max(whole);
+}
+
+LevelFigures playLevel(int mission, int number) {
+    Driver driver{{}};
+    game::Constants::setTutorialComplete();
+    drive::runLine(driver, fmt::format("level {} {}", mission, number));
+    driver.renderer().rehearse();
+    const auto& level = game::hub().gameSceneController;
+    drive::Autoplayer player;
+    const auto playAndDraw = [&] {
+        for (int frame = 0; frame < framesPerPicture; ++frame) {
+            player.think();
+            driver.runFrame();
+        }
+        driver.draw();
+    };
+    while (!level->isPlaying()) {
+        if (driver.timings().frames.size() * Driver::frameLength > longestOpening) {
+            throw engine::Error("level {}-{} does not begin", mission, number);
+        }
+        playAndDraw();
+    }
+
+    driver.timings() = {};
+    LevelFigures figures{};
+    while (level->isPlaying() && driver.timings().pictures.size() < picturesPlayed) {
+        playAndDraw();
+        figures.drawCalls = std::max(figures.drawCalls, driver.renderer().stats().drawCalls);
+        figures.mebibytes = std::max(figures.mebibytes, drive::residentMebibytes());
+    }
+    figures.floor = driver.renderer().measureFloor();
+    judge(driver.timings(), figures);
+    return figures;
+}
+
+std::string notesOn(const LevelFigures& level) {
+    return fmt::format(
+        "p99 {:.1f}{}, slowest {:.1f}{}, simulation {:.1f}{}, {} calls{}, {:.0f} MiB{}",
+        level.frame99, verdict(level.frame99, frameBudget), level.slowestFrame,
+        verdict(level.slowestFrame, frameBudget), level.simulation99,
+        verdict(level.simulation99, frameBudget / 10), level.drawCalls,
+        verdict(level.drawCalls, mostDrawCalls), level.mebibytes,
+        verdict(level.mebibytes, mostMebibytes));
+}
+
+}  // namespace
+
+std::vector<Row> measurePlay(const std::string& filter) {
+    const auto wanted = [pattern = std::regex{filter}](const std::string& subject) {
+        return std::regex_search(subject, pattern);
+    };
+    std::vector<Row> rows;
+    if (const std::string subject = "launch to the menu"; wanted(subject)) {
+        rows.push_back(
+            {subject, inOwnProcess<double>(timeLaunch), "three seconds", launchBudget, 1});
+    }
+    for (int mission = 1; mission <= missions; ++mission) {
+        for (int number = 1; number <= levelsInMission; ++number) {
+            const std::string subject = fmt::format("drawing level {}-{}", mission, number);
+            if (!wanted(subject)) continue;
+            fmt::print(stderr, "{}\n", subject);
+            const auto level =
+                inOwnProcess<LevelFigures>([&] { return playLevel(mission, number); });
+            rows.push_back(
+                {subject, level.drawMedian, "the floor", level.floor, mostFloors, notesOn(level)});
+        }
+    }
+    return rows;
+}
