@@ -18,6 +18,7 @@
 #include "content/templates/weapons/slot_weapons.h"
 #include "engine/scene/scene_library.h"
 #include "game/core/scene_names.h"
+#include "content/scenes/older_scenes.h"
 
 namespace content {
 
@@ -39,11 +40,13 @@ void defineCatalogue() {
     defineResources();
     scenes().define(game::sceneName::splash, buildSplash);
     scenes().define(game::sceneName::mainMenuNew, buildMainMenu);  // The updater opens number 1.
-    scenes().define(game::sceneName::mainMenu, buildMainMenu);
     scenes().define(game::sceneName::updater, buildUpdater);
     scenes().define(game::sceneName::testLevel, buildTestLevel);
     scenes().define(game::sceneName::demoMenu, buildDemoMenu);
     scenes().define(game::sceneName::gamePlayFPSMain, buildSelectedLevel);
+    defineOlderMenus();
+    defineOlderLevels();
+    defineWorkbench();
     definePlaceScenes();
 }
 

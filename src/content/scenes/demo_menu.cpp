@@ -4,7 +4,6 @@
 #include "content/screens/hud/soldier_layout.h"
 #include "content/screens/kit/buttons.h"
 #include "content/screens/kit/readouts.h"
-#include "content/templates/pools.h"
 #include "content/templates/rigs/soldier_rig.h"
 #include "engine/render/camera.h"
 #include "engine/scene/resources.h"
@@ -26,7 +25,6 @@ namespace {
 void buildDemoPlayer(Object& root) {
     if (Camera* onlooker = Camera::main()) onlooker->object().setActive(false);
     if (Object* panel = scene().findByName("TestPanel")) panel->setActive(false);
-    addObjectPool(scene());
 
     Object& rig = root.addChild("Soldier", axis::up * soldierRigHeight);
     rig.tag = tag::player;

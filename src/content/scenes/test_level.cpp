@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "game/core/tags.h"
+#include "content/scenes/test_level_kit.h"
 
 namespace content {
 
@@ -18,11 +19,12 @@ using namespace engine;
 
 namespace {
 
-void addCamera(Scene& scene) {
+Object& addCamera(Scene& scene) {
     Object& camera = scene.create("Camera", {-3, 2.6f, -11}, euler(3, 10, 0));
     camera.tag = Camera::mainTag;
     camera.add<Camera>();
     camera.add<AudioListener>();
+    return camera;
 }
 
 AudioSource& addAmbience(Object& object, AudioClip clip) {
@@ -43,11 +45,14 @@ void addWindAndFire(Scene& scene) {
 
 void buildTestLevel(Scene& scene) {
     buildPlace("test_yard");
-    scene.create("SpawnPoint", {0, 0, -8}).tag = game::tag::spawnPoint;
-    addCamera(scene);
+    Object& start = scene.create("SpawnPoint", {0, 0, -8});
+    start.tag = game::tag::spawnPoint;
     addWindAndFire(scene);
     Object& patrol = addPatrol(scene, {{-7, 0, 6}, {-6, 0, 0}, {-1, 0, -3}, {3, 0, -2}});
-    addTestPanel(scene.create("TestPanel"), patrol);
+    Object& panel = scene.create("TestPanel");
+    addTestPanel(panel, patrol);
+    addTestProps(scene, start);
+    addTestPlayer(scene, panel, addCamera(scene), start);
     addTumblingCrates(scene, {4.5f, 0, 0.5f});
     addRunner(scene, {{-12, -2, -12}, {12, 6, 12}}, {0, 0, 1}, {-1, 0, 7.5f});
 }

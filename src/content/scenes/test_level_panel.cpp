@@ -50,7 +50,6 @@ void addTestPanel(Object& root, Object& patrol) {
     kit::textButton(root, "KnockDown",
                     {.text = "Fire",
                      .icon = "fire",
-                     .tone = kit::Tone::primary,
                      .place = corner,
                      .key = Key::k},
                     [&patrol] { patrol.send(knockDownMessage); });

@@ -17,5 +17,9 @@ inline constexpr char levelSelection[] = "LevelSelection";
 inline constexpr char store[] = "Store";
 inline constexpr char gamePlay[] = "GamePlay";
 inline constexpr char navyGamePlay[] = "NavyGamePlay";
+inline constexpr char gamePlayLoader[] = "GamePlayLoader";
+inline constexpr char navyLoader[] = "NavyLoader";
+inline constexpr char plainSplash[] = "PlainSplash";
+inline constexpr char workbench[] = "Workbench";
 
 }  // namespace game::sceneName

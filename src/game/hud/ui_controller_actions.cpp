@@ -19,6 +19,7 @@
 #include "game/weapons/air_strike_controller.h"
 #include "game/weapons/weapon_ammo_manager_cs.h"
 #include "game/weapons/weapon_controller.h"
+#include "game/economy/legacy_keys.h"
 
 namespace game {
 
@@ -31,12 +32,10 @@ constexpr float grenadeInterval = 2;    // Seconds, as are the next two.
 constexpr float grenadeRelease = 0.5f;  // Into the throwing animation.
 constexpr float doubleTap = 0.5f;
 
-constexpr char legacyMissilesKey[] = "missilesCount";
-constexpr char legacyArmourKey[] = "armour_selected";
 
 bool spendLegacyMissile() {
-    const int stored = preferences().getInt(legacyMissilesKey, 1);
-    if (stored > 0) preferences().setInt(legacyMissilesKey, stored - 1);
+    const int stored = preferences().getInt(legacyKey::missiles, 1);
+    if (stored > 0) preferences().setInt(legacyKey::missiles, stored - 1);
     return stored > 0;
 }
 
@@ -144,7 +143,7 @@ void UIController::wearArmour() {
     showArmourBar();
     playerArmourSlider->fill = 1;
     playerArmourButton->setActive(false);
-    preferences().setInt(legacyArmourKey, StoreManager::noArmour);
+    preferences().setInt(legacyKey::armourSelected, StoreManager::noArmour);
     wallet.SetSelectedArmourNone();
     wallet.consumeArmour(id);
     hub().soundController->PlayStoreProduct();

@@ -50,4 +50,7 @@ engine::Shape sawBlade();
 inline constexpr engine::Vec3 troughWater{3.2f, 0.42f, 1.6f};  ///< Its width, level and depth.
 scenery::Piece trough();
 
+/// An open boat, afloat at y = 0, with a post for a gun 1.7 m above that.
+engine::Shape skiff();
+
 }  // namespace content::props

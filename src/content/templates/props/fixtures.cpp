@@ -40,7 +40,7 @@ Object& addSpray(Object& parent, std::string name, ParticleStyle style) {
     return emitter;
 }
 
-/// One metre of wavelets, which tiles.
+/// Wavelets that tile.
 TexturePtr ripples() {
     constexpr int size = 64;
     Image image(size, size);
@@ -53,17 +53,24 @@ TexturePtr ripples() {
                 toPixel(lerp(palette::water, palette::paleTeal, smoothStep(0.5f, 1.2f, crest)));
         }
     }
-    return makeTexture(std::move(image), {.repeat = true});
-}
-
-MeshPtr waterSurface() {
-    const Shape flat = heightField({troughWater.x, troughWater.z}, 1, 1, [](Vec2) { return 0.0f; });
-    auto mesh = std::make_shared<Mesh>(*flat.mesh());
-    for (Vertex& vertex : mesh->vertices) vertex.uv = {vertex.position.x, vertex.position.z};
-    return mesh;
+    return makeTexture(std::move(image), {.repeat = true, .mipmaps = true});
 }
 
 }  // namespace
+
+void addWaterSurface(Object& object, Vec2 size, float wavelength) {
+    constexpr float longestSide = 25;  // Metres; haze is worked out at the corners.
+    const glm::ivec2 cells = glm::ceil(size / longestSide);
+    const Shape flat = heightField(size, cells.x, cells.y, [](Vec2) { return 0.0f; });
+    auto mesh = std::make_shared<Mesh>(*flat.mesh());
+    for (Vertex& vertex : mesh->vertices) {
+        vertex.uv = Vec2{vertex.position.x, vertex.position.z} / wavelength;
+    }
+    object.tag = tag::water;
+    object.add<MeshRenderer>(mesh, Material{.texture = ripples()});
+    object.add<BoxCollider>(Vec3{size.x, 0.4f, size.y}, Vec3{0, -0.2f, 0});
+    object.add<Wateroffset>();
+}
 
 Template door() {
     return {"Door", [wall = baked("Wall", doorway(), Surface::masonry),
@@ -116,14 +123,10 @@ Template saw() {
 }
 
 Template water() {
-    return {"Water", [basin = baked("Trough", trough(), Surface::masonry), mesh = waterSurface(),
-                      texture = ripples()](Object& root) {
+    return {"Water", [basin = baked("Trough", trough(), Surface::masonry)](Object& root) {
                 basin.standIn(root);
                 Object& surface = root.addChild("Surface", axis::up * troughWater.y);
-                surface.tag = tag::water;
-                surface.add<MeshRenderer>(mesh, Material{.texture = texture});
-                surface.add<BoxCollider>(troughWater, -axis::up * (troughWater.y / 2));
-                surface.add<Wateroffset>();
+                addWaterSurface(surface, {troughWater.x, troughWater.z}, 1);
 
                 AudioSource& trickle = addWorldSound(surface, sounds::flowingWater());
                 trickle.loop = true;

@@ -27,6 +27,8 @@ engine::Template door();
 engine::Template ladder();
 engine::Template saw();
 engine::Template water();
+/// Makes `object` a sheet of running water of `size` (x, z), whose pattern is `wavelength` long.
+void addWaterSurface(engine::Object& object, engine::Vec2 size, float wavelength);
 
 /// It walks only where the scene has a `NavMesh`.
 engine::Template creature();
