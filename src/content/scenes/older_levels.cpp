@@ -80,6 +80,7 @@ void addEye(Object& cradle, Vec3 place, float dip) {
 
 WeaponSwitcher& addControls(Scene& scene) {
     addObjectPool(scene);
+    scene.create("GameManager").add<GameManager1>();
     Object& canvas = kit::canvas(scene.create("VehiclePanel"), theme::order::hud);
     WeaponSwitcher& panel = addVehiclePanel(canvas);
     addWayToMenu(canvas.child("VehicleControls"));

@@ -35,7 +35,7 @@ constexpr Stand stands[]{
     {"GasBottle", {-8, -10}},
     {"Crate", {-11, -7.5f}, 20},
     {"Crate", {3, -14.5f}},
-    {"Lamp", {6.5f, -9}, 270},
+    {"Lamp", {8.5f, -15}},
     {"Door", {-13, -1}, 90},
     {"Water", {5.5f, -14}},
     {"Saw", {9, -11}, 30},

@@ -18,6 +18,7 @@
 #include "game/menus/typewriter.h"
 #include "game/menus/ui_window.h"
 #include "game/world/demo_scene_animations.h"
+#include "game/hud/reward_popup_ui_controller.h"
 
 namespace content {
 
@@ -142,7 +143,7 @@ void buildWorkbench(Scene& scene) {
     Object& canvas = kit::canvas(scene.create("Widgets"));
     addWayToMenu(canvas).clicked.connect([] { gameTime().setScale(1); });
     addSceneButtons(canvas);
-    canvas.add<FPSShow>().textLbl = codeLabel(canvas, "", Placement::topStrip(80), theme::text::hud);
+    canvas.add<FPSShow>().textLbl = codeLabel(canvas, "", Placement::at(anchor::topLeft, {480, 112}, {140, 0}), theme::text::hud);
     addSliders(addWindow(canvas, "Sliders", anchor::topRight, Vec2{-padding}), models.child("Tilted"));
     addDragTests(addWindow(canvas, "Drags", anchor::bottomRight, {-padding, padding}));
     Object& panels =

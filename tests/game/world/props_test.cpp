@@ -7,6 +7,7 @@
 #include "game/world/creeper.h"
 #include "game/world/demolition.h"
 #include "support/kit_test.h"
+#include "game/hud/pop_up_points.h"
 
 namespace {
 
@@ -162,6 +163,18 @@ TEST_F(PropsTest, TheCreatureStingsOnlyWhomItSeesAndDiesOfBlows) {
     }
     EXPECT_FALSE(beast);
     EXPECT_TRUE(isShown("Carcass"));
+}
+
+TEST_F(PropsTest, UnseenGatesAnswerAPlayerWhoWalksThroughThem) {
+    playWith({});
+    place("Tripwire", {0, 0, 3});
+    auto* checkpoint = place("Checkpoint", {0, 0, 3}).getInChildren<PopUpPoints>();
+    runSeconds(0.5f);
+    EXPECT_FALSE(level().canAlert);
+    EXPECT_FALSE(checkpoint->isCrossed);
+    press(Key::w, 1.5f);
+    EXPECT_TRUE(level().canAlert);
+    EXPECT_TRUE(checkpoint->isCrossed);
 }
 
 TEST_F(PropsTest, ASpawnerWaitsWhileThereAreEnoughEnemies) {

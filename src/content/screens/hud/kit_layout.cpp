@@ -157,7 +157,7 @@ Label& addAmmunition(Object& layout) {
 
 }  // namespace
 
-void fillKitLayout(Object& layout, Object& rigRoot, UIController& hud) {
+void fillKitLayout(Object& layout, Object& rigRoot) {
     auto& body = rigRoot.require<playercontroller>();
     auto& inventory = rigRoot.require<weaponselector>();
     auto& firer = *rigRoot.getInChildren<raycastfire>(Search::all);
@@ -178,7 +178,10 @@ void fillKitLayout(Object& layout, Object& rigRoot, UIController& hud) {
     addActionButton(layout, rigRoot);
     addSwitches(row, inventory, firer);
     addWeaponAids(layout, inventory);
+}
 
+void addKitSupplies(Object& layout, Object& rigRoot, UIController& hud) {
+    auto& inventory = rigRoot.require<weaponselector>();
     hud.refNewWeapon = layout.add<NewFPSWeaponsUIController>();
     hud.refNewWeapon->wSelector = inventory;
 }

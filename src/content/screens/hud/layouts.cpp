@@ -25,7 +25,8 @@ struct RigLayout {
 };
 
 void fillKit(Object& layout, Object& rig, UIController& hud) {
-    fillKitLayout(layout, rig, hud);
+    fillKitLayout(layout, rig);
+    addKitSupplies(layout, rig, hud);
     addTutorial(layout);
 }
 

@@ -24,10 +24,10 @@ std::vector<Area> cardRow(int count) {
     return places;
 }
 
-/// A picture of `count` of the goods, in rows of up to two or three.
+/// A picture of `count` of the goods, in one row or two.
 Sprite goods(const char* art, int count = 1, Color tint = {}) {
     constexpr Vec2 size{300, 360};
-    const int columns = count > 1 ? 2 : 1;
+    const int columns = (count + 1) / 2;
     const int rows = (count + columns - 1) / columns;
     const int side = static_cast<int>(std::min(size.x / columns, size.y / rows));
     const Image one =

@@ -62,7 +62,7 @@ void addPager(Object& canvas, WeaponSwitcher& panel) {
                      .object();
     panel.right =
         kit::hudButton(plate, "Rocket",
-                       {.icon = "right", .place = beside(anchor::right, 1), .key = Key::mouseRight},
+                       {.icon = "missile", .place = beside(anchor::right, 1), .key = Key::mouseRight},
                        [&panel] { panel.rightClick(); })
             .object();
 }

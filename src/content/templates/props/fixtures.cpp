@@ -16,6 +16,8 @@
 #include "game/world/shimmer.h"
 #include "game/world/triggerdamage.h"
 #include "game/world/turning.h"
+#include "game/enemies/alert_script.h"
+#include "game/hud/pop_up_points.h"
 
 namespace content::props {
 
@@ -29,6 +31,10 @@ Object& addTrigger(Object& parent, std::string name, Vec3 size, Vec3 centre) {
     Object& volume = parent.addChild(std::move(name));
     volume.add<BoxCollider>(size, centre).setTrigger(true);
     return volume;
+}
+
+Object& addGate(Object& parent) {
+    return addTrigger(parent, "Gate", {12, 4, 1}, {0, 2, 0});
 }
 
 /// An emitter that plays for ever, at whatever rate it is given.
@@ -120,6 +126,14 @@ Template saw() {
                 hazard.myAudioSource = addWorldSound(root);
                 hazard.impactsound = sounds::chainsawCut();
             }};
+}
+
+Template tripwire() {
+    return {"Tripwire", [](Object& root) { addGate(root).add<AlertScript>(); }};
+}
+
+Template checkpoint() {
+    return {"Checkpoint", [](Object& root) { addGate(root).add<PopUpPoints>(); }};
 }
 
 Template water() {

@@ -12,10 +12,12 @@ using namespace engine;
 
 namespace {
 
+enum class Role { plain, objective, unseen };
+
 struct Kind {
     const char* path;
     Template (*make)();
-    bool isObjective = false;
+    Role role = Role::plain;
 };
 
 constexpr Kind kinds[]{
@@ -23,14 +25,16 @@ constexpr Kind kinds[]{
     {"Props/GasBottle", gasBottleProp},
     {"Props/Crate", crateProp},
     {"Props/Lamp", lamp},
-    {"Props/FuelStore", fuelStoreObjective, true},
-    {"Props/RadioMast", radioMastObjective, true},
-    {"Props/AmmunitionDump", ammunitionDumpObjective, true},
+    {"Props/FuelStore", fuelStoreObjective, Role::objective},
+    {"Props/RadioMast", radioMastObjective, Role::objective},
+    {"Props/AmmunitionDump", ammunitionDumpObjective, Role::objective},
     {"Props/Door", door},
     {"Props/Ladder", ladder},
     {"Props/Saw", saw},
     {"Props/Water", water},
     {"Props/Creature", creature},
+    {"Props/Tripwire", tripwire, Role::unseen},
+    {"Props/Checkpoint", checkpoint, Role::unseen},
 };
 
 Exhibit wreckOf(const ObjectiveModel& model) {
@@ -46,12 +50,14 @@ void defineResources() {
 
 bool isObjective(std::string_view path) {
     return std::ranges::any_of(
-        kinds, [&](const Kind& kind) { return kind.isObjective && path == kind.path; });
+        kinds, [&](const Kind& kind) { return kind.role == Role::objective && path == kind.path; });
 }
 
 GallerySheet sheet() {
     GallerySheet props{"props"};
-    for (const Kind& kind : kinds) props.exhibits.push_back({kind.make()});
+    for (const Kind& kind : kinds) {
+        if (kind.role != Role::unseen) props.exhibits.push_back({kind.make()});
+    }
     for (auto model : {fuelStore, radioMast, ammunitionDump}) {
         props.exhibits.push_back(wreckOf(model()));
     }

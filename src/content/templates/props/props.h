@@ -26,6 +26,9 @@ bool isObjective(std::string_view path);
 engine::Template door();
 engine::Template ladder();
 engine::Template saw();
+/// Unseen gates: one raises the alarm as the player passes, and the other praises them.
+engine::Template tripwire();
+engine::Template checkpoint();
 engine::Template water();
 /// Makes `object` a sheet of running water of `size` (x, z), whose pattern is `wavelength` long.
 void addWaterSurface(engine::Object& object, engine::Vec2 size, float wavelength);
