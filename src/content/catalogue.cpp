@@ -4,6 +4,7 @@
 #include "content/scenes/demo_menu.h"
 #include "content/scenes/gameplay_scene.h"
 #include "content/scenes/main_menu.h"
+#include "content/scenes/older_scenes.h"
 #include "content/scenes/persistent_managers.h"
 #include "content/scenes/place_scenes.h"
 #include "content/scenes/splash.h"
@@ -18,7 +19,6 @@
 #include "content/templates/weapons/slot_weapons.h"
 #include "engine/scene/scene_library.h"
 #include "game/core/scene_names.h"
-#include "content/scenes/older_scenes.h"
 
 namespace content {
 

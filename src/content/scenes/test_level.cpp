@@ -2,6 +2,7 @@
 
 #include "content/models/effects/effects.h"
 #include "content/places/place.h"
+#include "content/scenes/test_level_kit.h"
 #include "content/scenes/test_level_panel.h"
 #include "content/scenes/test_level_patrol.h"
 #include "content/scenes/test_level_physics.h"
@@ -11,7 +12,6 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "game/core/tags.h"
-#include "content/scenes/test_level_kit.h"
 
 namespace content {
 

@@ -29,23 +29,12 @@ struct Stand {
 
 // Mostly behind the onlooker, whose view the drawing benchmark measures.
 constexpr Stand stands[]{
-    {"Drum", {-9, -8}},
-    {"Drum", {-10, -9.5f}},
-    {"Drum", {-12.5f, -12}},
-    {"GasBottle", {-8, -10}},
-    {"Crate", {-11, -7.5f}, 20},
-    {"Crate", {3, -14.5f}},
-    {"Lamp", {8.5f, -15}},
-    {"Door", {-4.6f, -16}},
-    {"Water", {5.5f, -14}},
-    {"Saw", {9, -11}, 30},
-    {"Ladder", {13, -13}, 270},
-    {"AmmoCrate", {1, -11.5f}},
-    {"Ammunition", {-1, -14}},
-    {"Grenade", {0.5f, -14}},
-    {"FuelStore", {-20, -19}, 40},
-    {"RadioMast", {20, -19}},
-    {"AmmunitionDump", {6, -19.5f}},
+    {"Drum", {-9, -8}},        {"Drum", {-10, -9.5f}},          {"Drum", {-12.5f, -12}},
+    {"GasBottle", {-8, -10}},  {"Crate", {-11, -7.5f}, 20},     {"Crate", {3, -14.5f}},
+    {"Lamp", {8.5f, -15}},     {"Door", {-4.6f, -16}},          {"Water", {5.5f, -14}},
+    {"Saw", {9, -11}, 30},     {"Ladder", {13, -13}, 270},      {"AmmoCrate", {1, -11.5f}},
+    {"Ammunition", {-1, -14}}, {"Grenade", {0.5f, -14}},        {"FuelStore", {-20, -19}, 40},
+    {"RadioMast", {20, -19}},  {"AmmunitionDump", {6, -19.5f}},
 };
 
 Object& stand(const Stand& entry) {
@@ -54,7 +43,8 @@ Object& stand(const Stand& entry) {
 }
 
 Object& addOlderSoldier(Scene& scene) {
-    Path& beat = scene.create("Beat").add<Path>(std::vector<Vec3>{{7, 0, 14}, {7, 0, 8}, {9, 0, -3}});
+    Path& beat =
+        scene.create("Beat").add<Path>(std::vector<Vec3>{{7, 0, 14}, {7, 0, 8}, {9, 0, -3}});
     Object& soldier = spawn(olderSoldier(), beat.waypoint(0));
     soldier.require<PathFollower>().path = beat;
     return soldier;

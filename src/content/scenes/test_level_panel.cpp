@@ -48,10 +48,7 @@ void addTestPanel(Object& root, Object& patrol) {
     addLanguages(kit::canvas(root));
     const auto corner = Placement::at(anchor::bottomRight, theme::buttonSize, {-padding, padding});
     kit::textButton(root, "KnockDown",
-                    {.text = "Fire",
-                     .icon = "fire",
-                     .place = corner,
-                     .key = Key::k},
+                    {.text = "Fire", .icon = "fire", .place = corner, .key = Key::k},
                     [&patrol] { patrol.send(knockDownMessage); });
 }
 

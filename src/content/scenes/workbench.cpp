@@ -13,12 +13,12 @@
 #include "game/enemies/enemy_badge_scaler.h"
 #include "game/hud/drag_widgets.h"
 #include "game/hud/result_animations.h"
+#include "game/hud/reward_popup_ui_controller.h"
 #include "game/hud/scene_helpers.h"
 #include "game/menus/slider_widgets.h"
 #include "game/menus/typewriter.h"
 #include "game/menus/ui_window.h"
 #include "game/world/demo_scene_animations.h"
-#include "game/hud/reward_popup_ui_controller.h"
 
 namespace content {
 
@@ -57,7 +57,8 @@ Object& addWindow(Object& canvas, const std::string& heading, Vec2 corner, Vec2 
 void addSceneButtons(Object& canvas) {
     using namespace sceneName;
     auto& loader = canvas.add<LoadExamples>();
-    Object& list = kit::column(canvas, "Scenes", Placement::leftStrip(360, padding), anchor::centre);
+    Object& list =
+        kit::column(canvas, "Scenes", Placement::leftStrip(360, padding), anchor::centre);
     for (const char* name :
          {testLevel, demoMenu, plainSplash, updater, mainMenu, store, gamePlayLoader, navyLoader}) {
         codeButton(list, name, [&loader, name] { loader.LoadExample(name); });
@@ -85,7 +86,8 @@ void addSliders(Object& body, Object& tilted) {
 }
 
 void addDragTests(Object& body) {
-    Object& pad = kit::picture(body, "AimPad", theme::plate::card, Placement::topStrip(140)).object();
+    Object& pad =
+        kit::picture(body, "AimPad", theme::plate::card, Placement::topStrip(140)).object();
     Label& position = codeLabel(pad, "", {});
     pad.add<AimControllerCanvas>().PointerPosInfo = position;
 
@@ -100,8 +102,8 @@ void addDragTests(Object& body) {
 
 /// A hidden card in the middle of the screen, which is one big button.
 Button& addCard(Object& canvas, const std::string& text) {
-    Button& card = kit::tileButton(canvas, text + "Card", kit::sized({620, 200}), {},
-                                   theme::plate::window);
+    Button& card =
+        kit::tileButton(canvas, text + "Card", kit::sized({620, 200}), {}, theme::plate::window);
     codeLabel(card.object(), text, {}, theme::text::title);
     card.object().setActive(false);
     return card;
@@ -143,8 +145,10 @@ void buildWorkbench(Scene& scene) {
     Object& canvas = kit::canvas(scene.create("Widgets"));
     addWayToMenu(canvas).clicked.connect([] { gameTime().setScale(1); });
     addSceneButtons(canvas);
-    canvas.add<FPSShow>().textLbl = codeLabel(canvas, "", Placement::at(anchor::topLeft, {480, 112}, {140, 0}), theme::text::hud);
-    addSliders(addWindow(canvas, "Sliders", anchor::topRight, Vec2{-padding}), models.child("Tilted"));
+    canvas.add<FPSShow>().textLbl = codeLabel(
+        canvas, "", Placement::at(anchor::topLeft, {480, 112}, {140, 0}), theme::text::hud);
+    addSliders(addWindow(canvas, "Sliders", anchor::topRight, Vec2{-padding}),
+               models.child("Tilted"));
     addDragTests(addWindow(canvas, "Drags", anchor::bottomRight, {-padding, padding}));
     Object& panels =
         addWindow(canvas, "Panels", anchor::topRight, {-windowSize.x - 2 * padding, -padding});

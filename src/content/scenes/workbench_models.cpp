@@ -55,8 +55,8 @@ private:
         spawn(tracer<Bullet_TpsFps>(), muzzle - axis::up * 0.4f, lookRotation(mark - muzzle));
         spawn({"Sparks",
                [](Object& root) {
-                   ParticleSystem& sparks = effects::addImpact(root, effects::Surface::metal,
-                                                               effects::Mark::none);
+                   ParticleSystem& sparks =
+                       effects::addImpact(root, effects::Surface::metal, effects::Mark::none);
                    root.add<HitParticlePooling>().particles = {sparks};
                }},
               mark);
@@ -102,11 +102,11 @@ void addRockfall(Object& root) {
     spawner.TimeSpawn = 5;
     spawner.ObjectCount = 1;
     spawner.Radiun = 2;
-    spawner.ObjectSpawn = {"Rock", [mesh = rock(Vec3{0.04f}, 3).painted(palette::stone).mesh()](
-                                       Object& stone) {
-                               props::makeDebris(stone, mesh, 20);
-                               destroy(stone, 8);
-                           }};
+    spawner.ObjectSpawn = {
+        "Rock", [mesh = rock(Vec3{0.04f}, 3).painted(palette::stone).mesh()](Object& stone) {
+            props::makeDebris(stone, mesh, 20);
+            destroy(stone, 8);
+        }};
 }
 
 }  // namespace

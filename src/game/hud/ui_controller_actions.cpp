@@ -8,6 +8,7 @@
 #include "engine/ui/picture.h"
 #include "game/core/scene_names.h"
 #include "game/core/sound_controller.h"
+#include "game/economy/legacy_keys.h"
 #include "game/economy/store_manager.h"
 #include "game/hud/ui_controller.h"
 #include "game/hud/ui_pop_up_manager.h"
@@ -19,7 +20,6 @@
 #include "game/weapons/air_strike_controller.h"
 #include "game/weapons/weapon_ammo_manager_cs.h"
 #include "game/weapons/weapon_controller.h"
-#include "game/economy/legacy_keys.h"
 
 namespace game {
 
@@ -31,7 +31,6 @@ constexpr int missileSlot = 0;
 constexpr float grenadeInterval = 2;    // Seconds, as are the next two.
 constexpr float grenadeRelease = 0.5f;  // Into the throwing animation.
 constexpr float doubleTap = 0.5f;
-
 
 bool spendLegacyMissile() {
     const int stored = preferences().getInt(legacyKey::missiles, 1);

@@ -21,7 +21,8 @@ void createMissingKeys() {
     };
     using namespace legacyKey;
     for (const char* key : {airStrikes, medipacks, missiles}) create(key, 1);
-    for (const char* key : {coins, armourSelected, armourEquipped, miniGunLevel, rocketLauncherLevel})
+    for (const char* key :
+         {coins, armourSelected, armourEquipped, miniGunLevel, rocketLauncherLevel})
         create(key, 0);
     for (int kind = 0; kind < store::max_type_of_shields; ++kind) create(shield(kind), kind == 0);
 }
@@ -79,11 +80,13 @@ bool store::buy(const std::string& key, int amount, int price) {
 }
 
 void store::buy_medic_pack(int medic_count, int current_price) {
-    if (!buy(legacyKey::medipacks, medic_count, current_price)) logInfo("total_coins>=current_price");
+    if (!buy(legacyKey::medipacks, medic_count, current_price))
+        logInfo("total_coins>=current_price");
 }
 
 void store::buy_misisle_pack(int missile_count, int current_price) {
-    if (!buy(legacyKey::missiles, missile_count, current_price)) logInfo("total_coins>=current_price");
+    if (!buy(legacyKey::missiles, missile_count, current_price))
+        logInfo("total_coins>=current_price");
 }
 
 void store::buy_air_strike_pack(int air_strike_count, int current_price) {

@@ -37,14 +37,15 @@ void store::drawPage(Immediate& gui) {
                                    medi_pack_deal, medi_prices, &store::buy_medic_pack,
                                    look.medic_count_tex, look.medi_pack_labelR, total_medi_pack});
         case Page::missiles:
-            return drawPacks(gui, {look.missile_screen_btn, look.missile_screen_btnR,
-                                   missile_pack_deal, missile_prices, &store::buy_misisle_pack,
-                                   look.missile_count_tex, look.missile_labelR, total_missile_pack});
+            return drawPacks(gui,
+                             {look.missile_screen_btn, look.missile_screen_btnR, missile_pack_deal,
+                              missile_prices, &store::buy_misisle_pack, look.missile_count_tex,
+                              look.missile_labelR, total_missile_pack});
         case Page::airStrikes:
-            return drawPacks(gui, {look.air_strike_screen_btn, look.air_strike_screen_btnR,
-                                   air_strike_pack_deal, air_strike_prices,
-                                   &store::buy_air_strike_pack, look.air_strike_count_tex,
-                                   look.air_strike_labelR, total_air_strike_pack});
+            return drawPacks(
+                gui, {look.air_strike_screen_btn, look.air_strike_screen_btnR, air_strike_pack_deal,
+                      air_strike_prices, &store::buy_air_strike_pack, look.air_strike_count_tex,
+                      look.air_strike_labelR, total_air_strike_pack});
         case Page::shields:
             return drawShields(gui);
         case Page::weapons:

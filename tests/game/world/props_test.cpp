@@ -1,13 +1,13 @@
 #include "engine/nav/nav_mesh.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/resources.h"
+#include "game/hud/pop_up_points.h"
 #include "game/weapons/staged_blast.h"
 #include "game/world/appearances.h"
 #include "game/world/breakables.h"
 #include "game/world/creeper.h"
 #include "game/world/demolition.h"
 #include "support/kit_test.h"
-#include "game/hud/pop_up_points.h"
 
 namespace {
 

@@ -41,7 +41,7 @@ Piece doorway() {
         piece.addSolid(weathered(part.painted(palette::plaster)));
     }
     const Vec3 rail{-doorSize.x / 2, doorSize.y + 0.06f, halfDepth + 0.07f};
-    piece.body += slab({2 * halfWidth + 0.1f, 0.14f, 0.55f}, 0.03f)
+    piece.body += box({2 * halfWidth + 0.1f, 0.14f, 0.55f}, 0.03f)
                       .moved(0, height, 0)
                       .painted(palette::stone) +
                   beam(rail, rail + axis::right * (2 * doorSize.x), {0.12f, 0.1f})
@@ -125,13 +125,15 @@ Piece trough() {
 }
 
 Shape skiff() {
-    const Outline plan{{0, 5.2f}, {0.9f, 3.6f}, {1.25f, 1}, {1.1f, -2.6f},
-                       {-1.1f, -2.6f}, {-1.25f, 1}, {-0.9f, 3.6f}};
+    const Outline plan{{0, 5.2f},      {0.9f, 3.6f}, {1.25f, 1},   {1.1f, -2.6f},
+                       {-1.1f, -2.6f}, {-1.25f, 1},  {-0.9f, 3.6f}};
     Polyline gunwale;
     for (Vec2 corner : plan) gunwale.push_back({corner.x, 0.62f, corner.y});
     gunwale.push_back(gunwale.front());
     const Shape thwart = box({1.9f, 0.08f, 0.35f}).moved(0, 0.62f, 2).repeated(2, {0, 0, 1});
-    return extrudeUp(plan, 0.5f, 0.05f).painted(palette::olive).paintedFacing(axis::up, palette::wood) +
+    return extrudeUp(plan, 0.5f, 0.05f)
+               .painted(palette::olive)
+               .paintedFacing(axis::up, palette::wood) +
            tube(gunwale, 0.14f).painted(palette::darkOlive) + thwart.painted(palette::paleWood) +
            taperedRod({0, 0.5f, 0}, {0, 1.55f, 0}, 0.14f, 0.06f).painted(palette::gunMetal);
 }

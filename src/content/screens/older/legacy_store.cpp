@@ -20,7 +20,8 @@ std::vector<Area> cardRow(int count) {
     const float pitch = std::min(cardSize.x + 40, (screenSize.x - 16) / count);
     const float left = (screenSize.x - pitch * (count - 1) - cardSize.x) / 2;
     std::vector<Area> places;
-    for (int i = 0; i < count; ++i) places.push_back({left + pitch * i, 230, cardSize.x, cardSize.y});
+    for (int i = 0; i < count; ++i)
+        places.push_back({left + pitch * i, 230, cardSize.x, cardSize.y});
     return places;
 }
 
@@ -94,7 +95,8 @@ void fillPackPages(store& shop) {
     look.medi_pack_screen_btn = packCards("medipack", shop.medi_pack_deal);
     look.missile_screen_btn = packCards("missile", shop.missile_pack_deal);
     look.air_strike_screen_btn = packCards("jet", shop.air_strike_pack_deal);
-    look.medi_pack_screen_btnR = look.missile_screen_btnR = look.air_strike_screen_btnR = cardRow(3);
+    look.medi_pack_screen_btnR = look.missile_screen_btnR = look.air_strike_screen_btnR =
+        cardRow(3);
 
     look.medic_count_tex = iconSprite("medipack", theme::paper);
     look.missile_count_tex = iconSprite("missile", theme::paper);

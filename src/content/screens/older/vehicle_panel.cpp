@@ -49,7 +49,8 @@ void addPager(Object& canvas, WeaponSwitcher& panel) {
     panel.rockets = page("missile");
     panel.air_strike_pack = page("airstrike");
     panel.health_ = page("medipack");
-    panel.label = kit::label(plate, "Name", {}, Placement::inset(104, 0, 90, 0), theme::text::heading);
+    panel.label =
+        kit::label(plate, "Name", {}, Placement::inset(104, 0, 90, 0), theme::text::heading);
     panel.ammosLeft =
         kit::label(plate, "Stock", {}, Placement::rightStrip(80, gap / 2), theme::text::number);
 
@@ -61,9 +62,10 @@ void addPager(Object& canvas, WeaponSwitcher& panel) {
                                 [&panel] { panel.leftClick(); })
                      .object();
     panel.right =
-        kit::hudButton(plate, "Rocket",
-                       {.icon = "missile", .place = beside(anchor::right, 1), .key = Key::mouseRight},
-                       [&panel] { panel.rightClick(); })
+        kit::hudButton(
+            plate, "Rocket",
+            {.icon = "missile", .place = beside(anchor::right, 1), .key = Key::mouseRight},
+            [&panel] { panel.rightClick(); })
             .object();
 }
 

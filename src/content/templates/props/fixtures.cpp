@@ -11,13 +11,13 @@
 #include "engine/physics/collider.h"
 #include "engine/render/texture.h"
 #include "game/core/tags.h"
+#include "game/enemies/alert_script.h"
+#include "game/hud/pop_up_points.h"
 #include "game/player/ladder.h"
 #include "game/world/door1.h"
 #include "game/world/shimmer.h"
 #include "game/world/triggerdamage.h"
 #include "game/world/turning.h"
-#include "game/enemies/alert_script.h"
-#include "game/hud/pop_up_points.h"
 
 namespace content::props {
 
