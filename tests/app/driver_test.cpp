@@ -122,5 +122,28 @@ TEST_F(DriverTest, LeadingSetsComeFirstAndARestartKeepsTheProfile) {
     EXPECT_EQ(calendar().now(), secondsPerDay);
 }
 
+TEST_F(DriverTest, TheLabelCheckNamesWhatIsUntranslatedClippedOrOverlapped) {
+    ASSERT_EQ(run("scene Bare"), fine);
+    const auto addLabel = [&](const char* text, float width) -> Object& {
+        Object& made =
+            addWidget(*canvas_, "Text", Placement::at(anchor::centre, {width, 40})).object();
+        made.add<Label>(text);
+        return made;
+    };
+    addLabel("Start", 400);
+    EXPECT_EQ(run("check-labels"), fine);
+
+    Object& narrow = addLabel("Skip", 60);
+    const std::string faults = run("check-labels");
+    EXPECT_THAT(faults, HasSubstr("German: \"Überspringen\" (Canvas/Text) is clipped"));
+    EXPECT_THAT(faults, HasSubstr("English: \"Skip\" (Canvas/Text) overlaps \"Start\""));
+    EXPECT_THAT(faults, Not(HasSubstr("\"Skip\" (Canvas/Text) is clipped")));
+
+    narrow.require<Label>().setText("No such text");
+    EXPECT_THAT(run("check-labels"), HasSubstr("no translation of \"No such text\""));
+    EXPECT_EQ(run("watch-texts"), fine);
+    EXPECT_THAT(run("wait 0.1"), HasSubstr("no translation of \"No such text\""));
+}
+
 }  // namespace
 }  // namespace drive

@@ -44,6 +44,17 @@ Rect inkOf(const Label& label, const Widget& widget) {
     return {corner + blank, corner + size - blank};
 }
 
+bool sticksOut(const Ink& ink) {
+    if (ink.area.empty()) return false;
+    for (const Object* above = ink.label->object().parent(); above; above = above->parent()) {
+        const auto* panel = above->get<Widget>();
+        if (!panel || !panel->catchesPointer) continue;
+        const Rect area = panel->screenRect();
+        return !area.contains(ink.area.min) || !area.contains(ink.area.max);
+    }
+    return false;
+}
+
 /// The catalogue must hold a phrase's key, and each of its values that has words.
 void findMissing(const Label& label, const Catalogue& catalogue, Faults& faults) {
     if (!label.translates) return;
@@ -71,6 +82,9 @@ void findLayoutFaults(std::string_view language, Faults& faults) {
 
         Ink ink{label, widget.object().getInParents<Canvas>(), inkOf(*label, widget)};
         if (around.clip) ink.area = ink.area.intersection(*around.clip);
+        if (sticksOut(ink)) {
+            faults.insert(fmt::format("{}: {} is outside its panel", language, describe(*label)));
+        }
         for (const Ink& other : inks) {
             if (other.canvas != ink.canvas || other.area.intersection(ink.area).empty()) continue;
             faults.insert(fmt::format("{}: {} overlaps {}", language, describe(*label),

@@ -136,7 +136,7 @@ Object& addRow(LevelCompleteUIController& screen, const char* caption, const cha
                      Placement::centredAt(anchor::centre, {rowWidth, height}, {-offScreen, y}))
             .object();
     kit::icon(row, icon, Placement::leftStrip(44, padding), theme::amber);
-    kit::label(row, "Caption", caption, Placement::leftStrip(300, 3 * padding),
+    kit::label(row, "Caption", caption, Placement::leftStrip(440, 3 * padding),
                theme::text::heading.aligned(anchor::left));
     screen.rewards.push_back(widgetOf(row));
     return row;

@@ -19,7 +19,7 @@ namespace {
 
 constexpr float menuWidth = 420;
 constexpr float keysIndent = menuWidth + 2 * padding;
-constexpr Vec2 keyLineSize{400, 56};
+constexpr Vec2 keyLineSize{400, 44};  // Eleven rows fit.
 
 /// Shows the list of keys that belongs to the layout in use.
 class KeyLists final : public Component {

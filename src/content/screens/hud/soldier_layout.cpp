@@ -48,13 +48,15 @@ void addAmmunition(Object& layout, ControlsInput& bridge) {
 void addSlotButtons(Object& controls, ControlsInput& bridge) {
     struct Entry {
         SlotIndex slot;
+        const char* name;
         const char* icon;
         Key key;
     };
-    constexpr std::array entries{
-        Entry{glockSlot, "pistol", Key::digit1}, Entry{m4Slot, "gun", Key::digit2},
-        Entry{ak47Slot, "gun", Key::digit3}, Entry{sniperSlot, "scope", Key::digit4},
-        Entry{launcherSlot, "missile", Key::digit5}};
+    constexpr std::array entries{Entry{glockSlot, "Pistol", "pistol", Key::digit1},
+                                 Entry{m4Slot, "Carbine", "gun", Key::digit2},
+                                 Entry{ak47Slot, "Rifle", "gun", Key::digit3},
+                                 Entry{sniperSlot, "SniperRifle", "scope", Key::digit4},
+                                 Entry{launcherSlot, "RocketLauncher", "missile", Key::digit5}};
     constexpr Vec2 rowSize{520, 84};
     Object& row = kit::row(controls, "Weapons", Placement::at(anchor::bottom, rowSize, {0, 190}));
     placeForKeys(row, Placement::at(anchor::bottom, rowSize, {0, theme::padding}));
@@ -63,7 +65,7 @@ void addSlotButtons(Object& controls, ControlsInput& bridge) {
     for (const Entry& entry : entries) {
         const int number = entry.slot + 1;
         Button& button = kit::hudButton(
-            row, fmt::format("Slot{}", number),
+            row, entry.name,
             {.icon = entry.icon, .place = kit::sized(Vec2{rowSize.y}), .key = entry.key},
             [&bridge, number] { bridge._ChangeWeaponWithIndex(number); });
         showKeyCapsForKeys(button.object());

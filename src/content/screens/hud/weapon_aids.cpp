@@ -68,7 +68,7 @@ void addAmmunitionOffer(Object& layout, UIController& hud) {
         .tone = kit::Tone::positive,
         .place = Placement::at(anchor::bottom, size, {0, 250}),
         .key = Key::z};
-    Object& offer = kit::textButton(layout, "AddAmmos", look, [&hud] { hud.AddAmmos(); }).object();
+    Object& offer = kit::textButton(layout, "BuyAmmo", look, [&hud] { hud.AddAmmos(); }).object();
     placeForKeys(offer, Placement::at(anchor::bottomRight, size, {-theme::padding, 195}), 1);
     layout.add<ShowWhile>(offer, WeaponAmmoManagerCS::isReserveEmpty);
 }

@@ -47,7 +47,8 @@ void addDepartment(Object& tabs, Object& sheet, StoreUIController& store,
         [&store, id = department.page] { store.MainScreenitemClicked(id); });
     Object& button = tab.button.object();
     Object& caption = button.child("Caption");
-    caption.require<Widget>().place(Placement::inset(108, gap, stockSize.x + 1.5f * gap, gap));
+    const float stockRoom = department.stock ? stockSize.x : 0;
+    caption.require<Widget>().place(Placement::inset(108, gap, stockRoom + 1.5f * gap, gap));
     caption.require<Label>().style = theme::text::heading.sized(32).aligned(anchor::left).wrapped();
     if (department.stock) {
         Object& badge = kit::picture(button, "Stock", theme::plate::well,
