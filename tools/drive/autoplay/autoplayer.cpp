@@ -102,6 +102,10 @@ void Autoplayer::fight() {
         nextFumbleAt_ = now() + 1;
     }
 
+    if (tactics_.isCrouching && now() >= nextFumbleAt_) {
+        hands_.press(Key::c);
+        nextFumbleAt_ = now() + 1;
+    }
     if (tactics_.changesCover && now() >= nextHopAt_) {
         hands_.press(random_.range(0, 2) == 0 ? Key::a : Key::d);
         nextHopAt_ = now() + 4;
@@ -177,7 +181,7 @@ void Autoplayer::hunt(const std::vector<Target>& targets) {
     }
 
     if (length(toTarget) > runBeyond) hands_.hold(Key::leftShift);
-    const Vec3 way = legs_.walkTowards(body_, view_, nearest.root->position());
+    const Vec3 way = legs_.walkTowards(body_, view_, legs_.goalFor(nearest, body_));
     hands_.turnTowards(view_, nearest.visibleSpot(lookout()) || way == Vec3{} ? toTarget : way);
 }
 

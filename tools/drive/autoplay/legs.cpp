@@ -59,6 +59,30 @@ Vec3 Legs::walkTowards(Vec3 position, Vec3 view, Vec3 goal) {
     return direction;
 }
 
+Vec3 Legs::goalFor(const Target& target, Vec3 position) {
+    constexpr float lowestRoof = 1.5f, chestHeight = 1;  // Metres.
+    const Vec3 at = target.root->position();
+    NavMesh& mesh = map();
+    const auto feet = mesh.nearestPoint(position, 4);
+    if (!feet || at.y - feet->y < lowestRoof) return at;
+
+    std::vector<Vec3> views;
+    for (const float away : {8.0f, 14.0f, 22.0f}) {
+        for (float turn = 0; turn < 360; turn += 22.5f) {
+            const Vec3 offset = aroundAxis(axis::up, turn) * axis::forward * away;
+            const auto ground = mesh.nearestPoint(Vec3{at.x, feet->y, at.z} + offset, 1);
+            if (ground && target.visibleSpot(*ground + axis::up * chestHeight))
+                views.push_back(*ground);
+        }
+    }
+    std::ranges::sort(views, {}, [&](Vec3 view) { return distance(view, position); });
+    const auto reachable = std::ranges::find_if(views, [&](Vec3 view) {
+        const std::vector<Vec3> route = mesh.findRoute(*feet, view);
+        return !route.empty() && distance(route.back(), view) < cornerReach;
+    });
+    return reachable == views.end() ? at : *reachable;
+}
+
 bool Legs::isStuck(Vec3 position) {
     constexpr float interval = 1.5f;
     if (now() >= checkProgressAt_) {

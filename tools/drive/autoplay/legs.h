@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "autoplay/hands.h"
+#include "autoplay/targets.h"
 #include "engine/nav/nav_mesh.h"
 
 namespace drive {
@@ -14,6 +15,9 @@ public:
 
     /// Takes this frame's step along the way to `goal`, and gives the direction of that step.
     engine::Vec3 walkTowards(engine::Vec3 position, engine::Vec3 view, engine::Vec3 goal);
+    /// Where to go to shoot `target`: straight to it, or for one on a roof, which the eaves would
+    /// hide, to the nearest ground that has a view of it.
+    engine::Vec3 goalFor(const Target& target, engine::Vec3 position);
     /// Steps from side to side, as one does under fire.
     void dodge(engine::Vec3 position, engine::Vec3 view);
     /// Steps that way, unless it leads off a roof or into a wall.

@@ -7,6 +7,7 @@
 #include "game/core/game_controller.h"
 #include "game/player/all_game_controllers.h"
 #include "game/player/mouse_looking.h"
+#include "game/player/playercontroller.h"
 #include "game/player/soldier/player_controller_main.h"
 #include "game/player/soldier/player_movement_controller.h"
 #include "game/weapons/arsenal/bow.h"
@@ -81,6 +82,7 @@ int liking(const weaponselector& inventory, int id, bool againstArmour) {
 
 Tactics kitTactics(const weaponselector& inventory, bool againstArmour) {
     Tactics tactics{.walks = true, .isAiming = inventory.isZoomed};
+    tactics.isCrouching = inventory.object().require<playercontroller>().crouching;
     int best = 0;
     for (int id = 0; id < std::ssize(inventory.Weapons); ++id) {
         best = std::max(best, liking(inventory, id, againstArmour));

@@ -28,6 +28,7 @@ struct Tactics {
     bool wantsReload = false;      ///< Worth doing in a lull.
     bool wantsSights = false;  ///< When a target is in range, and not yet aimed down the sights.
     bool isAiming = false;
+    bool isCrouching = false;  ///< As the tutorial leaves it, at a quarter of its pace.
     /// The middle of the arc of a gun that cannot turn right round; zero for any other.
     engine::Vec3 front;
     bool wantsMissile = false;  ///< One of the rig's own is loaded, and locked on.
