@@ -1,8 +1,10 @@
 #include "game/player/ride_driver.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
+#include "engine/physics/physics.h"
 #include "engine/scene/game_time.h"
 #include "game/core/game_controller.h"
 #include "game/level/game_scene_controller.h"
@@ -18,7 +20,7 @@ constexpr float crawl = 0.4f;  // Metres a second, or the last inch would take f
 
 void RideDriver::goOnTo(Path& path) {
     ahead_.emplace_back(path);
-    if (!rail->hMove->isMoving() || isOnCircuit()) takeNextPath();
+    if (!rail->hMove->isMoving()) takeNextPath();
 }
 
 void RideDriver::takeNextPath() {
@@ -35,6 +37,7 @@ void RideDriver::reachedAtPoint(int point) {
 }
 
 void RideDriver::onFrame() {
+    if (!ahead_.empty() && isOnCircuit() && hasClearWayTo(*ahead_.front())) takeNextPath();
     float& speed = rail->hMove->speed;
     speed = moveTowards(speed, wantedSpeed(), acceleration * deltaTime());
 }
@@ -53,6 +56,15 @@ float RideDriver::wantedSpeed() const {
 bool RideDriver::isOnCircuit() const {
     const std::vector<Vec3>& points = rail->hMove->path->waypoints;
     return points.size() > 2 && points.front() == points.back();
+}
+
+bool RideDriver::hasClearWayTo(const Path& path) const {
+    const Vec3 way = path.waypoint(0) - position();
+    const Vec3 side = cross(axis::up, normalized(flattened(way)));
+    // Metres to each side, out to the tips of a rotor.
+    return std::ranges::none_of(std::array{-6.0f, -3.0f, 0.0f, 3.0f, 6.0f}, [&](float offset) {
+        return physics().raycastScenery(position() + side * offset, way, length(way)).has_value();
+    });
 }
 
 }  // namespace game

@@ -16,7 +16,8 @@ public:
 
     RideDriver() { handle("reachedAtPoint", &RideDriver::reachedAtPoint); }
 
-    /// Hurries to the start of `path`: at once from a circuit, or else by the rest of his way.
+    /// Hurries to the start of `path`: from a circuit as soon as nothing stands between, or else
+    /// by the rest of his way.
     void goOnTo(engine::Path& path);
 
     void onFrame() override;
@@ -25,6 +26,7 @@ private:
     void reachedAtPoint(int point);
     void takeNextPath();
     bool isOnCircuit() const;
+    bool hasClearWayTo(const engine::Path& path) const;
     float wantedSpeed() const;
 
     std::deque<engine::Ref<engine::Path>> ahead_;

@@ -137,4 +137,23 @@ TEST_F(MountedRigsTest, TheHelicopterKeepsCirclingWithItsDoorInwards) {
     EXPECT_LT(angleBetween(flattened(view()), inwards), 20);
 }
 
+TEST_F(MountedRigsTest, TheHelicopterFliesRoundATowerToItsNextCircuit) {
+    playLevel(fmt::format(R"({{"rig": 4, "locations": [
+        {{"name": "One", "start": {{"at": [0, 20, -20]}},
+          "circuit": {{"around": [0, 20, 0], "radius": 20}}, {0}}},
+        {{"name": "Two", "circuit": {{"around": [0, 20, 64], "radius": 20}}, {0}}}]}})",
+                          bystander));
+    scene().create("Tower", {0, 15, 0}).add<BoxCollider>(Vec3{8, 30, 8});
+    livingSoldiers().front()->ApplyDamage(1e6f);
+
+    float nearest = 100;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            nearest = std::min(nearest, length(flattened(currentRig()->position())));
+            return currentRig()->position().z > 40;
+        },
+        30));
+    EXPECT_GT(nearest, 9);
+}
+
 }  // namespace

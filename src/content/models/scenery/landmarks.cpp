@@ -98,6 +98,7 @@ Piece tower(const PieceOptions& options) {
          box({lanternWidth + 0.6f, 0.3f, lanternWidth + 0.6f}).moved(0, shaft + lantern, 0))
             .painted(palette::whitewash);
     piece.body += onionDome(lanternWidth * 0.56f, 10).moved(0, shaft + lantern + 0.15f, 0);
+    piece.block(post(lanternWidth, options.height - shaft).moved(0, shaft, 0));
     return piece;
 }
 
