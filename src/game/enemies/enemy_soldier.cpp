@@ -77,7 +77,10 @@ void EnemySoldier::onStart() {
         enemyAnimator->StopWalking();
         StartRunning();
     }
-    object().setRotation(facingPlayer(object()));
+    // Until an intro is over, the player is not yet at the start.
+    const bool inIntro =
+        refGameSceneCont && refGameSceneCont->isIntroNeeded && !refGameSceneCont->isGameStarted;
+    if (!inIntro) object().setRotation(facingPlayer(object()));
     standUpright();
 }
 
