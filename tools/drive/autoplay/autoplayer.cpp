@@ -177,6 +177,7 @@ void Autoplayer::hunt(const std::vector<Target>& targets) {
     if (!tactics_.walks) return swingTo(toTarget);
     if (tactics_.snipes && -toTarget.y > perchHeight && now() < lastSighting_ + perchPatience) {
         legs_.stepOnTheLevel(body_, view_, normalized(flattened(toTarget)));
+        legs_.dodge(body_, view_);  // To see round a pole.
         return swingTo(toTarget);
     }
 
