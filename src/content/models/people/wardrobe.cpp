@@ -102,8 +102,8 @@ Outfit colonel() {
             .webbing = leather,
             .bulk = 1.2f,
             .onHead = peakedCap(whitewash, enemyRed) + beard(),
-            .onChest = vest(whitewash) + medals() + cartridgeBelt() + cape(enemyRed),
-            .onArms = armband(brass),
+            .onChest = vest(whitewash) + medals() + cartridgeBelt() + neckScarf(enemyRed),
+            .onArms = shoulderPlate(brass),
             .weapon = carriedMachineGun()};
 }
 
