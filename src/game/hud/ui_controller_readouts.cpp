@@ -136,6 +136,7 @@ void UIController::disableShotText() {
 
 void UIController::ShowDangerAlert() {
     dangerAlert->setActive(true);
+    if (isCalling("playAlertSound")) return;  // One sound, however many animals are in danger.
     callEvery("playAlertSound", 0, alertPeriod, &UIController::playAlertSound);
 }
 
