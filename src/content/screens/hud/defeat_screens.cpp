@@ -4,6 +4,9 @@
 #include "game/hud/level_failed_ui.h"
 #include "game/hud/retry_ui_controller.h"
 #include "game/hud/ui_controller.h"
+#include "engine/scene/chance.h"
+#include "game/core/game_controller.h"
+#include "game/core/missions/vx_game_data_loader_inspector.h"
 
 namespace content {
 
@@ -30,6 +33,22 @@ Label& addReason(const kit::Dialog& dialog, const char* icon) {
     const Vec2 size{widgetOf(dialog.body).size().x - indent, emblemSize};
     return kit::label(dialog.body, "Reason", {}, Placement::at(anchor::topRight, size),
                       theme::text::paragraph.sized(38).aligned(anchor::left));
+}
+
+/// What the defeat means for the story, in the level's own words, above the reason.
+void addConsequence(Label& reason) {
+    const auto* level = findLevelInTable(hub().SelectedMission, hub().SelectedLevel);
+    if (!level || level->lvlFailedStrings.empty()) return;
+
+    constexpr float height = 64;
+    Widget& room = widgetOf(reason.object());
+    const float width = room.size().x;
+    kit::label(*reason.object().parent(), "Consequence",
+               cosmeticChance().pick(level->lvlFailedStrings),
+               Placement::at(anchor::topRight, {width, height}),
+               theme::text::heading.sized(44).aligned(anchor::left));
+    room.place(Placement::at(anchor::topRight, {width, emblemSize - height}, {0, -height}));
+    reason.style = reason.style.sized(32).colored(theme::muted).aligned(anchor::topLeft);
 }
 
 }  // namespace
@@ -67,6 +86,7 @@ void addLevelFailed(Object& parent, UIController& hud) {
     auto& screen = hidden(dialog.root).add<LevelFailedUI>();
     dialog.title.style.color = theme::red;
     screen.failedString = addReason(dialog, "skull");
+    addConsequence(*screen.failedString);
 
     kit::textButton(dialog.buttons, "Menu", {.text = "Menu", .icon = "home", .key = Key::escape},
                     [&screen] { screen.UIClicks("Menu"); });
