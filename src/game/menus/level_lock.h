@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <compare>
 
 #include "game/core/game_controller.h"
@@ -17,6 +18,20 @@ struct LevelId {
 /// The furthest level that is open.
 inline LevelId frontier() {
     return {hub().getUnlockedMissions(), hub().getUnlockedLevels()};
+}
+
+/// The frontier, or the campaign's last level once that too is won.
+inline LevelId levelToPlayNext() {
+    return std::min(frontier(), LevelId{GameController::totalMissions, hub().totalLevels});
+}
+
+inline LevelId selectedLevel() {
+    return {hub().SelectedMission, hub().SelectedLevel};
+}
+
+inline void selectLevel(LevelId id) {
+    hub().SelectedMission = id.mission;
+    hub().SelectedLevel = id.level;
 }
 
 inline bool isLocked(LevelId id) {

@@ -71,8 +71,7 @@ void LevelSelectionUI::NextButton() {
         return showDescription("Please select level");
     }
     if (isLocked(current_)) return;
-    hub().SelectedMission = current_.mission;
-    hub().SelectedLevel = current_.level;
+    selectLevel(current_);
     startClicked();
 }
 

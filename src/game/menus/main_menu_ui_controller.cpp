@@ -14,6 +14,7 @@
 #include "game/menus/cash_video.h"
 #include "game/menus/menu_support.h"
 #include "game/menus/ui_screens_handler.h"
+#include "game/menus/level_lock.h"
 
 namespace game {
 
@@ -32,6 +33,8 @@ const std::map<std::string_view, MenuScreenId> panelsByAction{
 
 void MainMenuUIController::onCreate() {
     gameTime().setScale(1);  // Not left to the start, which "Next" skips.
+    // "Next" after a mission's last level selects one beyond it, which the store could start.
+    if (selectedLevel().level > hub().totalLevels) selectLevel(levelToPlayNext());
 }
 
 void MainMenuUIController::onEnable() {

@@ -61,6 +61,17 @@ TEST_F(MenuScene, ChoosingAMissionNeverSelectsALockedLevel) {
     EXPECT_EQ((LevelId{hub().SelectedMission, hub().SelectedLevel}), (LevelId{2, 4}));
 }
 
+TEST_F(MenuScene, WinningTheLastLevelLeadsToNoLevelBeyondIt) {
+    openMenus("3_10");
+    selectLevel(frontier());
+    hub().UnlockNextStage({});
+    ++hub().SelectedLevel;  // As "Next" does.
+    openMenus("3_10");
+    EXPECT_EQ(selectedLevel(), (LevelId{3, 10}));
+    EXPECT_EQ(scene().findByName("Play")->child("Progress").require<Label>().text(),
+              "Mission 3 · Level 10");
+}
+
 TEST_F(MenuScene, ComingFromAPausedResultScreenOpensAWorkingStore) {
     hub().fromGameplay = true;
     gameTime().setScale(0);

@@ -75,10 +75,6 @@ int clearedLevels(int mission) {
     return mission < open.mission ? game::hub().totalLevels : 0;
 }
 
-game::LevelId selectedLevel() {
-    return {game::hub().SelectedMission, game::hub().SelectedLevel};
-}
-
 Phrase titleOf(game::LevelId id) {
     return tr("Mission {} · Level {}", id.mission, id.level);
 }

@@ -24,7 +24,6 @@ ModeLook lookOf(game::LevelMode mode);
 /// How many of a mission's levels lie behind the player.
 int clearedLevels(int mission);
 
-game::LevelId selectedLevel();
 /// Such as "Mission 1 · Level 2".
 Phrase titleOf(game::LevelId id);
 

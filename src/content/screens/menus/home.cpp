@@ -39,7 +39,7 @@ void addPlayButton(Object& parent, MainMenuUIController& menu) {
     Object& caption = play.object().child("Caption");
     caption.require<Widget>().place(Placement::inset(120, 8, padding, 52));
     caption.require<Label>().style.align = anchor::left;
-    kit::label(play.object(), "Progress", titleOf(game::frontier()),
+    kit::label(play.object(), "Progress", titleOf(game::levelToPlayNext()),
                Placement::inset(122, 84, padding, 14),
                theme::text::caption.colored(theme::ink).aligned(anchor::left));
 }

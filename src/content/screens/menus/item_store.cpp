@@ -90,7 +90,7 @@ void addDestination(Object& continueButton) {
     Label& level =
         kit::label(continueButton, "Destination", {}, Placement::leftStrip(width, -width - padding),
                    theme::text::hud.aligned(anchor::right));
-    whenShown(level.object(), [&level] { level.setText(titleOf(selectedLevel())); });
+    whenShown(level.object(), [&level] { level.setText(titleOf(game::selectedLevel())); });
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ void addBanner(Object& side, LevelSelectionUI& selection) {
         mode.setText(lookOf(level.lvlMode).name);
     });
     whenShown(banner, [pictures, &mode, &selection] {
-        game::showOnly(pictures, game::frontier().mission - 1);
+        game::showOnly(pictures, game::levelToPlayNext().mission - 1);
         mode.setText({});
         selection.lvlNumbText->setText({});
     });

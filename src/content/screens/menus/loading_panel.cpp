@@ -23,7 +23,7 @@ Object& addLoadingPanel(Object& canvas) {
     Label& briefing =
         kit::label(card, "Story", {}, kit::sized({pictureSize.x, 110}), theme::text::paragraph);
     whenShown(root, [pictures, &title, &briefing] {
-        const game::LevelId id = selectedLevel();
+        const game::LevelId id = game::selectedLevel();
         const auto* level = game::findLevelInTable(id.mission, id.level);
         game::showOnly(pictures, id.mission - 1);
         title.setText(titleOf(id));
