@@ -4,6 +4,7 @@
 #include "game/player/all_game_controllers.h"
 #include "game/weapons/weapon_controller.h"
 #include "hud_test.h"
+#include "game/hud/pop_up_points.h"
 
 using namespace engine;
 using namespace game;
@@ -102,6 +103,60 @@ TEST_F(Hud, MissilesComeFromTheRigThenTheWalletThenTheLegacyCount) {
     EXPECT_EQ(gameTime().scale(), 0);
     tap("Cancel");
     EXPECT_EQ(gameTime().scale(), 1);
+}
+
+TEST_F(Hud, LosingTheFocusPausesAFightButNotItsBriefing) {
+    const auto switchAwayAndBack = [&] {
+        for (const bool focused : {false, true}) {
+            input().post(FocusEvent{focused});
+            runFrames();
+        }
+    };
+    loadLevel();
+    runSeconds(3);
+    switchAwayAndBack();
+    EXPECT_FALSE(isShown("PauseScreen"));
+
+    press(Key::enter);
+    runSeconds(0.4f);
+    switchAwayAndBack();
+    EXPECT_TRUE(isShown("PauseScreen"));
+    EXPECT_EQ(gameTime().scale(), 0);
+}
+
+TEST_F(Hud, AnAirStrikeIsSpentOnceAndWithNoneLeftTheStoreIsOffered) {
+    wallet().GiveAirStrike(2);
+    playLevel();
+    press(Key::t);
+    press(Key::t);
+    EXPECT_EQ(hud().airStrikeCountText->text(), "1");
+
+    wallet().GiveAirStrike(-1);
+    press(Key::t);
+    tap("Store");
+    EXPECT_EQ(gameTime().scale(), 0);
+    tap("Continue");
+    EXPECT_EQ(gameTime().scale(), 1);
+    EXPECT_EQ(hud().airStrikeCountText->text(), "0");
+}
+
+TEST_F(Hud, AMessagePointStopsTheGameUntilItsButtonSwitchesTheRig) {
+    playLevel();
+    Object& spot = scene().create("Spot", {0, 1, 2});
+    spot.add<BoxCollider>(Vec3{2}).setTrigger(true);
+    auto& point = spot.add<PopUpPoints>();
+    point.msg = "Man the gun";
+    point.isEventBased = true;
+    point.id = 1;
+
+    input().post(KeyEvent{Key::w, true});
+    runSeconds(2);
+    EXPECT_TRUE(reads("Man the gun"));
+    EXPECT_EQ(gameTime().scale(), 0);
+    tap("Acknowledge");
+    runSeconds(1.1f);
+    EXPECT_EQ(hub().refAllController->getCurrentControllerId(), 1);
+    EXPECT_FALSE(isShown("MessageBanner"));
 }
 
 TEST_F(Hud, ABarThatIsUpTakesNewTextsAndClosesOnItsFirstTimer) {
