@@ -60,24 +60,25 @@ void UIController::ButtonClicks(std::string_view method) {
     struct Action {
         std::string_view name;
         void (UIController::*perform)();
+        std::string_view logLine;
     };
     static constexpr auto actions = std::to_array<Action>({
         {"FireDown", &UIController::holdFire},
         {"FireUp", &UIController::DisabLeAllButtonClick},
-        {"Pause", &UIController::pause},
-        {"Menu", &UIController::leaveForMenu},
+        {"Pause", &UIController::pause, "Pause"},
+        {"Menu", &UIController::leaveForMenu, "skip"},
         {"SkipIntro", &UIController::skipIntro},
-        {"RocketFired", &UIController::fireLegacyRocket},
-        {"RocketFiredMachine", &UIController::fireRocket},
+        {"RocketFired", &UIController::fireLegacyRocket, "skip"},
+        {"RocketFiredMachine", &UIController::fireRocket, "RocketFiredMachine"},
         {"GernadeFired", &UIController::throwGrenade},
-        {"ArmourPressed", &UIController::wearArmour},
-        {"AirStrike", &UIController::AirstrikeCalled},
-        {"MediPackTapped", &UIController::MediPackTapped},
+        {"ArmourPressed", &UIController::wearArmour, "Armor"},
+        {"AirStrike", &UIController::AirstrikeCalled, "AirStrike"},
+        {"MediPackTapped", &UIController::MediPackTapped, "MediPackTapped"},
         {"GunChange", &UIController::ChangeGun},
     });
     const auto action = std::ranges::find(actions, method, &Action::name);
     if (action == actions.end()) return;
-    if (!method.starts_with("Fire")) logInfo("{}", method);
+    if (!action->logLine.empty()) logInfo("{}", action->logLine);
     (this->*action->perform)();
 }
 

@@ -47,14 +47,14 @@ void WeaponSwitcher::showPanel(const Object& panel, const char* name) {
 }
 
 void WeaponSwitcher::OnPressedState() {
-    canFire_ = true;
-    fireTimer_ = now();
+    canFire = true;
+    fireTimer = now();
 }
 
 void WeaponSwitcher::onFrame() {
-    if (!canFire_ || now() - fireTimer_ <= volleyInterval) return;
+    if (!canFire || now() - fireTimer <= volleyInterval) return;
     check_Fire_pos();
-    fireTimer_ = now();
+    fireTimer = now();
 }
 
 void WeaponSwitcher::check_Fire_pos() {
@@ -97,10 +97,10 @@ void WeaponSwitcher::rightClick() {
 }
 
 void WeaponSwitcher::fireRocket() {
-    if (!can_rocketFire_) return;
+    if (!can_rocketFire) return;
     if (!spend(rocket_limit, *ammosLeft, legacyKey::savedMissiles, "Misisle is ")) return;
-    can_rocketFire_ = false;
-    callAfter("enable_rocket", rocketInterval, [this] { can_rocketFire_ = true; });
+    can_rocketFire = false;
+    callAfter("enable_rocket", rocketInterval, [this] { can_rocketFire = true; });
     check_Missile_pos();
 }
 

@@ -48,7 +48,7 @@ public:
     void setPlayer_asTank() { currentPlayer = playerType::Tank; }
     /// The machine gun fires every 0.2 s between these two.
     void OnPressedState();
-    void OnReleaseState() { canFire_ = false; }
+    void OnReleaseState() { canFire = false; }
     void Fire() { check_Fire_pos(); }
     void leftClick();
     /// On the rockets' panel it fires one.
@@ -74,9 +74,9 @@ private:
     void showPanel(const engine::Object& panel, const char* name);
     void showStocks();
 
-    bool can_rocketFire_ = true;
-    bool canFire_ = false;
-    float fireTimer_ = 0;  ///< Game time of the last volley.
+    bool can_rocketFire = true;
+    bool canFire = false;
+    float fireTimer = 0;  ///< Game time of the last volley.
 };
 
 }  // namespace game

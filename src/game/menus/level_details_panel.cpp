@@ -12,7 +12,7 @@ namespace game {
 using namespace engine;
 
 void LevelDetailsPanel::onCreate() {
-    sidePanelDefaultPos_ = sidePanel->anchoredPosition();
+    sidePanelDefaultPos = sidePanel->anchoredPosition();
     withdraw();
 }
 
@@ -31,13 +31,13 @@ void LevelDetailsPanel::SetDetails(const LevelFromInspector& levelMeta) {
 
 void LevelDetailsPanel::withdraw() {
     killTweens(object());
-    sidePanel->setAnchoredPosition(sidePanelDefaultPos_);
+    sidePanel->setAnchoredPosition(sidePanelDefaultPos);
     for (const Ref<Label>& goal : starsDesc) goal->object().setLocalScale({1, 0, 1});
 }
 
 void LevelDetailsPanel::PlayAnimation(std::size_t goalCount) {
     std::vector steps{
-        tweenAnchored(*sidePanel, {shownX, sidePanelDefaultPos_.y}, 0.2f).ease(Ease::linear)};
+        tweenAnchored(*sidePanel, {shownX, sidePanelDefaultPos.y}, 0.2f).ease(Ease::linear)};
     for (std::size_t i = 0; i < goalCount; ++i) {
         steps.push_back(tweenScale(starsDesc[i]->object(), Vec3{1}, 0.3f));
     }

@@ -36,7 +36,7 @@ private:
     void withdraw();
     void PlayAnimation(std::size_t goalCount);
 
-    engine::Vec2 sidePanelDefaultPos_;
+    engine::Vec2 sidePanelDefaultPos;
 };
 
 }  // namespace game

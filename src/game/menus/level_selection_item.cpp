@@ -20,7 +20,7 @@ void LevelSelectionItem::LevelClicked() {
 }
 
 void LevelSelectionItem::setLocked(bool locked) {
-    islocked_ = locked;
+    islocked = locked;
     lockImage->setActive(locked);
     lvlNumbtxt->object().setActive(!locked);
     SetAsNormal();
@@ -28,11 +28,11 @@ void LevelSelectionItem::setLocked(bool locked) {
 
 void LevelSelectionItem::SetAsNormal() {
     if (!refLevelSelection) return;
-    thumb->sprite = islocked_ ? refLevelSelection->lockedLvl : refLevelSelection->clearedLevel;
+    thumb->sprite = islocked ? refLevelSelection->lockedLvl : refLevelSelection->clearedLevel;
 }
 
 void LevelSelectionItem::SetAsSelected() {
-    if (!islocked_) thumb->sprite = refLevelSelection->selectedSprite;
+    if (!islocked) thumb->sprite = refLevelSelection->selectedSprite;
 }
 
 }  // namespace game

@@ -36,7 +36,7 @@ public:
 private:
     void setLocked(bool locked);
 
-    bool islocked_ = true;
+    bool islocked = true;
 };
 
 }  // namespace game

@@ -23,7 +23,7 @@ using namespace engine;
 namespace {
 
 const std::map<std::string_view, MenuScreenId> panelsByAction{
-    {"Play", MenuScreenId::levelSelection},  {"Exit", MenuScreenId::exitDialog},
+    {"Play", MenuScreenId::levelSelection},  
     {"Settings", MenuScreenId::settings},    {"StoreInApp", MenuScreenId::itemStore},
     {"DailyTask", MenuScreenId::dailyTasks}, {"DailyLogin", MenuScreenId::dailySpin},
     {"Weapon", MenuScreenId::gunStore},      {"WatchVideoOk", MenuScreenId::mainMenu},
@@ -68,14 +68,17 @@ void MainMenuUIController::onDisable() {
 
 void MainMenuUIController::ButtonClick(std::string_view act) {
     if (act == "WatchVideo") return WatchVideo();
-    if (act == "Store") {
+
+    if (const auto panel = panelsByAction.find(act); panel != panelsByAction.end()) {
+        hub().shopOpened = panel->second == MenuScreenId::itemStore;
+        openPanel(panel->second);
+    } else if (act == "Exit") {
+        ExitPressed();
+    } else if (act == "Store") {
         scenes().load(sceneName::store);
-        return playClick();
+    } else {
+        return;
     }
-    const auto panel = panelsByAction.find(act);
-    if (panel == panelsByAction.end()) return;
-    hub().shopOpened = panel->second == MenuScreenId::itemStore;
-    openPanel(panel->second);
     playClick();
 }
 
@@ -84,7 +87,8 @@ void MainMenuUIController::Play() {
 }
 
 void MainMenuUIController::ExitPressed() {
-    ButtonClick("Exit");
+    playClick();
+    openPanel(MenuScreenId::exitDialog);
 }
 
 void MainMenuUIController::ratePressed() {

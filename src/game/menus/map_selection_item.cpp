@@ -8,13 +8,13 @@ namespace game {
 using namespace engine;
 
 const MapSelectionItem::Items& MapSelectionItem::items() {
-    if (levelItemInMapArray_.empty()) {
+    if (levelItemInMapArray.empty()) {
         for (auto* item : object().getAllInChildren<LevelSelectionItem>(Search::all)) {
             item->SetInitials(missionId);
-            levelItemInMapArray_.emplace_back(item);
+            levelItemInMapArray.emplace_back(item);
         }
     }
-    return levelItemInMapArray_;
+    return levelItemInMapArray;
 }
 
 void MapSelectionItem::UnlockLevels(int count) {

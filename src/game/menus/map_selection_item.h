@@ -35,7 +35,7 @@ private:
     void hideAll();
     engine::Routine PlayInCoroutine();
 
-    Items levelItemInMapArray_;
+    Items levelItemInMapArray;
 };
 
 }  // namespace game

@@ -9,7 +9,7 @@ namespace game {
 using namespace engine;
 
 void ScreenFader::onCreate() {
-    cg_ = object().require<CanvasGroup>();
+    cg = object().require<CanvasGroup>();
 }
 
 void ScreenFader::onEnable() {
@@ -21,15 +21,15 @@ Routine ScreenFader::play() {
     constexpr float step = 0.03f;
     const float end = isForward ? 1 : 0;
     co_await seconds(0.1f);
-    while (cg_->alpha != end) {
-        cg_->alpha = clamp01(cg_->alpha + (isForward ? step : -step));
+    while (cg->alpha != end) {
+        cg->alpha = clamp01(cg->alpha + (isForward ? step : -step));
         co_await seconds(speed);
     }
     if (autoHide) object().setActive(false);
 }
 
 void ScreenFader::rewind() {
-    if (cg_) cg_->alpha = isForward ? 0 : 1;
+    if (cg) cg->alpha = isForward ? 0 : 1;
 }
 
 }  // namespace game

@@ -23,7 +23,7 @@ private:
     engine::Routine play();
     void rewind();
 
-    engine::Ref<engine::CanvasGroup> cg_;
+    engine::Ref<engine::CanvasGroup> cg;
 };
 
 }  // namespace game

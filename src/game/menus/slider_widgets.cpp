@@ -26,7 +26,7 @@ void SliderControl::OnValueChanged(float val) {
 }
 
 void RadialSlider::onFrame() {
-    if (tracking_ && isPointerDown_) turnTo(pointerPosition());
+    if (tracking_ && isPointerDown) turnTo(pointerPosition());
 }
 
 void RadialSlider::turnTo(Vec2 screenPoint) {

@@ -34,16 +34,16 @@ public:
 
     void onPointerEnter(const engine::PointerEvent&) override { tracking_ = true; }
     void onPointerExit(const engine::PointerEvent&) override { tracking_ = false; }
-    void onPointerDown(const engine::PointerEvent&) override { isPointerDown_ = true; }
-    void onPointerUp(const engine::PointerEvent&) override { isPointerDown_ = false; }
+    void onPointerDown(const engine::PointerEvent&) override { isPointerDown = true; }
+    void onPointerUp(const engine::PointerEvent&) override { isPointerDown = false; }
     void onFrame() override;
-    void onDisable() override { tracking_ = isPointerDown_ = false; }
+    void onDisable() override { tracking_ = isPointerDown = false; }
 
 private:
     void turnTo(engine::Vec2 screenPoint);
 
     bool tracking_ = false;  ///< The pointer is over it.
-    bool isPointerDown_ = false;
+    bool isPointerDown = false;
 };
 
 }  // namespace game

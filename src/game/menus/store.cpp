@@ -36,7 +36,7 @@ void store::onCreate() {
 
 void store::onStart() {
     armour_type_euiped = preferences().getInt(legacyKey::armourSelected);
-    ads_obj_ = scene().findByTag(tag::ads);
+    ads_obj = scene().findByTag(tag::ads);
 }
 
 void store::showStore() {
@@ -62,7 +62,7 @@ void store::back() {
 
 void store::close() {
     if (is_store_selected && joystic) storepanel->setActive(false);
-    is_store_selected = called_ = false;
+    is_store_selected = called = false;
     gameTime().setScale(1);
     if (!is_game_play) return scenes().load(sceneName::mainMenu);
     if (auto* hud = scene().find<UIController>()) hud->hideStore();
@@ -129,7 +129,7 @@ void store::set_count_ingame(int medic_kit_value, int missile_value, int air_str
 }
 
 void store::show_ads() {
-    if (ads_obj_) ads_obj_->send("ShowInterstitial");
+    if (ads_obj) ads_obj->send("ShowInterstitial");
 }
 
 }  // namespace game

@@ -93,8 +93,8 @@ private:
     void drawPrompt(engine::Immediate& gui);
     void drawPrice(engine::Immediate& gui, engine::Area button, int price) const;
 
-    engine::Ref<engine::Object> ads_obj_;
-    bool called_ = false;  ///< This opening has stopped the game.
+    engine::Ref<engine::Object> ads_obj;
+    bool called = false;  ///< This opening has stopped the game.
 };
 
 }  // namespace game

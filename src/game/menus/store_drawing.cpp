@@ -8,10 +8,10 @@ using Text = StoreLook::Text;
 
 void store::onImmediate(Immediate& gui) {
     if (!is_store_selected) {
-        called_ = false;
+        called = false;
         return;
     }
-    if (!std::exchange(called_, true)) gameTime().setScale(0);
+    if (!std::exchange(called, true)) gameTime().setScale(0);
     gui.setVirtualSize({native_width, native_height});
     drawFrame(gui);
     if (page == Page::notEnoughCoins) return drawPrompt(gui);

@@ -62,7 +62,7 @@ void StoreUIController::updateTotalCoinsText() {
 }
 
 void StoreUIController::MainScreenitemClicked(int id) {
-    if (id != storeScreenId) previousScreenId_ = storeScreenId;
+    if (id != storeScreenId) previousScreenId = storeScreenId;
     showPage(id);
     playClick();
 }
@@ -157,7 +157,7 @@ void StoreUIController::showArmour() {
 
 void StoreUIController::BackClicked() {
     playClick();
-    if (storeScreenId == aside) return showPage(previousScreenId_);
+    if (storeScreenId == aside) return showPage(previousScreenId);
     if (storeScreenId == subPage) return showPage(0);
     close();
 }
@@ -165,12 +165,14 @@ void StoreUIController::BackClicked() {
 void StoreUIController::close() {
     object().setActive(false);
     openPanel(MenuScreenId::mainMenu);
-    if (std::exchange(checkForTimescale_, false)) gameTime().setScale(1);
+    if (std::exchange(checkForTimescale, false)) gameTime().setScale(1);
     closed();
 }
 
 void StoreUIController::ContinuePressed() {
-    isGamePlay ? BackClicked() : startClicked();
+    if (isGamePlay) return BackClicked();
+    playClick();
+    startClicked();
 }
 
 void StoreUIController::startClicked() {
@@ -180,7 +182,7 @@ void StoreUIController::startClicked() {
 
 void StoreUIController::OpenInApp(bool checkTime) {
     notEnoughCoins();
-    if (checkTime) checkForTimescale_ = true;
+    if (checkTime) checkForTimescale = true;
 }
 
 }  // namespace game

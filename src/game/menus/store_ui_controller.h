@@ -103,8 +103,8 @@ private:
     ArmourState stateOfArmour(int id) const;
     void close();
 
-    int previousScreenId_ = firstPage;
-    bool checkForTimescale_ = false;
+    int previousScreenId = firstPage;
+    bool checkForTimescale = false;
 };
 
 }  // namespace game

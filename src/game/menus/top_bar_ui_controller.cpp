@@ -18,8 +18,8 @@ void TopBarUiController::onEnable() {
 }
 
 void TopBarUiController::onStart() {
-    refScreenHandler_ = scene().find<UIScreensHandler>();
-    showBtnAccordingToScreen(refScreenHandler_->screenId);
+    refScreenHandler = scene().find<UIScreensHandler>();
+    showBtnAccordingToScreen(refScreenHandler->screenId);
     updateTopBar();
 }
 
@@ -55,7 +55,7 @@ void TopBarUiController::ButtonClicks(std::string_view action) {
     if (action == "RateUs") {
         application().openLink(Constants::RATE_US_LINK());
     } else if (action == "Back") {
-        refScreenHandler_->BackPressed(MenuScreenId::mainMenu);
+        refScreenHandler->BackPressed(MenuScreenId::mainMenu);
     } else if (action != "LeaderBoard" && action != "Achievement") {
         return;
     }

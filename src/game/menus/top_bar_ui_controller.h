@@ -34,7 +34,7 @@ public:
     void onDisable() override;
 
 private:
-    engine::Ref<UIScreensHandler> refScreenHandler_;
+    engine::Ref<UIScreensHandler> refScreenHandler;
 };
 
 }  // namespace game

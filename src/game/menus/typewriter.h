@@ -21,7 +21,7 @@ public:
 private:
     engine::Routine PlayText();
 
-    engine::Ref<engine::Label> txt_;
+    engine::Ref<engine::Label> txt;
 };
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include "game/core/json/vx_map.h"
 #include "game/core/missions/mission.h"
 #include "game/core/singleton.h"
-#include "game/economy/ads_parser.h"
+#include "game/economy/ads/ads_parser.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/economy/ads_parser.h"
+#include "game/economy/ads/ads_parser.h"
 
 #include "engine/platform/log.h"
 #include "game/core/missions/record_reader.h"
