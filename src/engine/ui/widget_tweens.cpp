@@ -25,6 +25,14 @@ Tween tweenAnchored(Widget& target, Vec2 to, float duration) {
     return tweenTo([=] { return widget ? widget->anchoredPosition() : to; }, set, to, duration);
 }
 
+Tween slideToX(Widget& target, float x, float duration, Ease ease) {
+    return tweenAnchored(target, {x, target.anchoredPosition().y}, duration).ease(ease);
+}
+
+Tween slideToY(Widget& target, float y, float duration, Ease ease) {
+    return tweenAnchored(target, {target.anchoredPosition().x, y}, duration).ease(ease);
+}
+
 Tween tweenAlpha(CanvasGroup& target, float to, float duration) {
     return tweenField(Ref{target}, &CanvasGroup::alpha, to, duration);
 }

@@ -15,4 +15,8 @@ Tween tweenAlpha(CanvasGroup& target, float to, float duration);
 Tween tweenColor(Graphic& target, Color to, float duration);
 Tween tweenFill(Picture& target, float to, float duration);
 
+/// To an anchored position along one axis. The other stays as it is at the time of the call.
+Tween slideToX(Widget& target, float x, float duration, Ease ease = Ease::linear);
+Tween slideToY(Widget& target, float y, float duration, Ease ease = Ease::linear);
+
 }  // namespace engine

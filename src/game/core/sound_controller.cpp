@@ -39,4 +39,8 @@ void SoundController::playMusic(const AudioClip& track) {
     if (Constants::isMusicOn()) audio_->play(track);
 }
 
+void playClick() {
+    if (hub().soundController) hub().soundController->PlayButtonClick();
+}
+
 }  // namespace game

@@ -65,4 +65,7 @@ private:
     engine::Ref<engine::AudioSource> audio_;
 };
 
+/// The sound of a button, if there is a sound controller.
+void playClick();
+
 }  // namespace game

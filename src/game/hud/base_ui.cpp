@@ -7,7 +7,7 @@
 #include "game/core/scene_names.h"
 #include "game/economy/ads/vx_ads_manager.h"
 #include "game/hud/ui_controller.h"
-#include "game/menus/menu_support.h"
+#include "game/core/sound_controller.h"
 
 namespace game {
 

@@ -4,7 +4,8 @@
 #include "engine/ui/canvas.h"
 #include "game/core/sound_controller.h"
 #include "game/hud/level_complete_ui_controller.h"
-#include "game/hud/slide.h"
+#include "engine/ui/widget.h"
+#include "engine/ui/widget_tweens.h"
 
 namespace game {
 

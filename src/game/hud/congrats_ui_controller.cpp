@@ -1,7 +1,8 @@
 #include "game/hud/congrats_ui_controller.h"
 
 #include "engine/ui/label.h"
-#include "game/hud/slide.h"
+#include "engine/ui/widget.h"
+#include "engine/ui/widget_tweens.h"
 
 namespace game {
 

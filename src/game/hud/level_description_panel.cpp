@@ -4,7 +4,8 @@
 #include "engine/ui/slider.h"
 #include "game/core/game_controller.h"
 #include "game/core/look_sensitivity.h"
-#include "game/hud/slide.h"
+#include "engine/ui/widget.h"
+#include "engine/ui/widget_tweens.h"
 
 namespace game {
 

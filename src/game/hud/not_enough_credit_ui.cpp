@@ -6,7 +6,8 @@
 #include "game/economy/store_manager.h"
 #include "game/hud/animated_text.h"
 #include "game/hud/congrats_ui_controller.h"
-#include "game/hud/slide.h"
+#include "engine/ui/widget.h"
+#include "engine/ui/widget_tweens.h"
 
 namespace game {
 

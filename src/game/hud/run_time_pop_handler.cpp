@@ -3,7 +3,8 @@
 #include "engine/scene/chance.h"
 #include "engine/scene/game_time.h"
 #include "engine/ui/label.h"
-#include "game/hud/slide.h"
+#include "engine/ui/widget.h"
+#include "engine/ui/widget_tweens.h"
 
 namespace game {
 

@@ -13,7 +13,6 @@
 #include "game/hud/ui_controller.h"
 #include "game/hud/ui_pop_up_manager.h"
 #include "game/level/game_scene_controller.h"
-#include "game/menus/menu_support.h"
 #include "game/player/all_game_controllers.h"
 #include "game/player/player_animation_handler.h"
 #include "game/player/soldier/player_movement_controller.h"

@@ -6,20 +6,12 @@
 #include "engine/ui/widget_tweens.h"
 #include "game/core/constants.h"
 #include "game/economy/ads/vx_ads_manager.h"
-#include "game/menus/menu_support.h"
 #include "game/menus/ui_screens_handler.h"
+#include "game/core/sound_controller.h"
 
 namespace game {
 
 using namespace engine;
-
-namespace {
-
-Tween bounce(Widget& part, Vec2 to, float duration) {
-    return tweenAnchored(part, to, duration).ease(Ease::outBounce);
-}
-
-}  // namespace
 
 void ExitUIController::onCreate() {
     bottomBtnsStart_ = bottomBtns->anchoredPosition();
@@ -43,11 +35,11 @@ void ExitUIController::onDisable() {
 void ExitUIController::PlayAnimation() {
     description->setText("Are you sure ??");
     startTween(object(), sequence({
-                             bounce(*topBar, {topBarStart_.x, topBarY}, 0.6f),
+                             slideToY(*topBar, topBarY, 0.6f, Ease::outBounce),
                              tweenCall([this] { description->object().setActive(true); }),
                              tweenPause(1),
-                             bounce(*hotGames, {0, hotGamesStart_.y}, 0.6f),
-                             bounce(*bottomBtns, {bottomBtnsStart_.x, bottomBtnsY}, 0.8f),
+                             slideToX(*hotGames, 0, 0.6f, Ease::outBounce),
+                             slideToY(*bottomBtns, bottomBtnsY, 0.8f, Ease::outBounce),
                          }));
 }
 

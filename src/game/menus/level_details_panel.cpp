@@ -36,8 +36,7 @@ void LevelDetailsPanel::withdraw() {
 }
 
 void LevelDetailsPanel::PlayAnimation(std::size_t goalCount) {
-    std::vector steps{
-        tweenAnchored(*sidePanel, {shownX, sidePanelDefaultPos.y}, 0.2f).ease(Ease::linear)};
+    std::vector steps{slideToX(*sidePanel, shownX, 0.2f)};
     for (std::size_t i = 0; i < goalCount; ++i) {
         steps.push_back(tweenScale(starsDesc[i]->object(), Vec3{1}, 0.3f));
     }

@@ -1,6 +1,5 @@
 #include "game/menus/menu_support.h"
 
-#include "game/core/sound_controller.h"
 #include "game/hud/ui_pop_up_manager.h"
 
 namespace game {
@@ -11,10 +10,6 @@ void showOnly(const ObjectList& objects, int index) {
     for (int i = 0; i < std::ssize(objects); ++i) {
         if (objects[i]) objects[i]->setActive(i == index);
     }
-}
-
-void playClick() {
-    if (hub().soundController) hub().soundController->PlayButtonClick();
 }
 
 Object& showNotEnoughCash(Object& screen) {

@@ -16,8 +16,6 @@ inline int wrappedIndex(int index, int count) {
     return (index % count + count) % count;
 }
 
-void playClick();
-
 /// Opens the panel that offers a video for cash, over `screen` and its siblings.
 engine::Object& showNotEnoughCash(engine::Object& screen);
 

@@ -4,6 +4,7 @@
 #include "game/economy/ads/vx_ads_manager.h"
 #include "game/menus/level_lock.h"
 #include "game/menus/ui_screens_handler.h"
+#include "game/core/sound_controller.h"
 
 namespace game {
 

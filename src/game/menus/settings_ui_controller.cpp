@@ -4,7 +4,6 @@
 #include "game/core/constants.h"
 #include "game/core/look_sensitivity.h"
 #include "game/core/sound_controller.h"
-#include "game/menus/menu_support.h"
 #include "game/menus/ui_screens_handler.h"
 
 namespace game {

@@ -9,6 +9,7 @@
 #include "game/menus/loading_game_play.h"
 #include "game/menus/purchase.h"
 #include "game/menus/ui_screens_handler.h"
+#include "game/core/sound_controller.h"
 
 namespace game {
 

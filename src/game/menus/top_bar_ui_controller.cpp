@@ -7,7 +7,7 @@
 #include "game/core/event_manager.h"
 #include "game/economy/store_manager.h"
 #include "game/menus/cash_video.h"
-#include "game/menus/menu_support.h"
+#include "game/core/sound_controller.h"
 
 namespace game {
 

@@ -2,7 +2,6 @@
 
 #include "engine/scene/scene.h"
 #include "game/core/sound_controller.h"
-#include "game/menus/menu_support.h"
 #include "game/menus/screen_fader.h"
 #include "game/menus/top_bar_ui_controller.h"
 

@@ -5,6 +5,7 @@
 #include "game/economy/weapon_manager_store.h"
 #include "game/menus/purchase.h"
 #include "game/menus/upgrade_item_ui.h"
+#include "game/core/sound_controller.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "content/screens/kit/readouts.h"
 #include "engine/scene/game_time.h"
 #include "game/economy/store_manager.h"
-#include "game/menus/menu_support.h"
+#include "game/core/sound_controller.h"
 
 namespace content {
 

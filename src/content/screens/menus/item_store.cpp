@@ -5,6 +5,7 @@
 #include "content/screens/menus/campaign.h"
 #include "content/screens/menus/store_pages.h"
 #include "game/menus/ui_screens_handler.h"
+#include "game/core/sound_controller.h"
 
 namespace content::menus {
 

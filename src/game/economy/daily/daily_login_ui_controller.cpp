@@ -67,7 +67,7 @@ void DailyLoginUIController::ButtonPressed(std::string_view action) {
 }
 
 void DailyLoginUIController::checkAndSpin() {
-    hub().soundController->PlayButtonClick();
+    playClick();
     if (hub().storeManager->GetTotalCoinsCount() < spinPrice) return;
     spin(false);
     hub().storeManager->consumeCoins(spinPrice);

@@ -13,12 +13,12 @@ void TaskPanelUI::setSelectedBtn(int id) {
     showTab(false);
     screenId = id;
     showTab(true);
-    hub().soundController->PlayButtonClick();
+    playClick();
 }
 
 void TaskPanelUI::Exit() {
     openPanel(MenuScreenId::mainMenu);
-    hub().soundController->PlayButtonClick();
+    playClick();
 }
 
 void TaskPanelUI::PlayRewardAnimation(RewardKind kind) {

@@ -55,12 +55,12 @@ void RateUsScreen::Game3Pressed() {
 }
 
 void RateUsScreen::NoPressed() {
-    hub().soundController->PlayButtonClick();
+    playClick();
     destroy(object(), 0.13f);
 }
 
 void RateUsScreen::ExitClicked(std::string_view action) {
-    hub().soundController->PlayButtonClick();
+    playClick();
     if (action == "Cancel") openPanel(MenuScreenId::mainMenu);
     if (action == "MoreGames") MoreGamesPressed();
     if (action == "RateUs") RateUsPressed();
