@@ -10,6 +10,7 @@
 #include "game/hud/ui_pop_up_manager.h"
 #include "game/level/game_scene_controller.h"
 #include "game/level/level_organiser.h"
+#include "game/economy/ads/video_offer.h"
 
 namespace game {
 
@@ -56,8 +57,7 @@ void LevelFailedUI::setFailedStringAccordingToMode() {
 }
 
 void LevelFailedUI::WatchVideo() {
-    if (requestRewardedVideo(*this, {2, 1}, [this](int type) { OnFinished(type); })) return;
-    hub().uiPopUpManager->NotEnoughText("Video Not Available !!!");
+    offerVideo(*this, [this](int type) { OnFinished(type); });
 }
 
 void LevelFailedUI::OnFinished(int) {

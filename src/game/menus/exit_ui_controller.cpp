@@ -4,10 +4,10 @@
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/widget_tweens.h"
-#include "game/core/constants.h"
 #include "game/economy/ads/vx_ads_manager.h"
 #include "game/menus/ui_screens_handler.h"
 #include "game/core/sound_controller.h"
+#include "game/economy/promotion/links.h"
 
 namespace game {
 
@@ -45,11 +45,7 @@ void ExitUIController::PlayAnimation() {
 
 void ExitUIController::ExitClicked(std::string_view action) {
     if (action == "Cancel") openPanel(MenuScreenId::mainMenu);
-    if (action == "MoreGames") application().openLink(Constants::MORE_GAMES_LINK());
-    if (action == "RateUs") application().openLink(Constants::RATE_US_LINK());
-    if (action == "Game1") application().openLink(Constants::HOT_GAME_LINK1());
-    if (action == "Game2") application().openLink(Constants::HOT_GAME_LINK2());
-    if (action == "Game3") application().openLink(Constants::HOT_GAME_LINK3());
+    openLinkOf(action);
     playClick();
 }
 

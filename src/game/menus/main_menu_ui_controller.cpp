@@ -11,7 +11,7 @@
 #include "game/core/scene_names.h"
 #include "game/economy/ads/vx_ads_manager.h"
 #include "game/economy/promotion/rate_us_controller.h"
-#include "game/menus/cash_video.h"
+#include "game/economy/ads/video_offer.h"
 #include "game/menus/ui_screens_handler.h"
 #include "game/menus/level_lock.h"
 #include "game/core/sound_controller.h"

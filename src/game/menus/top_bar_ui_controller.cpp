@@ -6,7 +6,7 @@
 #include "game/core/constants.h"
 #include "game/core/event_manager.h"
 #include "game/economy/store_manager.h"
-#include "game/menus/cash_video.h"
+#include "game/economy/ads/video_offer.h"
 #include "game/core/sound_controller.h"
 
 namespace game {

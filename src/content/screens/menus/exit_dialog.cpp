@@ -1,13 +1,12 @@
 #include "content/screens/kit/ease_in.h"
 #include "content/screens/menus/page.h"
 #include "content/screens/menus/panels.h"
-#include "game/core/constants.h"
 #include "game/menus/exit_ui_controller.h"
+#include "game/economy/promotion/links.h"
 
 namespace content::menus {
 
 using namespace engine;
-using game::Constants;
 using game::ExitUIController;
 
 namespace {
@@ -16,24 +15,13 @@ constexpr Vec2 windowSize{900, 500};
 
 /// A button for each link that is set, in a row that waits off the screen.
 Widget& addLinks(Object& stage, ExitUIController& dialog) {
-    struct Link {
-        const char* action;
-        Phrase text;
-        std::string address;
-    };
-    const Link links[] = {
-        {"RateUs", "Rate us", Constants::RATE_US_LINK()},
-        {"MoreGames", "More games", Constants::MORE_GAMES_LINK()},
-        {"Game1", tr("Game {}", 1), Constants::HOT_GAME_LINK1()},
-        {"Game2", tr("Game {}", 2), Constants::HOT_GAME_LINK2()},
-        {"Game3", tr("Game {}", 3), Constants::HOT_GAME_LINK3()},
-    };
+    const std::pair<const char*, Phrase> links[] = {{"RateUs", "Rate us"}, {"MoreGames", "More games"}, {"Game1", tr("Game {}", 1)}, {"Game2", tr("Game {}", 2)}, {"Game3", tr("Game {}", 3)}};
     const Vec2 size{stageSize.x, theme::controlHeight};
     Object& row = kit::row(stage, "Links", Placement::at(anchor::bottom, size, {2 * size.x, 0}));
-    for (const Link& link : links) {
-        if (link.address.empty()) continue;
-        kit::textButton(row, link.action, {.text = link.text},
-                        [&dialog, action = link.action] { dialog.ExitClicked(action); });
+    for (const auto& [action, text] : links) {
+        if (game::linkOf(action).empty()) continue;
+        kit::textButton(row, action, {.text = text},
+                        [&dialog, action = action] { dialog.ExitClicked(action); });
     }
     return row.require<Widget>();
 }

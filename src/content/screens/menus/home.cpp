@@ -9,7 +9,7 @@
 #include "engine/audio/audio_source.h"
 #include "game/core/constants.h"
 #include "game/economy/promotion/share.h"
-#include "game/menus/cash_video.h"
+#include "game/economy/ads/video_offer.h"
 #include "game/menus/main_menu_ui_controller.h"
 
 namespace content::menus {

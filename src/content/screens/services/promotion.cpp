@@ -3,7 +3,6 @@
 #include "content/screens/kit/buttons.h"
 #include "engine/platform/data_node.h"
 #include "engine/scene/resources.h"
-#include "game/core/constants.h"
 #include "game/economy/promotion/promotional_splash.h"
 #include "game/economy/promotion/rate_us_controller.h"
 #include "game/economy/promotion/rate_us_screen.h"
@@ -59,15 +58,10 @@ void addStars(Object& top) {
 
 void addLinkedGames(Object& part, RateUsScreen& screen) {
     Object& row = kit::row(part, "Links", Placement::bottomStrip(controlHeight));
-    const std::pair<const char*, std::string> links[] = {
-        {"Game1", Constants::HOT_GAME_LINK1()},
-        {"Game2", Constants::HOT_GAME_LINK2()},
-        {"Game3", Constants::HOT_GAME_LINK3()},
-        {"MoreGames", Constants::MORE_GAMES_LINK()}};
-    for (const auto& [action, link] : links) {
-        if (link.empty()) continue;
+    for (const char* action : {"Game1", "Game2", "Game3", "MoreGames"}) {
+        if (linkOf(action).empty()) continue;
         kit::iconButton(row, action, {.icon = "gamepad"},
-                        [&screen, action = action] { screen.ExitClicked(action); });
+                        [&screen, action] { screen.ExitClicked(action); });
     }
 }
 

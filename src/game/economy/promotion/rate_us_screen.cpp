@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/platform/application.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/widget_tweens.h"
-#include "game/core/constants.h"
 #include "game/core/sound_controller.h"
 #include "game/menus/ui_screens_handler.h"
 
@@ -34,26 +32,6 @@ void RateUsScreen::onDisable() {
     }
 }
 
-void RateUsScreen::RateUsPressed() {
-    application().openLink(Constants::RATE_US_LINK());
-}
-
-void RateUsScreen::MoreGamesPressed() {
-    application().openLink(Constants::MORE_GAMES_LINK());
-}
-
-void RateUsScreen::Game1Pressed() {
-    application().openLink(Constants::HOT_GAME_LINK1());
-}
-
-void RateUsScreen::Game2Pressed() {
-    application().openLink(Constants::HOT_GAME_LINK2());
-}
-
-void RateUsScreen::Game3Pressed() {
-    application().openLink(Constants::HOT_GAME_LINK3());
-}
-
 void RateUsScreen::NoPressed() {
     playClick();
     destroy(object(), 0.13f);
@@ -62,11 +40,7 @@ void RateUsScreen::NoPressed() {
 void RateUsScreen::ExitClicked(std::string_view action) {
     playClick();
     if (action == "Cancel") openPanel(MenuScreenId::mainMenu);
-    if (action == "MoreGames") MoreGamesPressed();
-    if (action == "RateUs") RateUsPressed();
-    if (action == "Game1") Game1Pressed();
-    if (action == "Game2") Game2Pressed();
-    if (action == "Game3") Game3Pressed();
+    openLinkOf(action);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/object.h"
+#include "game/economy/promotion/links.h"
 
 namespace engine {
 class Label;
@@ -23,11 +24,11 @@ public:
 
     /// Each opens its link.
     void YesPressed() { RateUsPressed(); }
-    void RateUsPressed();
-    void MoreGamesPressed();
-    void Game1Pressed();
-    void Game2Pressed();
-    void Game3Pressed();
+    void RateUsPressed() { openLinkOf("RateUs"); }
+    void MoreGamesPressed() { openLinkOf("MoreGames"); }
+    void Game1Pressed() { openLinkOf("Game1"); }
+    void Game2Pressed() { openLinkOf("Game2"); }
+    void Game3Pressed() { openLinkOf("Game3"); }
     void NoPressed();
     /// Takes "Cancel", "MoreGames", "RateUs" and "Game1" to "Game3".
     void ExitClicked(std::string_view action);

@@ -1,4 +1,4 @@
-#include "game/menus/cash_video.h"
+#include "game/economy/ads/video_offer.h"
 
 #include "engine/ui/label.h"
 #include "game/core/event_manager.h"
@@ -23,9 +23,13 @@ void OnFinished(int) {
 
 }  // namespace
 
-void watchVideoForCash(Component& screen) {
-    if (requestRewardedVideo(screen, {2, 1}, OnFinished)) return;
+void offerVideo(Component& screen, std::function<void(int type)> reward) {
+    if (requestRewardedVideo(screen, {2, 1}, std::move(reward))) return;
     hub().uiPopUpManager->NotEnoughText("Video Not Available !!!");
+}
+
+void watchVideoForCash(Component& screen) {
+    offerVideo(screen, OnFinished);
 }
 
 }  // namespace game
