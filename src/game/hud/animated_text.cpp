@@ -4,9 +4,9 @@
 #include "engine/scene/resources.h"
 #include "engine/ui/label.h"
 #include "engine/ui/pointer.h"
-#include "game/hud/ui_pop_up_manager.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/widget_tweens.h"
+#include "game/hud/ui_pop_up_manager.h"
 
 namespace game {
 

@@ -5,9 +5,9 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_library.h"
 #include "game/core/scene_names.h"
+#include "game/core/sound_controller.h"
 #include "game/economy/ads/vx_ads_manager.h"
 #include "game/hud/ui_controller.h"
-#include "game/core/sound_controller.h"
 
 namespace game {
 

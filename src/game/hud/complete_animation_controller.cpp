@@ -2,10 +2,10 @@
 
 #include "engine/scene/game_time.h"
 #include "engine/ui/canvas.h"
-#include "game/core/sound_controller.h"
-#include "game/hud/level_complete_ui_controller.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/widget_tweens.h"
+#include "game/core/sound_controller.h"
+#include "game/hud/level_complete_ui_controller.h"
 
 namespace game {
 

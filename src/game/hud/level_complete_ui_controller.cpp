@@ -2,14 +2,14 @@
 
 #include "engine/scene/chance.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widget.h"
+#include "engine/ui/widget_tweens.h"
 #include "game/core/sound_controller.h"
 #include "game/economy/goals/progress_reports.h"
 #include "game/economy/store_manager.h"
 #include "game/hud/result_animations.h"
 #include "game/level/game_scene_controller.h"
 #include "game/level/score_manager.h"
-#include "engine/ui/widget.h"
-#include "engine/ui/widget_tweens.h"
 
 namespace game {
 

@@ -2,10 +2,10 @@
 
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
-#include "game/core/game_controller.h"
-#include "game/core/look_sensitivity.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/widget_tweens.h"
+#include "game/core/game_controller.h"
+#include "game/core/look_sensitivity.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/ui/label.h"
 #include "game/core/event_manager.h"
+#include "game/economy/ads/video_offer.h"
 #include "game/economy/ads/vx_ads_manager.h"
 #include "game/economy/store_manager.h"
 #include "game/hud/congrats_ui_controller.h"
@@ -10,7 +11,6 @@
 #include "game/hud/ui_pop_up_manager.h"
 #include "game/level/game_scene_controller.h"
 #include "game/level/level_organiser.h"
-#include "game/economy/ads/video_offer.h"
 
 namespace game {
 

@@ -1,13 +1,13 @@
 #include "game/hud/not_enough_credit_ui.h"
 
 #include "engine/ui/label.h"
+#include "engine/ui/widget.h"
+#include "engine/ui/widget_tweens.h"
 #include "game/core/event_manager.h"
 #include "game/economy/ads/vx_ads_manager.h"
 #include "game/economy/store_manager.h"
 #include "game/hud/animated_text.h"
 #include "game/hud/congrats_ui_controller.h"
-#include "engine/ui/widget.h"
-#include "engine/ui/widget_tweens.h"
 
 namespace game {
 

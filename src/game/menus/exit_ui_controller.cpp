@@ -4,10 +4,10 @@
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/widget_tweens.h"
-#include "game/economy/ads/vx_ads_manager.h"
-#include "game/menus/ui_screens_handler.h"
 #include "game/core/sound_controller.h"
+#include "game/economy/ads/vx_ads_manager.h"
 #include "game/economy/promotion/links.h"
+#include "game/menus/ui_screens_handler.h"
 
 namespace game {
 

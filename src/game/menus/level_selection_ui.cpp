@@ -3,10 +3,10 @@
 #include "engine/scene/game_time.h"
 #include "engine/ui/label.h"
 #include "game/core/missions/vx_game_data_loader_inspector.h"
+#include "game/core/sound_controller.h"
 #include "game/economy/ads/vx_ads_manager.h"
 #include "game/menus/map_selection_item.h"
 #include "game/menus/ui_screens_handler.h"
-#include "game/core/sound_controller.h"
 
 namespace game {
 

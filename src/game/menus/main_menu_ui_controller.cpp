@@ -9,12 +9,12 @@
 #include "game/core/constants.h"
 #include "game/core/game_controller.h"
 #include "game/core/scene_names.h"
+#include "game/core/sound_controller.h"
+#include "game/economy/ads/video_offer.h"
 #include "game/economy/ads/vx_ads_manager.h"
 #include "game/economy/promotion/rate_us_controller.h"
-#include "game/economy/ads/video_offer.h"
-#include "game/menus/ui_screens_handler.h"
 #include "game/menus/level_lock.h"
-#include "game/core/sound_controller.h"
+#include "game/menus/ui_screens_handler.h"
 
 namespace game {
 
@@ -23,10 +23,10 @@ using namespace engine;
 namespace {
 
 const std::map<std::string_view, MenuScreenId> panelsByAction{
-    {"Play", MenuScreenId::levelSelection},  
-    {"Settings", MenuScreenId::settings},    {"StoreInApp", MenuScreenId::itemStore},
-    {"DailyTask", MenuScreenId::dailyTasks}, {"DailyLogin", MenuScreenId::dailySpin},
-    {"Weapon", MenuScreenId::gunStore},      {"WatchVideoOk", MenuScreenId::mainMenu},
+    {"Play", MenuScreenId::levelSelection},   {"Settings", MenuScreenId::settings},
+    {"StoreInApp", MenuScreenId::itemStore},  {"DailyTask", MenuScreenId::dailyTasks},
+    {"DailyLogin", MenuScreenId::dailySpin},  {"Weapon", MenuScreenId::gunStore},
+    {"WatchVideoOk", MenuScreenId::mainMenu},
 };
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "game/menus/mission_selection_ui.h"
 
 #include "engine/ui/label.h"
+#include "game/core/sound_controller.h"
 #include "game/economy/ads/vx_ads_manager.h"
 #include "game/menus/level_lock.h"
 #include "game/menus/ui_screens_handler.h"
-#include "game/core/sound_controller.h"
 
 namespace game {
 

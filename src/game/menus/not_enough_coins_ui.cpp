@@ -1,9 +1,9 @@
 #include "game/menus/not_enough_coins_ui.h"
 
 #include "game/core/event_manager.h"
+#include "game/economy/ads/video_offer.h"
 #include "game/economy/store_manager.h"
 #include "game/menus/store_ui_controller.h"
-#include "game/economy/ads/video_offer.h"
 
 namespace game {
 

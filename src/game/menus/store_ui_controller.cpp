@@ -4,12 +4,12 @@
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "game/core/event_manager.h"
+#include "game/core/sound_controller.h"
 #include "game/economy/ads/vx_ads_manager.h"
 #include "game/economy/store_manager.h"
 #include "game/menus/loading_game_play.h"
 #include "game/menus/purchase.h"
 #include "game/menus/ui_screens_handler.h"
-#include "game/core/sound_controller.h"
 
 namespace game {
 

@@ -5,9 +5,9 @@
 #include "engine/ui/label.h"
 #include "game/core/constants.h"
 #include "game/core/event_manager.h"
-#include "game/economy/store_manager.h"
-#include "game/economy/ads/video_offer.h"
 #include "game/core/sound_controller.h"
+#include "game/economy/ads/video_offer.h"
+#include "game/economy/store_manager.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #include "game/menus/weapons_ui_controller.h"
 
 #include "engine/ui/label.h"
+#include "game/core/sound_controller.h"
 #include "game/economy/goals/progress_reports.h"
 #include "game/economy/weapon_manager_store.h"
 #include "game/menus/purchase.h"
 #include "game/menus/upgrade_item_ui.h"
-#include "game/core/sound_controller.h"
 
 namespace game {
 

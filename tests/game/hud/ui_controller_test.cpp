@@ -1,10 +1,10 @@
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
+#include "game/hud/pop_up_points.h"
 #include "game/hud/ui_pop_up_manager.h"
 #include "game/player/all_game_controllers.h"
 #include "game/weapons/weapon_controller.h"
 #include "hud_test.h"
-#include "game/hud/pop_up_points.h"
 
 using namespace engine;
 using namespace game;

@@ -1,6 +1,7 @@
 #include "content/screens/hud/parts.h"
 #include "content/screens/hud/screens.h"
 #include "content/screens/kit/ease_in.h"
+#include "content/screens/kit/hooks.h"
 #include "engine/ui/slider.h"
 #include "game/core/game_controller.h"
 #include "game/core/missions/vx_game_data_loader_inspector.h"
@@ -54,15 +55,6 @@ void addFacts(Object& description) {
     }
 }
 
-/// Writes the level's time limit into its object's label.
-class TimeLimit final : public Component {
-public:
-    void onEnable() override {
-        const auto limit = static_cast<int>(game::hub().gameSceneController->totalTime);
-        object().require<Label>().setText(fmt::format("{}:{:02}", limit / 60, limit % 60));
-    }
-};
-
 void addShade(Object& root) {
     const Color dark = theme::ink.withAlpha(0.9f);
     const float solid = columnWidth * 0.85f;
@@ -76,7 +68,7 @@ void addHeading(Object& root, LevelDescriptionPanel& panel) {
         root, "TopBar",
         {anchor::topLeft, anchor::topLeft, anchor::left, {margin, 100}, {columnWidth, 96}});
     kit::title(bar, "Briefing", {});
-    panel.topBar = widgetOf(bar);
+    panel.topBar = kit::widgetOf(bar);
 
     const Vec2 size{columnWidth, numberHeight};
     Object& number =
@@ -87,7 +79,7 @@ void addHeading(Object& root, LevelDescriptionPanel& panel) {
     TextStyle figure = theme::text::number.sized(104).colored(theme::ink);
     figure.lineSpacing = 1;
     panel.levelHeading = kit::label(plate, "Number", {}, {}, figure);
-    panel.levelNumber = widgetOf(number);
+    panel.levelNumber = kit::widgetOf(number);
 }
 
 void addLevelCaption(Object& root, LevelDescriptionPanel& panel) {
@@ -104,15 +96,19 @@ void addLevelCaption(Object& root, LevelDescriptionPanel& panel) {
     Object& limit = kit::group(
         caption, "TimeLimit",
         Placement::at(anchor::topLeft, {columnWidth, numberHeight * 0.4f}, {indent + 260, 0}));
-    addFact(limit, "clock", {}).object().add<TimeLimit>();
-    panel.levelNumberScale = widgetOf(caption);
+    Label& time = addFact(limit, "clock", {});
+    kit::whenShown(limit, [&time] {
+        const auto total = static_cast<int>(game::hub().gameSceneController->totalTime);
+        time.setText(fmt::format("{}:{:02}", total / 60, total % 60));
+    });
+    panel.levelNumberScale = kit::widgetOf(caption);
 }
 
 }  // namespace
 
 void addBriefing(Object& parent, game::UIController& hud) {
-    const kit::Action begin = clicking([&hud] { hud.hideDescriptionpanel(); });
-    Object& root = hidden(kit::group(parent, "Briefing"));
+    const kit::Action begin = kit::clicking([&hud] { hud.hideDescriptionpanel(); });
+    Object& root = kit::hidden(kit::group(parent, "Briefing"));
     kit::freePointer(root);
     auto& anywhere = root.add<Button>();
     anywhere.keys = {Key::enter, Key::space};
@@ -145,7 +141,7 @@ void addBriefing(Object& parent, game::UIController& hud) {
                                      .place = outside,
                                      .key = Key::enter},
                                     begin);
-    panel.tapToContinue = widgetOf(start.object());
+    panel.tapToContinue = kit::widgetOf(start.object());
     hud.descriptionPanel = root;
 }
 

@@ -1,12 +1,12 @@
 #include "content/screens/hud/parts.h"
 #include "content/screens/hud/screens.h"
 #include "content/screens/kit/readouts.h"
-#include "game/hud/level_failed_ui.h"
-#include "game/hud/retry_ui_controller.h"
-#include "game/hud/ui_controller.h"
 #include "engine/scene/chance.h"
 #include "game/core/game_controller.h"
 #include "game/core/missions/vx_game_data_loader_inspector.h"
+#include "game/hud/level_failed_ui.h"
+#include "game/hud/retry_ui_controller.h"
+#include "game/hud/ui_controller.h"
 
 namespace content {
 
@@ -30,7 +30,7 @@ Label& addReason(const kit::Dialog& dialog, const char* icon) {
     kit::icon(emblem, icon, Placement::inset(padding), theme::red);
 
     const float indent = emblemSize + 3 * gap;
-    const Vec2 size{widgetOf(dialog.body).size().x - indent, emblemSize};
+    const Vec2 size{kit::widgetOf(dialog.body).size().x - indent, emblemSize};
     return kit::label(dialog.body, "Reason", {}, Placement::at(anchor::topRight, size),
                       theme::text::paragraph.sized(38).aligned(anchor::left));
 }
@@ -41,7 +41,7 @@ void addConsequence(Label& reason) {
     if (!level || level->lvlFailedStrings.empty()) return;
 
     constexpr float height = 64;
-    Widget& room = widgetOf(reason.object());
+    Widget& room = kit::widgetOf(reason.object());
     const float width = room.size().x;
     kit::label(*reason.object().parent(), "Consequence",
                cosmeticChance().pick(level->lvlFailedStrings),
@@ -55,7 +55,7 @@ void addConsequence(Label& reason) {
 
 void addContinueOffer(Object& parent, UIController& hud) {
     const kit::Dialog dialog = kit::dialog(parent, "ContinueOffer", "Continue?", {1180, 520});
-    auto& offer = hidden(dialog.root).add<RetryUIController>();
+    auto& offer = kit::hidden(dialog.root).add<RetryUIController>();
     offer.detail = addReason(dialog, "heart");
     offer.timerSprite =
         kit::bar(dialog.body, "Countdown", Placement::bottomStrip(28), theme::red, 5);
@@ -63,12 +63,12 @@ void addContinueOffer(Object& parent, UIController& hud) {
     const auto wide = [](float width) { return kit::sized({width, theme::controlHeight}); };
     kit::textButton(dialog.buttons, "GiveUp",
                     {.text = "Give up", .place = wide(260), .key = Key::escape},
-                    clicking([&offer] { offer.cancel(); }));
+                    kit::clicking([&offer] { offer.cancel(); }));
     offer.watchVideo =
         kit::textButton(
             dialog.buttons, "WatchVideo",
             {.text = "Watch video", .icon = "video", .tone = Tone::positive, .place = wide(380)},
-            clicking([&offer] { offer.ContinueWithVideo(); }))
+            kit::clicking([&offer] { offer.ContinueWithVideo(); }))
             .object();
     offer.retryBtn = kit::textButton(dialog.buttons, "ContinueWithCash",
                                      {.text = tr("Continue for {}", RetryUIController::price),
@@ -76,26 +76,26 @@ void addContinueOffer(Object& parent, UIController& hud) {
                                       .tone = Tone::primary,
                                       .place = wide(444),
                                       .key = Key::enter},
-                                     clicking([&offer] { offer.retryPressed(); }))
+                                     kit::clicking([&offer] { offer.retryPressed(); }))
                          .object();
     hud.retryUI = dialog.root;
 }
 
 void addLevelFailed(Object& parent, UIController& hud) {
     const kit::Dialog dialog = kit::dialog(parent, "LevelFailed", "Level failed", {1180, 470});
-    auto& screen = hidden(dialog.root).add<LevelFailedUI>();
+    auto& screen = kit::hidden(dialog.root).add<LevelFailedUI>();
     dialog.title.style.color = theme::red;
     screen.failedString = addReason(dialog, "skull");
     addConsequence(*screen.failedString);
 
     kit::textButton(dialog.buttons, "Menu", {.text = "Menu", .icon = "home", .key = Key::escape},
                     [&screen] { screen.UIClicks("Menu"); });
-    screen.videoBtn = hidden(kit::textButton(dialog.buttons, "WatchVideo",
-                                             {.text = tr("+{} cash", LevelFailedUI::videoCash),
-                                              .icon = "video",
-                                              .tone = Tone::positive},
-                                             clicking([&screen] { screen.WatchVideo(); }))
-                                 .object());
+    screen.videoBtn = kit::hidden(kit::textButton(dialog.buttons, "WatchVideo",
+                                                  {.text = tr("+{} cash", LevelFailedUI::videoCash),
+                                                   .icon = "video",
+                                                   .tone = Tone::positive},
+                                                  kit::clicking([&screen] { screen.WatchVideo(); }))
+                                      .object());
     kit::textButton(dialog.buttons, "Replay",
                     {.text = "Replay", .icon = "replay", .tone = Tone::primary, .key = Key::enter},
                     [&screen] { screen.UIClicks("Replay"); });

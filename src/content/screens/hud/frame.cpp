@@ -1,7 +1,9 @@
-#include "content/screens/hud/parts.h"
 #include "content/screens/hud/radar.h"
 #include "content/screens/hud/screens.h"
+#include "content/screens/kit/buttons.h"
 #include "content/screens/kit/ease_in.h"
+#include "content/screens/kit/hooks.h"
+#include "content/screens/kit/ornaments.h"
 #include "content/screens/kit/readouts.h"
 #include "game/core/game_controller.h"
 #include "game/hud/result_animations.h"
@@ -24,17 +26,13 @@ constexpr float iconSize = 40;
 constexpr float iconRoom = iconSize + 2 * gap;
 
 /// Turns the health bar red as it empties.
-class HealthTint final : public Component {
-public:
-    void onLateFrame() override {
-        auto& fill = object().require<Picture>();
-        const Color color = fill.fill > 0.5f    ? theme::green
-                            : fill.fill > 0.25f ? theme::amber
-                                                : theme::red;
-        fill.sprite.color = color;
-        fill.sprite.fadeTo = color.shaded(0.78f);
-    }
-};
+void tintHealth(Picture& bar) {
+    const Color color = bar.fill > 0.5f    ? theme::green
+                        : bar.fill > 0.25f ? theme::amber
+                                           : theme::red;
+    bar.sprite.color = color;
+    bar.sprite.fadeTo = color.shaded(0.78f);
+}
 
 /// A hunt has no enemies to count, so there the progress plate counts locations instead.
 class HuntProgress final : public Component {
@@ -73,7 +71,7 @@ void addVitals(Object& frame, UIController& hud) {
         kit::column(plate, "Bars", Placement::inset(iconRoom, 0, 1.5f * gap, 0), anchor::centre, 6);
     const float length = width - iconRoom - 1.5f * gap;
     Picture& health = kit::bar(bars, "HealthBar", kit::sized({length, 30}), theme::green, 5);
-    health.object().add<HealthTint>();
+    kit::keepFresh(health.object(), [&health] { tintHealth(health); });
     hud.playerHealthSlider = health;
     hud.playerArmourSlider = kit::bar(bars, "ArmourBar", kit::sized({length, 18}), theme::blue, 5);
 }
@@ -133,7 +131,7 @@ void addConsumables(Object& frame, UIController& hud) {
     hud.airStrikeCountText = counterOf(addAction(
         row, "AirStrike", {.text = "0", .icon = "airstrike", .place = button, .key = Key::t}, hud,
         "AirStrike"));
-    hud.playerArmourButton = hidden(
+    hud.playerArmourButton = kit::hidden(
         addAction(row, "Armour",
                   {.icon = "armour", .tone = kit::Tone::primary, .place = button, .key = Key::b},
                   hud, "ArmourPressed"));
@@ -141,17 +139,17 @@ void addConsumables(Object& frame, UIController& hud) {
 
 void addShotBadge(Object& frame, UIController& hud) {
     Object& badge =
-        addBand(frame, "ShotBadge", Placement::centredAt(anchor::centre, {560, 60}, {0, -150}),
-                theme::ink.withAlpha(0.5f));
-    kit::easeIn(hidden(badge), &badge);
+        kit::band(frame, "ShotBadge", Placement::centredAt(anchor::centre, {560, 60}, {0, -150}),
+                  theme::ink.withAlpha(0.5f));
+    kit::easeIn(kit::hidden(badge), &badge);
     hud.shotTextBadge = kit::label(badge, "Text", {}, {}, theme::text::hud.colored(theme::amber));
 }
 
 void addDangerAlert(Object& frame, UIController& hud) {
     Object& alert =
-        addBand(frame, "DangerAlert", Placement::centredAt(anchor::top, {640, 64}, {0, -160}),
-                theme::red.withAlpha(0.8f));
-    hud.dangerAlert = hidden(alert);
+        kit::band(frame, "DangerAlert", Placement::centredAt(anchor::top, {640, 64}, {0, -160}),
+                  theme::red.withAlpha(0.8f));
+    hud.dangerAlert = kit::hidden(alert);
     alert.add<CanvasGroup>();
     alert.add<game::TextAlphaChanger>().speed = 2.5f;
     kit::icon(alert, "warning", Placement::leftStrip(iconSize, 7 * gap));
@@ -162,7 +160,7 @@ void addDangerAlert(Object& frame, UIController& hud) {
 }  // namespace
 
 void addFrame(Object& parent, UIController& hud) {
-    Object& frame = hidden(kit::group(parent, "Frame"));
+    Object& frame = kit::hidden(kit::group(parent, "Frame"));
     hud.withoutIntro = frame;
     addVitals(frame, hud);
     addProgress(frame, hud);

@@ -1,5 +1,6 @@
-#include "content/screens/hud/parts.h"
 #include "content/screens/hud/screens.h"
+#include "content/screens/kit/buttons.h"
+#include "content/screens/kit/ornaments.h"
 #include "game/core/game_controller.h"
 #include "game/economy/gift_ui_controller.h"
 #include "game/hud/ui_controller.h"
@@ -36,22 +37,22 @@ void addGiftButton(Object& frame, UIController& hud) {
         button.object().setActive(false);
         hud.GiveGift(giftOfLevel(hub().SelectedLevel));
     });
-    throb(button.object().child("Icon"), 0.15f);
-    frame.add<GiftOffer>().button = hidden(button.object());
+    kit::throb(button.object().child("Icon"), 0.15f);
+    frame.add<GiftOffer>().button = kit::hidden(button.object());
 }
 
 }  // namespace
 
 void addGift(Object& parent, UIController& hud) {
     const kit::Dialog dialog = kit::dialog(parent, "GiftPopUp", "Supply drop", {860, 700});
-    auto& popUp = hidden(dialog.root).add<GiftUIController>();
+    auto& popUp = kit::hidden(dialog.root).add<GiftUIController>();
     const Vec2 emblem{0.5f, 0.66f};
-    addRays(dialog.body, Placement::centredAt(emblem, Vec2{340}), theme::amber);
+    kit::rays(dialog.body, Placement::centredAt(emblem, Vec2{340}), theme::amber);
     kit::icon(dialog.body, "gift", Placement::centredAt(emblem, Vec2{160}));
     popUp.text =
         kit::label(dialog.body, "Message", {}, Placement::bottomStrip(104), theme::text::paragraph);
     kit::textButton(dialog.buttons, "OK", {.text = "OK", .tone = kit::Tone::primary, .key = Key::f},
-                    clicking([&popUp] { popUp.OkPressed(); }))
+                    kit::clicking([&popUp] { popUp.OkPressed(); }))
         .keys.push_back(Key::escape);
     hud.GiftUI = popUp;
     addGiftButton(*hud.withoutIntro, hud);

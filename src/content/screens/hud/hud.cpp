@@ -1,9 +1,10 @@
 #include "content/screens/hud/hud.h"
 
 #include "content/screens/hud/layouts.h"
-#include "content/screens/hud/parts.h"
 #include "content/screens/hud/pop_ups.h"
 #include "content/screens/hud/screens.h"
+#include "content/screens/kit/buttons.h"
+#include "content/screens/kit/hooks.h"
 #include "content/screens/menus/item_store.h"
 #include "engine/anim/tweener.h"
 #include "engine/scene/scene.h"
@@ -17,18 +18,13 @@ using game::UIController;
 namespace {
 
 /// Brings the dark down slowly, before an end screen.
-class Fader final : public Component {
-public:
-    void onEnable() override { object().require<Tweener>().playForward(); }
-};
-
 Object& addFader(Object& parent) {
-    Object& fader = hidden(kit::dimmer(parent, "Fader"));
+    Object& fader = kit::hidden(kit::dimmer(parent, "Fader"));
     auto& tweener = fader.add<Tweener>();
     tweener.duration = 1.5f;
     tweener.apply = [&shade = fader.require<Picture>()](float done) { shade.color.a = done; };
     tweener.resetToBeginning();
-    fader.add<Fader>();
+    kit::whenShown(fader, [&tweener] { tweener.playForward(); });
     return fader;
 }
 

@@ -4,10 +4,10 @@
 
 #include "content/screens/hud/kit_layout.h"
 #include "content/screens/hud/mounted_layout.h"
-#include "content/screens/hud/parts.h"
 #include "content/screens/hud/screens.h"
 #include "content/screens/hud/soldier_layout.h"
 #include "content/screens/hud/weapon_aids.h"
+#include "content/screens/kit/buttons.h"
 #include "game/hud/ui_controller.h"
 #include "game/player/all_game_controllers.h"
 #include "game/weapons/weapon_controller.h"
@@ -50,7 +50,7 @@ constexpr std::array rigLayouts{
 void addLayouts(Object& parent, UIController& hud, game::AllGameControllers& rigs) {
     for (std::size_t id = 0; id < rigs.allControllers.size(); ++id) {
         const RigLayout& entry = rigLayouts.at(id);
-        Object& layout = hidden(kit::group(parent, entry.name));
+        Object& layout = kit::hidden(kit::group(parent, entry.name));
         hud.allControllersUI.push_back(layout);
         if (const auto& rig = rigs.allControllers[id]) entry.fill(layout, rig->object(), hud);
         addAmmunitionOffer(layout, hud);

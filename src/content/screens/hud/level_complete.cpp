@@ -1,7 +1,8 @@
 #include <array>
 
-#include "content/screens/hud/parts.h"
 #include "content/screens/hud/screens.h"
+#include "content/screens/kit/buttons.h"
+#include "content/screens/kit/ornaments.h"
 #include "content/screens/kit/readouts.h"
 #include "content/sounds/interface_sounds.h"
 #include "engine/anim/tween.h"
@@ -57,13 +58,13 @@ Placement across(float height, float y) {
 
 Object& shrunk(Object& object) {
     object.setLocalScale(Vec3{0});
-    return hidden(object);
+    return kit::hidden(object);
 }
 
 void addBadge(Object& root, CompleteAnimationController& banner) {
     Object& badge =
         kit::group(root, "Badge", Placement::centredAt(anchor::centre, {520, 260}, {0, 50}));
-    addRays(badge, kit::sized({620, 620}), theme::amber);
+    kit::rays(badge, kit::sized({620, 620}), theme::amber);
     kit::icon(badge, "emblem", Placement::centredAt(anchor::centre, {170, 170}, {0, 45}),
               theme::paper);
     constexpr std::array<Vec2, 3> starPoints{{{-125, -55}, {0, -90}, {125, -55}}};
@@ -72,7 +73,7 @@ void addBadge(Object& root, CompleteAnimationController& banner) {
         kit::icon(badge, "star", place, theme::ink.withAlpha(0.7f));
         banner.stars.push_back(shrunk(kit::icon(badge, "star", place, theme::amber).object()));
     }
-    banner.badge = widgetOf(shrunk(badge));
+    banner.badge = kit::widgetOf(shrunk(badge));
 }
 
 void addConfetti(Object& root) {
@@ -81,7 +82,7 @@ void addConfetti(Object& root) {
     for (const float x : {-380.0f, 380.0f}) {
         Object& burst =
             kit::group(root, "Confetti", Placement::centredAt(anchor::centre, {}, {x, 0}));
-        hidden(burst).add<Confetti>();
+        kit::hidden(burst).add<Confetti>();
         bursts.particles.push_back(burst);
     }
 }
@@ -95,15 +96,15 @@ void addBanner(Object& screen) {
     Object& backdrop = kit::picture(root, "Backdrop", theme::plate::dimmer).object();
     banner.bg = backdrop.add<CanvasGroup>();
     kit::label(backdrop, "Title", "Level complete", across(100, 460), theme::text::title.sized(76));
-    banner.middleBg = addBand(root, "Middle", across(bandHeight, 0), theme::ink.withAlpha(0.85f))
+    banner.middleBg = kit::band(root, "Middle", across(bandHeight, 0), theme::ink.withAlpha(0.85f))
                           .add<CanvasGroup>();
     constexpr float barStart = 760;
-    banner.top = widgetOf(addBand(root, "TopBar", across(8, barStart), theme::amber));
-    banner.bottom = widgetOf(addBand(root, "BottomBar", across(8, -barStart), theme::amber));
+    banner.top = kit::widgetOf(kit::band(root, "TopBar", across(8, barStart), theme::amber));
+    banner.bottom = kit::widgetOf(kit::band(root, "BottomBar", across(8, -barStart), theme::amber));
     addBadge(root, banner);
     addConfetti(root);
 
-    Object& words = hidden(kit::group(root, "Words"));
+    Object& words = kit::hidden(kit::group(root, "Words"));
     kit::label(words, "Victory", "Area secured", across(100, -165), theme::text::title.sized(76));
     const auto corner = Placement::at(anchor::bottomRight, {260, 72}, Vec2{-padding, padding});
     kit::textButton(words, "Skip",
@@ -138,7 +139,7 @@ Object& addRow(LevelCompleteUIController& screen, const char* caption, const cha
     kit::icon(row, icon, Placement::leftStrip(44, padding), theme::amber);
     kit::label(row, "Caption", caption, Placement::leftStrip(440, 3 * padding),
                theme::text::heading.aligned(anchor::left));
-    screen.rewards.push_back(widgetOf(row));
+    screen.rewards.push_back(kit::widgetOf(row));
     return row;
 }
 
@@ -179,17 +180,17 @@ void addButtons(LevelCompleteUIController& screen) {
                      .place = wide(328),
                      .key = Key::enter},
                     [&screen] { screen.Next(); });
-    screen.bottomBtns = widgetOf(row);
+    screen.bottomBtns = kit::widgetOf(row);
 }
 
 }  // namespace
 
 void addLevelComplete(Object& parent, UIController& hud) {
-    Object& root = hidden(kit::group(parent, "LevelComplete"));
+    Object& root = kit::hidden(kit::group(parent, "LevelComplete"));
     kit::freePointer(root);
     auto& screen = root.add<LevelCompleteUIController>();
     addBanner(root);
-    screen.completeRoot = hidden(kit::group(root, "Rewards"));
+    screen.completeRoot = kit::hidden(kit::group(root, "Rewards"));
     addRewards(screen);
     addButtons(screen);
     hud.levelCompleteUI = root;

@@ -57,7 +57,7 @@ public:
                         ? 1 - gun->ReloadingProcess
                         : static_cast<float>(gun->Ammo) / static_cast<float>(gun->AmmoMax);
         }
-        count->setText(std::to_string(rounds));
+        count->setNumber(rounds);
         bar->fill = fill / static_cast<float>(guns.size());
         bar->color = rounds > 0 ? theme::amber : theme::red;
     }
@@ -74,6 +74,13 @@ public:
         dial->fill = tube->Reloading ? 1 - tube->ReloadingProcess : 0;
     }
 };
+
+/// A widget over the whole of `layout`, on which a finger opens the touch looks. Add it first.
+void addLookArea(Object& layout, UIController& hud) {
+    Control& area = kit::group(layout, "LookArea").add<Control>();
+    area.pressed.connect(hud, [&hud] { hud.DragDown(); });
+    area.released.connect(hud, [&hud] { hud.DragUp(); });
+}
 
 void addBelt(Object& layout, const WeaponController& weapons) {
     Object& plate = addAmmunitionPlate(layout);
@@ -109,12 +116,6 @@ void addMissiles(Object& controls, UIController& hud, Object& launcher) {
 }
 
 }  // namespace
-
-void addLookArea(Object& layout, UIController& hud) {
-    Control& area = kit::group(layout, "LookArea").add<Control>();
-    area.pressed.connect(hud, [&hud] { hud.DragDown(); });
-    area.released.connect(hud, [&hud] { hud.DragUp(); });
-}
 
 void fillMountedLayout(Object& layout, Object& rig, UIController& hud) {
     const auto& weapons = rig.require<WeaponController>();

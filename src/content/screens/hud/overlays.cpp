@@ -1,5 +1,6 @@
-#include "content/screens/hud/parts.h"
 #include "content/screens/hud/screens.h"
+#include "content/screens/kit/buttons.h"
+#include "content/screens/kit/ornaments.h"
 #include "content/screens/title_card.h"
 #include "game/hud/run_time_pop_handler.h"
 #include "game/hud/ui_controller.h"
@@ -16,7 +17,7 @@ namespace {
 
 CanvasGroup& addRedEdge(Object& parent, float strength, float depth) {
     const Sprite edge = theme::plate::vignette(theme::red.shaded(0.7f).withAlpha(strength), depth);
-    return hidden(kit::picture(parent, "RedEdge", edge).object()).add<CanvasGroup>();
+    return kit::hidden(kit::picture(parent, "RedEdge", edge).object()).add<CanvasGroup>();
 }
 
 }  // namespace
@@ -34,18 +35,18 @@ void addDamageOverlays(Object& parent, UIController& hud) {
 void addMessageBanner(Object& parent, UIController& hud) {
     constexpr Vec2 size{1100, 84};
     // The lane starts under the status plates, and the bar drops into it from out of sight.
-    Object& lane = hidden(kit::group(parent, "MessageBanner", Placement::topStrip(320, 130)));
-    widgetOf(lane).clipsChildren = true;
+    Object& lane = kit::hidden(kit::group(parent, "MessageBanner", Placement::topStrip(320, 130)));
+    kit::widgetOf(lane).clipsChildren = true;
     auto& banner = lane.add<RunTimePopHandler>();
     banner.winStrings = {"Well done, soldier!", "Clean work!", "The line holds!"};
 
-    Object& bar = addBand(lane, "Bar", Placement::centredAt(anchor::top, size, {0, size.y}),
-                          theme::ink.withAlpha(0.8f));
-    addBand(bar, "Rule", Placement::bottomStrip(3), theme::amber);
-    banner.topBar = widgetOf(bar);
+    Object& bar = kit::band(lane, "Bar", Placement::centredAt(anchor::top, size, {0, size.y}),
+                            theme::ink.withAlpha(0.8f));
+    kit::band(bar, "Rule", Placement::bottomStrip(3), theme::amber);
+    banner.topBar = kit::widgetOf(bar);
     banner.text = kit::label(bar, "Message", {}, Placement::inset(8 * gap, 4, 8 * gap, 4),
                              theme::text::heading.wrapped());
-    hidden(banner.text->object());
+    kit::hidden(banner.text->object());
 
     const auto beneath = Placement::centredAt(anchor::bottom, {220, 72}, {0, -3.5f * gap});
     banner.btn =
@@ -54,13 +55,13 @@ void addMessageBanner(Object& parent, UIController& hud) {
             {.text = "OK", .tone = kit::Tone::primary, .place = beneath, .key = Key::enter},
             [&banner] { banner.OnClick(); })
             .object();
-    kit::freePointer(hidden(*banner.btn));
+    kit::freePointer(kit::hidden(*banner.btn));
     hud.runtimePopUp = banner;
 }
 
 void addIntroOverlay(Object& parent, UIController& hud) {
     constexpr float barHeight = 130;
-    Object& overlay = hidden(kit::group(parent, "IntroOverlay"));
+    Object& overlay = kit::hidden(kit::group(parent, "IntroOverlay"));
     kit::freePointer(overlay);
     kit::picture(overlay, "TopBar", {.color = theme::ink}, Placement::topStrip(barHeight));
     Object& foot =
@@ -75,16 +76,16 @@ void addIntroOverlay(Object& parent, UIController& hud) {
 }
 
 void addLoadingOverlay(Object& parent, UIController& hud) {
-    Object& card = buildTitleCard(hidden(parent.addChild("LoadingOverlay")));
-    widgetOf(card).place({});
-    widgetOf(card).catchesPointer = true;
+    Object& card = buildTitleCard(kit::hidden(parent.addChild("LoadingOverlay")));
+    kit::widgetOf(card).place({});
+    kit::widgetOf(card).catchesPointer = true;
     card.require<Canvas>().sortOrder = theme::order::popup + 1;
 
     Picture& ring = kit::picture(card, "Spinner", theme::plate::ring(theme::amber, 6),
                                  Placement::centredAt(anchor::bottom, {44, 44}, {0, 92}));
     ring.fillMode = FillMode::clockwise;
     ring.fill = 0.7f;
-    spin(ring.object(), 360);
+    kit::spin(ring.object(), 360);
     kit::label(card, "Caption", "Loading", Placement::bottomStrip(40, 1.5f * gap),
                theme::text::caption);
     hud.loading = card;

@@ -2,6 +2,7 @@
 
 #include "content/screens/hud/parts.h"
 #include "content/screens/hud/screens.h"
+#include "content/screens/kit/hooks.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/slider.h"
 #include "game/core/constants.h"
@@ -20,20 +21,6 @@ namespace {
 constexpr float menuWidth = 420;
 constexpr float keysIndent = menuWidth + 2 * padding;
 constexpr Vec2 keyLineSize{400, 44};  // Eleven rows fit.
-
-/// Shows the list of keys that belongs to the layout in use.
-class KeyLists final : public Component {
-public:
-    struct Entry {
-        Ref<Object> layout;
-        Ref<Object> list;
-    };
-    std::vector<Entry> entries;
-
-    void onEnable() override {
-        for (const Entry& entry : entries) entry.list->setActive(entry.layout->activeSelf());
-    }
-};
 
 /// "ChangeWeapon" reads "Change weapon".
 std::string inWords(std::string_view name) {
@@ -69,15 +56,16 @@ void listKeys(Object& list, const Object& controls) {
     }
 }
 
+/// Only the list of the layout in use shows.
 void addKeyLists(Object& body, UIController& hud) {
-    auto& lists = kit::group(body, "Keys", Placement::inset(keysIndent, 0, 0, 0)).add<KeyLists>();
+    Object& lists = kit::group(body, "Keys", Placement::inset(keysIndent, 0, 0, 0));
     for (const Ref<Object>& layout : hud.allControllersUI) {
-        Object& list = kit::grid(lists.object(), "List", {}, 2, gap / 2);
+        Object& list = kit::grid(lists, "List", {}, 2, gap / 2);
         list.require<Layout>().align = anchor::topLeft;
         addKeyLine(list, "Look around", "Mouse");
         listKeys(list, *layout);
         listKeys(list, *hud.withoutIntro);
-        lists.entries.push_back({layout, list});
+        kit::whenShown(lists, [&list, layout] { list.setActive(layout->activeSelf()); });
     }
 }
 
@@ -121,7 +109,7 @@ void addPromotions(Object& window, PauseUI& pause) {
 void addPauseScreen(Object& parent, UIController& hud) {
     const float width = keysIndent + 2 * keyLineSize.x + gap / 2 + 2 * padding;
     const kit::Dialog dialog = kit::dialog(parent, "PauseScreen", "Paused", {width, 740});
-    auto& pause = hidden(dialog.root).add<PauseUI>();
+    auto& pause = kit::hidden(dialog.root).add<PauseUI>();
     addMenu(dialog.body, pause);
     addKeyLists(dialog.body, hud);
     addPromotions(dialog.window, pause);
@@ -139,12 +127,12 @@ void addStorePrompt(Object& parent, UIController& hud) {
     kit::label(dialog.body, "Message", "You have none left. Visit the store for more?", {},
                theme::text::paragraph.sized(36));
     kit::textButton(dialog.buttons, "Cancel", {.text = "Cancel", .key = Key::escape},
-                    clicking([&hud] { hud.storePopUpCancel(); }));
+                    kit::clicking([&hud] { hud.storePopUpCancel(); }));
     kit::textButton(
         dialog.buttons, "Store",
         {.text = "Store", .icon = "store", .tone = kit::Tone::primary, .key = Key::enter},
-        clicking([&hud] { hud.showStore(); }));
-    hud.storePopUpUI = hidden(dialog.root);
+        kit::clicking([&hud] { hud.showStore(); }));
+    hud.storePopUpUI = kit::hidden(dialog.root);
 }
 
 }  // namespace content

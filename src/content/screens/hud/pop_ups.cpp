@@ -1,7 +1,8 @@
 #include "content/screens/hud/pop_ups.h"
 
-#include "content/screens/hud/parts.h"
+#include "content/screens/kit/buttons.h"
 #include "content/screens/kit/ease_in.h"
+#include "content/screens/kit/ornaments.h"
 #include "content/screens/kit/readouts.h"
 #include "engine/anim/tweener.h"
 #include "engine/scene/resources.h"
@@ -27,8 +28,8 @@ namespace {
 constexpr float belowScreen = -900;  // Units under a window, from which its buttons rise.
 
 void buildRisingText(Object& root) {
-    hidden(root).add<Widget>().place(kit::sized({560, 60}));
-    addBand(root, "Band", {}, theme::ink.withAlpha(0.85f));
+    kit::hidden(root).add<Widget>().place(kit::sized({560, 60}));
+    kit::band(root, "Band", {}, theme::ink.withAlpha(0.85f));
     root.add<AnimatedText>().desc = kit::label(
         root, "Text", {}, Placement::inset(padding, 0, padding, 0), theme::text::hud.sized(34));
 }
@@ -46,7 +47,7 @@ Object& addWindow(Object& root, Vec2 size) {
 /// A part of `window` that clips what slides through it.
 Object& addLane(Object& window, const Placement& place) {
     Object& lane = kit::group(window, "Lane", place);
-    widgetOf(lane).clipsChildren = true;
+    kit::widgetOf(lane).clipsChildren = true;
     return lane;
 }
 
@@ -54,14 +55,14 @@ void buildCongrats(Object& root) {
     constexpr Vec2 size{800, 660};
     Object& window = addWindow(root, size);
     auto& congrats = root.add<CongratsUIController>();
-    congrats.root = widgetOf(window);
+    congrats.root = kit::widgetOf(window);
 
     Object& lane = addLane(window, {});
-    addRays(lane, Placement::centredAt(anchor::centre, {560, 560}, {0, 40}), theme::green);
+    kit::rays(lane, Placement::centredAt(anchor::centre, {560, 560}, {0, 40}), theme::green);
     Object& bar =
         kit::group(lane, "Heading",
                    Placement::at(anchor::top, {size.x - 2 * padding, 96}, {-size.x, -padding}));
-    congrats.congratsBar = widgetOf(bar);
+    congrats.congratsBar = kit::widgetOf(bar);
     congrats.title =
         kit::label(bar, "Title", "Congratulations!", {}, theme::text::title.colored(theme::amber));
     congrats.desc = kit::label(window, "Description", "You have earned",
@@ -74,9 +75,9 @@ void buildCongrats(Object& root) {
     const auto outside = Placement::at(anchor::bottom, theme::buttonSize, {0, belowScreen});
     Button& ok = kit::textButton(
         window, "OK", {.text = "OK", .tone = Tone::primary, .place = outside, .key = Key::enter},
-        clicking([&congrats] { congrats.OK(); }));
+        kit::clicking([&congrats] { congrats.OK(); }));
     ok.keys.push_back(Key::escape);
-    congrats.bottomBar = widgetOf(ok.object());
+    congrats.bottomBar = kit::widgetOf(ok.object());
 }
 
 void buildNotEnoughCash(Object& root) {
@@ -90,7 +91,7 @@ void buildNotEnoughCash(Object& root) {
     Label& title = kit::title(window, "Not enough cash", Placement::topStrip(88, gap, padding));
     panel.title = title;
     title.style.size = 52;
-    widgetOf(title.object()).place(Placement::inset(4 * gap, 0, 5 * gap, 0));
+    kit::widgetOf(title.object()).place(Placement::inset(4 * gap, 0, 5 * gap, 0));
 
     Object& message = kit::group(
         addLane(window, Placement::inset(0, headHeight, 0, headHeight + gap)), "Message",
@@ -102,31 +103,31 @@ void buildNotEnoughCash(Object& root) {
                    tr("Watch a short video to earn {} cash.", NotEnoughCreditUI::videoCash),
                    Placement::inset(iconSize + padding, 0, 0, 0),
                    theme::text::paragraph.sized(36).aligned(anchor::left));
-    panel.leftBar = widgetOf(message);
+    panel.leftBar = kit::widgetOf(message);
 
     Object& foot =
         kit::group(window, "Foot",
                    Placement::at(anchor::bottom, {380, theme::controlHeight}, {0, belowScreen}));
-    panel.bottomBar = widgetOf(foot);
-    panel.videoBtn = widgetOf(
+    panel.bottomBar = kit::widgetOf(foot);
+    panel.videoBtn = kit::widgetOf(
         kit::textButton(
             foot, "WatchVideo",
             {.text = "Watch video", .icon = "video", .tone = Tone::positive, .place = Placement{}},
-            clicking([&panel] { panel.WatchVideo(); }))
+            kit::clicking([&panel] { panel.WatchVideo(); }))
             .object());
     const auto corner = Placement::at(anchor::topRight, {64, 64}, {-padding, -1.5f * gap});
     Button& cross = kit::iconButton(window, "Close", {.icon = "close", .place = corner},
-                                    clicking([&panel] { panel.Cancel(); }));
+                                    kit::clicking([&panel] { panel.Cancel(); }));
     cross.keys = {Key::escape};
-    panel.crossBtn = widgetOf(hidden(cross.object()));
+    panel.crossBtn = kit::widgetOf(kit::hidden(cross.object()));
 }
 
 Object& addBar(Object& parent, const char* name, Vec2 size) {
     constexpr float restingY = -230;
-    Object& bar = hidden(
-        addBand(parent, name, Placement::at(anchor::top, size), theme::ink.withAlpha(0.82f)));
-    addBand(bar, "Rule", Placement::topStrip(3), theme::amber);
-    addBand(bar, "Rule", Placement::bottomStrip(3), theme::amber);
+    Object& bar = kit::hidden(
+        kit::band(parent, name, Placement::at(anchor::top, size), theme::ink.withAlpha(0.82f)));
+    kit::band(bar, "Rule", Placement::topStrip(3), theme::amber);
+    kit::band(bar, "Rule", Placement::bottomStrip(3), theme::amber);
     auto& view = bar.add<PopUpBaseUI>();
 
     Object& lines = kit::column(bar, "Lines", {}, anchor::centre, 0);
@@ -145,7 +146,7 @@ Object& addBar(Object& parent, const char* name, Vec2 size) {
     auto& slide = bar.add<Tweener>();
     slide.duration = 0.45f;
     slide.ease = Ease::outBack;
-    slide.apply = [&widget = widgetOf(bar), above = size.y + padding](float progress) {
+    slide.apply = [&widget = kit::widgetOf(bar), above = size.y + padding](float progress) {
         widget.setAnchoredPosition({0, std::lerp(above, restingY, progress)});
     };
     slide.resetToBeginning();
@@ -157,11 +158,12 @@ Object& addBar(Object& parent, const char* name, Vec2 size) {
 Object& addFlyingSprite(Object& parent, Currency currency) {
     constexpr float flightTime = 1;
     constexpr Vec2 size{160, 160};
-    Object& sprite = hidden(kit::picture(parent, "Flying", kit::currencySprite(currency)).object());
+    Object& sprite =
+        kit::hidden(kit::picture(parent, "Flying", kit::currencySprite(currency)).object());
     auto& flight = sprite.add<Tweener>();
     flight.duration = flightTime;
     flight.ease = Ease::inBack;
-    flight.apply = [&widget = widgetOf(sprite), size](float progress) {
+    flight.apply = [&widget = kit::widgetOf(sprite), size](float progress) {
         widget.place(
             Placement::centredAt(glm::mix(anchor::centre, Vec2{0.85f, 0.95f}, progress), size));
     };
@@ -194,17 +196,17 @@ UIPopUpManager& addPopUpService(Scene& scene) {
 }
 
 RewardpopupUIController& addRewardPopUp(Object& parent) {
-    Object& root = hidden(kit::dimmer(parent, "RewardPopUp"));
+    Object& root = kit::hidden(kit::dimmer(parent, "RewardPopUp"));
     kit::easeIn(root);
     auto& popup = root.add<RewardpopupUIController>();
-    addRays(root, kit::sized({1000, 1000}), theme::amber);
+    kit::rays(root, kit::sized({1000, 1000}), theme::amber);
     kit::label(root, "Title", "Reward collected",
                Placement::centredAt(anchor::centre, {1200, 100}, {0, 320}),
                theme::text::title.sized(76));
 
     Picture& reward =
         kit::picture(root, "Reward", iconSprite("gift", theme::amber), kit::sized({260, 260}));
-    addScaleTweener(hidden(reward.object()), Vec3{0}, Vec3{1}, 0.7f).ease = Ease::outBack;
+    addScaleTweener(kit::hidden(reward.object()), Vec3{0}, Vec3{1}, 0.7f).ease = Ease::outBack;
     addRotationTweener(reward.object(), {0, 0, 360}, {}, 0.7f);
     popup.reward = reward;
     popup.spritesToMove = {addFlyingSprite(root, Currency::cash),

@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "content/screens/hud/control_forms.h"
-#include "content/screens/hud/parts.h"
 #include "content/screens/hud/reticle.h"
 #include "content/screens/hud/scope.h"
+#include "content/screens/kit/buttons.h"
 #include "content/screens/kit/choices.h"
+#include "content/screens/kit/ornaments.h"
 #include "game/hud/ui_controller.h"
 #include "game/player/soldier/controls_input.h"
 #include "game/player/soldier/player_controller_main.h"
@@ -119,7 +120,7 @@ Common addCommon(Object& layout, Object& rig) {
     auto& bridge = layout.add<ControlsInput>();
     auto& soldier = rig.require<PlayerControllerMain>();
     auto& lookArea = kit::group(layout, "LookArea").add<Button>();
-    soldier.crossHairZoomed = bridge.zoomImage = hidden(addScope(layout));
+    soldier.crossHairZoomed = bridge.zoomImage = kit::hidden(addScope(layout));
     soldier.crossHair = bridge.crossHairNormal = addPlainCrossHair(layout);
     addZoomSlider(*bridge.zoomImage, bridge);
     addAmmunition(layout, bridge);
@@ -163,7 +164,7 @@ void fillCoverLayout(Object& layout, Object& rig, UIController& hud) {
     cover.moveTex = kit::label(layout, "MoveHint", "Move left or right to change cover",
                                Placement::at(anchor::bottom, {900, 56}, {0, 300}), theme::text::hud)
                         .object();
-    throb(*cover.moveTex, 0.03f);
+    kit::throb(*cover.moveTex, 0.03f);
 }
 
 }  // namespace content

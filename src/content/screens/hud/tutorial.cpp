@@ -3,6 +3,7 @@
 #include "content/screens/hud/parts.h"
 #include "content/screens/hud/screens.h"
 #include "content/screens/kit/ease_in.h"
+#include "content/screens/kit/ornaments.h"
 #include "engine/input/input.h"
 #include "engine/ui/widget_tree.h"
 #include "game/hud/tutorial_ui_controller.h"
@@ -48,7 +49,7 @@ public:
     Signal<> lifted;
 
     void onPointerUp(const PointerEvent&) override {
-        if (uncovered(widgetOf(object()))) lifted();
+        if (uncovered(kit::widgetOf(object()))) lifted();
     }
 };
 
@@ -106,8 +107,8 @@ Object& addMarker(Object& control, Gesture gesture) {
         kit::icon(marker, "down", Placement::at(anchor::top, {64, 64}, {0, 68}), theme::amber);
     }
     marker.add<Canvas>().sortOrder = theme::order::hud;  // Bright, though the controls may fade.
-    throb(marker);
-    return hidden(marker);
+    kit::throb(marker);
+    return kit::hidden(marker);
 }
 
 void addPips(Object& card, int number) {
@@ -121,15 +122,16 @@ void addPips(Object& card, int number) {
 Step& addCard(Object& overlay, const Lesson& lesson, int number) {
     constexpr float iconSize = 96;
     constexpr float indent = iconSize + 2 * padding;
-    Object& card = hidden(kit::picture(overlay, fmt::format("Step{}", number), theme::plate::panel,
-                                       Placement::at(anchor::top, {860, 204}, {0, -140}))
-                              .object());
+    Object& card =
+        kit::hidden(kit::picture(overlay, fmt::format("Step{}", number), theme::plate::panel,
+                                 Placement::at(anchor::top, {860, 204}, {0, -140}))
+                        .object());
     kit::easeIn(card, &card);
     kit::icon(card, lesson.icon, Placement::at(anchor::left, Vec2{iconSize}, {padding, gap / 2}),
               theme::amber);
     const auto line = [&](const char* name, Phrase text, float top,
                           const TextStyle& style) -> Label& {
-        const Vec2 size{widgetOf(card).size().x - indent - padding, 1.4f * style.size};
+        const Vec2 size{kit::widgetOf(card).size().x - indent - padding, 1.4f * style.size};
         return kit::label(card, name, std::move(text),
                           Placement::at(anchor::topLeft, size, {indent, -top}),
                           style.aligned(anchor::left));

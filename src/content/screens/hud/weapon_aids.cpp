@@ -3,6 +3,7 @@
 #include "content/screens/hud/control_forms.h"
 #include "content/screens/kit/buttons.h"
 #include "content/screens/kit/choices.h"
+#include "content/screens/kit/hooks.h"
 #include "content/screens/kit/readouts.h"
 #include "game/hud/ui_controller.h"
 #include "game/weapons/gun_reload_handler.h"
@@ -15,19 +16,6 @@ using namespace engine;
 using namespace game;
 
 namespace {
-
-/// Shows another object of the same layout for as long as a condition holds.
-class ShowWhile final : public Component {
-public:
-    ShowWhile(Object& shown, std::function<bool()> condition)
-        : shown_(shown), condition_(std::move(condition)) {}
-
-    void onLateFrame() override { shown_->setActive(condition_()); }
-
-private:
-    Ref<Object> shown_;
-    std::function<bool()> condition_;
-};
 
 /// The scope's mask and reticle belong to the rifle's model, so this is all that the HUD adds.
 void addScopeSlider(Object& layout, weaponselector& inventory) {
@@ -57,7 +45,7 @@ void addWeaponAids(Object& layout, weaponselector& inventory) {
     addScopeSlider(layout, inventory);
     inventory.reloadBar = addReloadDial(layout);
     const Label& count = *inventory.ammotext;
-    layout.add<ShowWhile>(*count.object().parent(), [&count] { return !count.text().empty(); });
+    kit::showWhile(*count.object().parent(), [&count] { return !count.text().empty(); });
 }
 
 void addAmmunitionOffer(Object& layout, UIController& hud) {
@@ -70,7 +58,7 @@ void addAmmunitionOffer(Object& layout, UIController& hud) {
         .key = Key::z};
     Object& offer = kit::textButton(layout, "BuyAmmo", look, [&hud] { hud.AddAmmos(); }).object();
     placeForKeys(offer, Placement::at(anchor::bottomRight, size, {-theme::padding, 195}), 1);
-    layout.add<ShowWhile>(offer, WeaponAmmoManagerCS::isReserveEmpty);
+    kit::showWhile(offer, WeaponAmmoManagerCS::isReserveEmpty);
 }
 
 }  // namespace content

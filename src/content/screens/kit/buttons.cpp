@@ -4,6 +4,7 @@
 
 #include "content/screens/kit/fit_to_text.h"
 #include "engine/scene/game_time.h"
+#include "game/core/sound_controller.h"
 
 namespace content::kit {
 
@@ -157,6 +158,13 @@ Button& hudButton(Object& parent, std::string name, const ButtonLook& look, Acti
     }
     bindKey(button, look.key);
     return button;
+}
+
+Action clicking(Action action) {
+    return [action = std::move(action)] {
+        game::playClick();
+        action();
+    };
 }
 
 void showState(Control& control) {

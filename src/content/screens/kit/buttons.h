@@ -1,12 +1,11 @@
 #pragma once
 
+#include "content/screens/kit/hooks.h"
 #include "content/screens/kit/panels.h"
 #include "engine/ui/control.h"
 #include "engine/ui/joystick.h"
 
 namespace content::kit {
-
-using Action = std::function<void()>;
 
 /// A screen has one `primary` button. `positive` is for what the player gains.
 enum class Tone { secondary, primary, positive, danger };
@@ -33,6 +32,9 @@ engine::Button& hudButton(Object& parent, std::string name, const ButtonLook& lo
 /// An empty plate to fill, as a level or a store item is.
 engine::Button& tileButton(Object& parent, std::string name, const Placement& place,
                            Action action = {}, engine::Sprite plate = theme::plate::card);
+
+/// `action`, after the sound of a button.
+Action clicking(Action action);
 
 /// Has a control with a `Picture` of its own light up, sink and grey out with its state.
 void showState(engine::Control& control);

@@ -30,6 +30,11 @@ Layout& arranged(Object& object, int columns, Vec2 align, float spacing) {
 
 }  // namespace
 
+Object& hidden(Object& object) {
+    object.setActive(false);
+    return object;
+}
+
 Object& canvas(Object& root, int sortOrder) {
     root.add<Widget>();
     auto& made = root.add<Canvas>();

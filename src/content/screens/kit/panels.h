@@ -16,6 +16,13 @@ using engine::Object;
 using engine::Phrase;
 using engine::Placement;
 
+/// Hides `object`, and returns it.
+Object& hidden(Object& object);
+
+inline engine::Widget& widgetOf(const Object& object) {
+    return object.require<engine::Widget>();
+}
+
 /// Makes `root` cover the screen, ready for widgets.
 Object& canvas(Object& root, int sortOrder = theme::order::screen);
 

@@ -1,8 +1,8 @@
 #include "content/screens/kit/ease_in.h"
 #include "content/screens/menus/page.h"
 #include "content/screens/menus/panels.h"
-#include "game/menus/exit_ui_controller.h"
 #include "game/economy/promotion/links.h"
+#include "game/menus/exit_ui_controller.h"
 
 namespace content::menus {
 
@@ -15,7 +15,11 @@ constexpr Vec2 windowSize{900, 500};
 
 /// A button for each link that is set, in a row that waits off the screen.
 Widget& addLinks(Object& stage, ExitUIController& dialog) {
-    const std::pair<const char*, Phrase> links[] = {{"RateUs", "Rate us"}, {"MoreGames", "More games"}, {"Game1", tr("Game {}", 1)}, {"Game2", tr("Game {}", 2)}, {"Game3", tr("Game {}", 3)}};
+    const std::pair<const char*, Phrase> links[] = {{"RateUs", "Rate us"},
+                                                    {"MoreGames", "More games"},
+                                                    {"Game1", tr("Game {}", 1)},
+                                                    {"Game2", tr("Game {}", 2)},
+                                                    {"Game3", tr("Game {}", 3)}};
     const Vec2 size{stageSize.x, theme::controlHeight};
     Object& row = kit::row(stage, "Links", Placement::at(anchor::bottom, size, {2 * size.x, 0}));
     for (const auto& [action, text] : links) {

@@ -1,4 +1,5 @@
 
+#include "content/screens/kit/ornaments.h"
 #include "content/screens/menus/gun_turntable.h"
 #include "content/screens/menus/page.h"
 #include "content/screens/menus/panels.h"
@@ -100,7 +101,7 @@ void addStatRow(Object& rows, WeaponsUIController& store, const Stat& stat) {
 
 void addDisplay(Object& upper, WeaponsUIController& store, int gunCount) {
     Object& display = kit::panel(upper, "Display", Placement::inset(0, 0, statsWidth + gap, 0));
-    addGlow(display, kit::sized({900, 520}));
+    kit::glow(display, kit::sized({900, 520}));
     store.guns =
         addGunTurntable(kit::group(display, "View", Placement::inset(110, 90, 110, 70)), gunCount);
     store.GunName = kit::title(display, {}, Placement::topStrip(88, gap, padding));

@@ -8,8 +8,8 @@
 #include "content/sounds/interface_sounds.h"
 #include "engine/audio/audio_source.h"
 #include "game/core/constants.h"
-#include "game/economy/promotion/share.h"
 #include "game/economy/ads/video_offer.h"
+#include "game/economy/promotion/share.h"
 #include "game/menus/main_menu_ui_controller.h"
 
 namespace content::menus {

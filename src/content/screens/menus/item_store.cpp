@@ -2,10 +2,11 @@
 
 #include "content/screens/kit/choices.h"
 #include "content/screens/kit/ease_in.h"
+#include "content/screens/kit/hooks.h"
 #include "content/screens/menus/campaign.h"
 #include "content/screens/menus/store_pages.h"
-#include "game/menus/ui_screens_handler.h"
 #include "game/core/sound_controller.h"
+#include "game/menus/ui_screens_handler.h"
 
 namespace content::menus {
 
@@ -91,7 +92,7 @@ void addDestination(Object& continueButton) {
     Label& level =
         kit::label(continueButton, "Destination", {}, Placement::leftStrip(width, -width - padding),
                    theme::text::hud.aligned(anchor::right));
-    whenShown(level.object(), [&level] { level.setText(titleOf(game::selectedLevel())); });
+    kit::whenShown(level.object(), [&level] { level.setText(titleOf(game::selectedLevel())); });
 }
 
 }  // namespace

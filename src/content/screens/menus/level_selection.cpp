@@ -1,4 +1,5 @@
 #include "content/screens/kit/ease_in.h"
+#include "content/screens/kit/hooks.h"
 #include "content/screens/menus/campaign.h"
 #include "content/screens/menus/panels.h"
 #include "game/menus/level_details_panel.h"
@@ -127,7 +128,7 @@ void addBanner(Object& side, LevelSelectionUI& selection) {
         game::showOnly(pictures, id.mission - 1);
         mode.setText(lookOf(level.lvlMode).name);
     });
-    whenShown(banner, [pictures, &mode, &selection] {
+    kit::whenShown(banner, [pictures, &mode, &selection] {
         game::showOnly(pictures, game::levelToPlayNext().mission - 1);
         mode.setText({});
         selection.lvlNumbText->setText({});
@@ -143,7 +144,7 @@ void addDetails(Object& stage, LevelSelectionUI& selection) {
                                  theme::text::paragraph.sized(30).aligned(anchor::topLeft));
     selection.objectives = briefing;
     kit::easeIn(briefing.object());
-    whenShown(side, [&briefing] { briefing.setText("Choose a level to see its briefing."); });
+    kit::whenShown(side, [&briefing] { briefing.setText("Choose a level to see its briefing."); });
 
     auto& details =
         addGoals(side, Placement::bottomStrip(240, buttonHeight + 2 * padding, padding));

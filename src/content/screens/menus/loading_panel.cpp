@@ -1,4 +1,5 @@
 #include "content/screens/kit/ease_in.h"
+#include "content/screens/kit/hooks.h"
 #include "content/screens/menus/campaign.h"
 #include "content/screens/menus/panels.h"
 #include "game/core/startup/loading_game_ui.h"
@@ -22,7 +23,7 @@ Object& addLoadingPanel(Object& canvas) {
     Label& title = kit::label(addCaptionStrip(banner, 110), "Title", {}, {}, theme::text::title);
     Label& briefing =
         kit::label(card, "Story", {}, kit::sized({pictureSize.x, 110}), theme::text::paragraph);
-    whenShown(root, [pictures, &title, &briefing] {
+    kit::whenShown(root, [pictures, &title, &briefing] {
         const game::LevelId id = game::selectedLevel();
         const auto* level = game::findLevelInTable(id.mission, id.level);
         game::showOnly(pictures, id.mission - 1);

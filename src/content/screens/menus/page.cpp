@@ -15,15 +15,6 @@ using theme::padding;
 
 namespace {
 
-class ShownHook final : public Component {
-public:
-    explicit ShownHook(kit::Action action) : action_(std::move(action)) {}
-    void onEnable() override { action_(); }
-
-private:
-    kit::Action action_;
-};
-
 /// Drawings by their name and their width in pixels.
 struct ArtCache : std::map<std::pair<std::string, int>, std::weak_ptr<const Texture>> {};
 
@@ -53,10 +44,6 @@ Page addPage(Object& canvas, std::string name, Phrase heading) {
         root, "Stage", Placement::centredAt(anchor::centre, stageSize, {0, -topBarHeight / 2}));
     kit::easeIn(stage);
     return {root, stage};
-}
-
-void whenShown(Object& object, kit::Action action) {
-    object.add<ShownHook>(std::move(action));
 }
 
 Button& cornerButton(Object& bar, std::string name, std::string icon, kit::Action action) {
@@ -100,12 +87,6 @@ Object& addHighlight(Button& tile) {
     highlight.setSiblingIndex(0);
     highlight.setActive(false);
     return highlight;
-}
-
-void addGlow(Object& parent, const Placement& place) {
-    Sprite glow = theme::plate::disc(theme::amber.withAlpha(0.2f));
-    glow.softness = place.size.y / 2;
-    kit::picture(parent, "Glow", glow, place);
 }
 
 void addArrows(Object& parent, const std::string& what, kit::Action previous, kit::Action next) {

@@ -23,9 +23,6 @@ struct Page {
 /// A panel over the darkened backdrop, with its heading in the top bar's band.
 Page addPage(Object& canvas, std::string name, Phrase heading);
 
-/// Calls `action` each time that `object` is shown.
-void whenShown(Object& object, kit::Action action);
-
 /// The top bar's button in the left corner.
 engine::Button& cornerButton(Object& bar, std::string name, std::string icon, kit::Action action);
 /// The row in the top bar's right corner, for the wallet's chips.
@@ -47,8 +44,6 @@ PriceButton priceButton(Object& parent, std::string name, Phrase caption, kit::C
 
 /// Adds the chosen one's frame to a tile, hidden.
 Object& addHighlight(engine::Button& tile);
-/// A soft pool of light, to stand goods in.
-void addGlow(Object& parent, const Placement& place);
 /// Arrows at both sides of `parent`, named "Previous" and "Next" and then `what`.
 void addArrows(Object& parent, const std::string& what, kit::Action previous, kit::Action next);
 

@@ -1,4 +1,5 @@
 #include "content/screens/kit/choices.h"
+#include "content/screens/kit/hooks.h"
 #include "content/screens/menus/page.h"
 #include "content/screens/menus/panels.h"
 #include "game/core/constants.h"
@@ -43,7 +44,7 @@ void addSensitivity(Object& line, SettingsUIController& settings) {
         settings.sensitivityChanged();
         showValue();
     });
-    whenShown(choice, showValue);
+    kit::whenShown(choice, showValue);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "content/models/palette.h"
 #include "content/screens/kit/ease_in.h"
+#include "content/screens/kit/ornaments.h"
 #include "content/screens/menus/page.h"
 #include "game/economy/store_manager.h"
 #include "game/menus/not_enough_coins_ui.h"
@@ -62,7 +63,7 @@ struct Showcase {
 Showcase addShowcase(Object& page, Phrase heading, Phrase text, Phrase valueName) {
     Object& upper = kit::group(page, "Showcase", Placement::inset(0, 0, 0, shelfHeight + padding));
     Object& display = kit::group(upper, "Display", Placement::leftStrip(showcaseWidth));
-    addGlow(display, kit::sized({540, 540}));
+    kit::glow(display, kit::sized({540, 540}));
 
     Object& facts =
         kit::group(upper, "Facts",
@@ -140,7 +141,7 @@ void fillCoinPage(Object& page, StoreUIController& store, const CoinPacks& packs
         const Placement place = kit::sized({tileWidth(packs.prices.size()), cardHeight});
         Object& card = kit::picture(cards, "Pack", theme::plate::card, place).object();
         Object& display = kit::group(card, "Display", Placement::topStrip(320, gap));
-        addGlow(display, kit::sized({320, 320}));
+        kit::glow(display, kit::sized({320, 320}));
         addPile(display, packs.art, packs.counts[id], 270);
         kit::label(card, "Count", tr("× {}", packs.counts[id]),
                    Placement::bottomStrip(76, buyHeight + 1.5f * gap), theme::text::title);
@@ -239,7 +240,7 @@ void fillFreeCoinPage(Object& page, StoreUIController& store) {
     const auto middle = [](Vec2 size, float y) {
         return Placement::centredAt(anchor::centre, size, {0, y});
     };
-    addGlow(page, middle({420, 420}, 70));
+    kit::glow(page, middle({420, 420}, 70));
     kit::picture(page, "Coin", kit::currencySprite(Currency::coins), middle({220, 220}, 70));
     kit::label(page, "Text", "Watch a video for a coin. The daily rewards bring many more.",
                middle({1200, 60}, -120));

@@ -1,5 +1,6 @@
 #include "content/models/palette.h"
-#include "content/screens/menus/page.h"
+#include "content/screens/kit/hooks.h"
+#include "content/screens/kit/readouts.h"
 #include "content/screens/older/older_screens.h"
 #include "engine/platform/data_folder.h"
 #include "engine/render/texture.h"
@@ -146,7 +147,7 @@ store& addLegacyStore(Object& canvas, bool inLevel) {
     panel.require<Widget>().catchesPointer = true;
     kit::freePointer(panel);
     kit::onBack(panel, [&shop] { shop.back(); });
-    menus::whenShown(panel, [&shop] { shop.showStore(); });
+    kit::whenShown(panel, [&shop] { shop.showStore(); });
     shop.storepanel = panel;
     return shop;
 }

@@ -1,6 +1,5 @@
 #include "content/screens/hud/control_forms.h"
 #include "content/screens/kit/buttons.h"
-#include "content/screens/menus/page.h"
 #include "content/screens/older/older_screens.h"
 #include "game/core/game_controller.h"
 

@@ -1,6 +1,7 @@
-#include "content/screens/hud/parts.h"
 #include "content/screens/hud/pop_ups.h"
 #include "content/screens/kit/buttons.h"
+#include "content/screens/kit/hooks.h"
+#include "content/screens/kit/ornaments.h"
 #include "content/screens/kit/readouts.h"
 #include "content/screens/rewards/daily_panels.h"
 #include "content/screens/rewards/reward_parts.h"
@@ -41,12 +42,12 @@ DailyBonusRewardItemUI& addCell(Object& parent, const Placement& place, const Sp
 
 DailyBonusRewardItemUI& addToday(Object& body) {
     auto& cell = addCell(body, Placement::at(anchor::topLeft, todaySize), theme::plate::card, 1.7f);
-    Object& rays = addRays(cell.object(), kit::sized(Vec2{460}), theme::amber);
+    Object& rays = kit::rays(cell.object(), kit::sized(Vec2{460}), theme::amber);
     rays.setSiblingIndex(0);
     Picture& tick = kit::icon(
         cell.object(), "check",
         Placement::at(anchor::bottomRight, Vec2{80}, {-padding, 1.5f * padding}), theme::green);
-    keepFresh(cell.object(), [&cell, &rays, &tick, &plate = cell.object().require<Picture>()] {
+    kit::keepFresh(cell.object(), [&cell, &rays, &tick, &plate = cell.object().require<Picture>()] {
         const bool ready = hub().dailyBonusManager->bonusReady;
         plate.sprite = ready ? theme::plate::chosenCard : theme::plate::card;
         rays.setActive(ready);
@@ -79,7 +80,7 @@ void addFooter(Object& body, DailyBonusUIController& panel) {
                               theme::text::number.aligned(anchor::right));
     Picture& fill = kit::bar(footer, "Days", Placement::bottomStrip(32, 8), theme::amber, days);
     fill.object().parent()->require<Picture>().sprite.color = theme::steel;
-    keepFresh(body, [&, days] {
+    kit::keepFresh(body, [&, days] {
         const DailyBonusManager& record = *hub().dailyBonusManager;
         collect.interactable = record.bonusReady;
         status.setText(statusOf(record));
@@ -96,7 +97,7 @@ Object& addCalendarPanel(Object& canvas) {
     Object& body = made.body;
     auto& panel = root.add<DailyBonusUIController>();
 
-    Object& medal = addRays(body, Placement::centredAt({0.5f, 0.6f}, Vec2{460}), theme::amber);
+    Object& medal = kit::rays(body, Placement::centredAt({0.5f, 0.6f}, Vec2{460}), theme::amber);
     Picture& emblem =
         kit::icon(body, "medal", Placement::centredAt({0.5f, 0.6f}, Vec2{220}), theme::amber);
     panel.listOfItemUI.push_back(addToday(body));
@@ -106,10 +107,11 @@ Object& addCalendarPanel(Object& canvas) {
         panel.listOfItemUI.push_back(addCell(later, kit::sized(laterSize), theme::plate::card, 1));
     }
     addFooter(body, panel);
-    keepFresh(body, [&medal, &emblem, &today = panel.listOfItemUI.front()->object()] {
-        medal.setActive(!today.activeSelf());  // In place of the days, once they have run out.
-        emblem.setEnabled(!today.activeSelf());
-    });
+    const auto daysRanOut = [&today = panel.listOfItemUI.front()->object()] {
+        return !today.activeSelf();
+    };
+    kit::showWhile(medal, daysRanOut);
+    kit::showWhile(emblem.object(), daysRanOut);
 
     panel.rewardImages = rewardSprites();
     panel.rewardClaimUI = addRewardPopUp(root);

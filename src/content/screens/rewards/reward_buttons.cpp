@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "content/screens/hud/parts.h"
+#include "content/screens/kit/buttons.h"
+#include "content/screens/kit/hooks.h"
+#include "content/screens/kit/ornaments.h"
 #include "content/screens/rewards/reward_parts.h"
 #include "game/economy/daily/daily_bonus_manager.h"
 #include "game/economy/daily/daily_login_manager.h"
@@ -42,8 +44,8 @@ void addButton(Object& column, std::string name, kit::ButtonLook look, bool (*wa
     Object& mark = kit::picture(button, "Waiting", theme::plate::disc(theme::green, theme::ink, 3),
                                 Placement::centredAt(anchor::topRight, Vec2{36}, Vec2{-6}))
                        .object();
-    throb(mark, 0.15f);
-    keepFresh(button, [&mark, waits] { mark.setActive(waits()); });
+    kit::throb(mark, 0.15f);
+    kit::showWhile(mark, waits);
 }
 
 }  // namespace
@@ -51,7 +53,7 @@ void addButton(Object& column, std::string name, kit::ButtonLook look, bool (*wa
 Object& addRewardButtons(Object& parent, const Placement& place, MainMenuUIController& menu) {
     Object& column = kit::column(parent, "Rewards", place);
     addButton(column, "DailyBonus", {.text = "Daily Bonus", .icon = "calendar"}, bonusWaits,
-              clicking([] { openPanel(MenuScreenId::dailyBonus); }));
+              kit::clicking([] { openPanel(MenuScreenId::dailyBonus); }));
     addButton(column, "DailyLogin", {.text = "Lucky wheel", .icon = "spin"}, spinWaits,
               [&menu] { menu.ButtonClick("DailyLogin"); });
     addButton(column, "DailyTask", {.text = "Tasks", .icon = "tasks"}, claimWaits,

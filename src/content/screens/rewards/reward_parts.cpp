@@ -6,19 +6,6 @@ namespace content::rewards {
 
 using namespace engine;
 
-namespace {
-
-class Refresher final : public Component {
-public:
-    explicit Refresher(std::function<void()> refresh) : refresh_(std::move(refresh)) {}
-    void onLateFrame() override { refresh_(); }
-
-private:
-    std::function<void()> refresh_;
-};
-
-}  // namespace
-
 Page page(Object& canvas, std::string name, Phrase heading) {
     const menus::Page made = menus::addPage(canvas, std::move(name), std::move(heading));
     Object& window = kit::panel(made.stage, "Window", kit::sized({1600, 804}));
@@ -28,10 +15,6 @@ Page page(Object& canvas, std::string name, Phrase heading) {
 game::ByRewardKind<Sprite> rewardSprites() {
     return {{kit::currencySprite(kit::Currency::cash), kit::currencySprite(kit::Currency::coins),
              iconSprite("medipack", theme::red), iconSprite("spin", theme::blue)}};
-}
-
-void keepFresh(Object& object, std::function<void()> refresh) {
-    object.add<Refresher>(std::move(refresh));
 }
 
 Phrase timeLeft(const game::DailyClock& clock, std::string_view waiting) {

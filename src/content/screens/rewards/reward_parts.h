@@ -21,10 +21,6 @@ Page page(Object& canvas, std::string name, Phrase heading);
 
 game::ByRewardKind<engine::Sprite> rewardSprites();
 
-/// Calls `refresh` late in each frame in which `object` is active, to keep a look in line with the
-/// rules.
-void keepFresh(Object& object, std::function<void()> refresh);
-
 /// Says how long the clock's day has left to run, in `waiting`'s place for it; once that is over,
 /// that the reward comes with the next launch.
 Phrase timeLeft(const game::DailyClock& clock, std::string_view waiting);

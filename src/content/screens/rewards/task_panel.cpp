@@ -1,9 +1,11 @@
 #include <algorithm>
 
-#include "content/screens/hud/parts.h"
 #include "content/screens/hud/pop_ups.h"
+#include "content/screens/kit/buttons.h"
 #include "content/screens/kit/choices.h"
 #include "content/screens/kit/ease_in.h"
+#include "content/screens/kit/hooks.h"
+#include "content/screens/kit/ornaments.h"
 #include "content/screens/kit/readouts.h"
 #include "content/screens/rewards/daily_panels.h"
 #include "content/screens/rewards/reward_parts.h"
@@ -68,7 +70,7 @@ void buildRow(Object& card) {
         theme::text::body.sized(28).colored(theme::muted).aligned(anchor::left).wrapped());
     addProgress(words, row);
     addClaim(card, row);
-    keepFresh(card, [&plate, &button = *row.claimButton] {
+    kit::keepFresh(card, [&plate, &button = *row.claimButton] {
         button.object().require<Picture>().sprite =
             button.interactable ? theme::plate::positive : theme::plate::secondary;
         button.object().child("Caption").require<Label>().style.color =
@@ -91,7 +93,7 @@ Summary addSummary(Object& content, const std::string& icon) {
                                 Placement::at(anchor::bottomLeft, {sideWidth, 516}))
                        .object();
     const Vec2 emblem{0.5f, 0.7f};
-    Object& rays = addRays(card, Placement::centredAt(emblem, Vec2{300}), theme::amber);
+    Object& rays = kit::rays(card, Placement::centredAt(emblem, Vec2{300}), theme::amber);
     kit::icon(card, icon, Placement::centredAt(emblem, Vec2{140}), theme::amber);
     return {
         rays,
@@ -124,14 +126,14 @@ Phrase taskNote(DailyTaskManager& tasks) {
 void fillTasks(Object& content) {
     const Summary summary = addSummary(content, "tasks");
     addList<DailyTaskUIController>(content).dayCount = summary.figure;
-    keepFresh(content, [summary] { summary.note.setText(taskNote(*hub().taskManager)); });
+    kit::keepFresh(content, [summary] { summary.note.setText(taskNote(*hub().taskManager)); });
 }
 
 void fillAchievements(Object& content) {
     const Summary summary = addSummary(content, "trophy");
     addList<AchievementsUIController>(content);
     summary.note.setText("Achievements earned");
-    keepFresh(content, [summary] {
+    kit::keepFresh(content, [summary] {
         const auto& all = hub().achievementManager->achievementModels;
         summary.figure.setText(
             fmt::format("{} / {}", std::ranges::count_if(all, &Goal::isCompleted), all.size()));

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/rewards/reward_tables.h"
+#include "content/screens/kit/hooks.h"
 #include "content/screens/rewards/reward_parts.h"
 #include "content/sounds/interface_sounds.h"
 #include "engine/audio/audio_source.h"
@@ -92,7 +93,7 @@ void addBulbs(Object& rim, const DailyBonusController& wheel) {
         bulbs.push_back(&kit::picture(rim, "Bulb", disc(theme::paper),
                                       onSpoke(degrees, faceRadius + rimWidth / 2, Vec2{16})));
     }
-    keepFresh(rim, [bulbs, &wheel] {
+    kit::keepFresh(rim, [bulbs, &wheel] {
         const int beat = static_cast<int>(gameTime().realNow() * (wheel.isTurning() ? 10 : 2.5f));
         for (int i = 0; i < count; ++i) {
             bulbs[i]->color = i % 3 == beat % 3 ? Color{} : theme::ember.shaded(0.6f);
@@ -139,7 +140,7 @@ DailyBonusController& addWheel(Object& parent, const Placement& place) {
     addBulbs(rim, wheel);
 
     wheel.Arrow = addNeedle(rim);
-    keepFresh(face, [&light, &wheel, width] {
+    kit::keepFresh(face, [&light, &wheel, width] {
         aim(light, std::round(wheel.Arrow->localEuler().z / width) * width);
     });
     return wheel;

@@ -1,5 +1,6 @@
-#include "content/screens/hud/parts.h"
 #include "content/screens/kit/buttons.h"
+#include "content/screens/kit/hooks.h"
+#include "content/screens/kit/ornaments.h"
 #include "content/screens/kit/readouts.h"
 #include "content/screens/rewards/daily_panels.h"
 #include "content/screens/rewards/reward_parts.h"
@@ -29,7 +30,7 @@ void addSpinCount(Object& side, DailyLoginUIController& panel) {
                    theme::text::title.sized(124).colored(theme::amber));
     Label& status = kit::label(card, "Status", {}, Placement::bottomStrip(80, gap, padding),
                                theme::text::body.sized(30).wrapped());
-    keepFresh(card, [&status] {
+    kit::keepFresh(card, [&status] {
         status.setText(hub().dailyLoginManager->isSpinAvailable
                            ? "Today's free spin is ready"
                            : timeLeft(DailyLoginManager::clock, "Next free spin in {}"));
@@ -55,11 +56,11 @@ void addButtons(Object& side, DailyLoginUIController& panel) {
 
 void addPrizeWindow(Object& root, DailyLoginUIController& panel) {
     const kit::Dialog window = kit::dialog(root, "SpinReward", "You win!", {820, 680});
-    addRays(window.body, Placement::centredAt(anchor::top, Vec2{380}, {0, -160}), theme::amber);
+    kit::rays(window.body, Placement::centredAt(anchor::top, Vec2{380}, {0, -160}), theme::amber);
     Picture& prize = kit::picture(window.body, "Prize", {},
                                   Placement::centredAt(anchor::top, Vec2{180}, {0, -160}));
-    keepFresh(window.root,
-              [&prize, &panel] { prize.sprite = prizeSprite(panel.refBonus->winnerId); });
+    kit::keepFresh(window.root,
+                   [&prize, &panel] { prize.sprite = prizeSprite(panel.refBonus->winnerId); });
     panel.rewardText = kit::label(window.body, "RewardText", {}, Placement::bottomStrip(64),
                                   theme::text::heading.sized(44));
     kit::textButton(window.buttons, "OK", {.text = "OK", .tone = kit::Tone::primary}, [&panel] {

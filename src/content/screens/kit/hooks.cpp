@@ -1,0 +1,43 @@
+#include "content/screens/kit/hooks.h"
+
+namespace content::kit {
+
+using namespace engine;
+
+namespace {
+
+class ShownHook final : public Component {
+public:
+    explicit ShownHook(Action action) : action_(std::move(action)) {}
+    void onEnable() override { action_(); }
+
+private:
+    Action action_;
+};
+
+class FrameHook final : public Component {
+public:
+    explicit FrameHook(Action action) : action_(std::move(action)) {}
+    void onLateFrame() override { action_(); }
+
+private:
+    Action action_;
+};
+
+}  // namespace
+
+void whenShown(Object& object, Action action) {
+    object.add<ShownHook>(std::move(action));
+}
+
+void keepFresh(Object& object, Action refresh) {
+    object.add<FrameHook>(std::move(refresh));
+}
+
+void showWhile(Object& object, std::function<bool()> condition) {
+    keepFresh(*object.parent(), [shown = Ref{object}, condition = std::move(condition)] {
+        if (shown) shown->setActive(condition());
+    });
+}
+
+}  // namespace content::kit

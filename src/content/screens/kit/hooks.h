@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/object.h"
+
+/// Ways to keep a screen's look in line with the rules, without a component for each.
+namespace content::kit {
+
+using Action = std::function<void()>;
+
+/// Calls `action` each time that `object` is shown.
+void whenShown(engine::Object& object, Action action);
+
+/// Calls `refresh` late in each frame in which `object` is active, paused or not.
+void keepFresh(engine::Object& object, Action refresh);
+
+/// Shows `object` for as long as `condition` holds. It must have its parent already.
+void showWhile(engine::Object& object, std::function<bool()> condition);
+
+}  // namespace content::kit
