@@ -19,6 +19,7 @@
 #include "game/menus/typewriter.h"
 #include "game/menus/ui_window.h"
 #include "game/world/demo_scene_animations.h"
+#include "game/menus/settings.h"
 
 namespace content {
 
@@ -54,6 +55,21 @@ Object& addWindow(Object& canvas, const std::string& heading, Vec2 corner, Vec2 
     return kit::group(window, "Body", Placement::inset(padding, headingHeight, padding, gap));
 }
 
+/// Goes round the window sizes of a `Settings`.
+void addResolutionButton(Object& list) {
+    auto& settings = list.add<Settings>();
+    settings.resolutions = {{1280, 720}, {1600, 900}, {}};
+    settings.volume = 1;  // It outlasts the scene.
+    codeButton(list, "SetResolution", [&settings, index = 0]() mutable {
+        index = (index + 1) % static_cast<int>(settings.resolutions.size());
+        settings.SetResolution(index, false);
+    });
+    Label& size = codeLabel(list, "", kit::sized({360, 40}), theme::text::hud);
+    kit::keepFresh(list, [&settings, &size] {
+        size.setText(Settings::GetResolutionInString(settings.currentResolution));
+    });
+}
+
 void addSceneButtons(Object& canvas) {
     using namespace sceneName;
     auto& loader = canvas.add<LoadExamples>();
@@ -63,6 +79,7 @@ void addSceneButtons(Object& canvas) {
          {testLevel, demoMenu, plainSplash, updater, mainMenu, store, gamePlayLoader, navyLoader}) {
         codeButton(list, name, [&loader, name] { loader.LoadExample(name); });
     }
+    addResolutionButton(list);
 }
 
 void addSliders(Object& body, Object& tilted) {
