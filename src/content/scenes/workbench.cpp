@@ -15,11 +15,11 @@
 #include "game/hud/result_animations.h"
 #include "game/hud/reward_popup_ui_controller.h"
 #include "game/hud/scene_helpers.h"
+#include "game/menus/settings.h"
 #include "game/menus/slider_widgets.h"
 #include "game/menus/typewriter.h"
 #include "game/menus/ui_window.h"
 #include "game/world/demo_scene_animations.h"
-#include "game/menus/settings.h"
 
 namespace content {
 

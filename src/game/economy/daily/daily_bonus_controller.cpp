@@ -22,7 +22,7 @@ void DailyBonusController::ChoiceRandom(bool isRegular) {
 }
 
 Routine DailyBonusController::RotateToAngle(float current, float target, float speed) {
-    const float segment = static_cast<float>(360 / BonusItems.size());
+    const int segment = 360 / static_cast<int>(BonusItems.size());  // Whole degrees.
     float nextTick = current + segment;
     while (true) {
         current += (target - current + speed) * deltaTime() * 0.5f;

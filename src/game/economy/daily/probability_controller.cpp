@@ -11,7 +11,7 @@ using namespace engine;
 
 int ProbabilityController::ChoiceRandom(std::span<BonusItem> items) {
     if (items.empty()) throw Error("The wheel has no segments");
-    std::ranges::stable_sort(items, [](auto& a, auto& b) { return a.CompareTo(b) > 0; });
+    std::ranges::stable_sort(items, [](auto& a, auto& b) { return std::is_gt(a.CompareTo(b)); });
 
     constexpr float roundingSlack = 1e-5f;
     float sum = 0;
