@@ -208,6 +208,7 @@ double Renderer::measureFloor() {
         milliseconds = std::chrono::duration<double, std::milli>{taken}.count();
     }
     parts_->floor.reset();
+    gpu::releaseLeftovers();
     std::ranges::sort(passes);
     return passes[passes.size() / 2];
 }

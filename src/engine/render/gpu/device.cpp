@@ -1,5 +1,7 @@
 #include "engine/render/gpu/device.h"
 
+#include "engine/platform/memory.h"
+
 namespace engine::gpu {
 namespace {
 
@@ -66,6 +68,13 @@ void Device::draw(const Geometry& geometry, std::uint32_t firstIndex, std::uint3
 
 void Device::kick() {
     if (software_ && std::exchange(unkicked_, 0) > 0) glFlush();
+}
+
+void releaseLeftovers() {
+    glFinish();
+    glReleaseShaderCompiler();
+    releaseFreeMemory();
+    releaseIdleCode();
 }
 
 }  // namespace engine::gpu

@@ -62,4 +62,7 @@ private:
     bool software_ = false;
 };
 
+/// Frees what loading and compiling have left behind. It takes milliseconds.
+void releaseLeftovers();
+
 }  // namespace engine::gpu

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/platform/memory.h"
 #include "engine/render/camera.h"
 #include "engine/render/passes/contact_shadow.h"
 #include "engine/scene/scene.h"
@@ -69,12 +68,7 @@ void ScenePass::prepare() {
 
     // Building, merging and shadowing a whole place leave tens of megabytes behind, and so does
     // compiling the shaders for its first picture.
-    if (placeIsNew_) {
-        glFinish();
-        glReleaseShaderCompiler();
-        releaseFreeMemory();
-        releaseIdleCode();
-    }
+    if (placeIsNew_) gpu::releaseLeftovers();
     placeIsNew_ = !changed.empty() && changed.size().x >= atmosphere_.litArea.size().x;
 }
 
