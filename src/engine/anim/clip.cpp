@@ -45,6 +45,7 @@ void keepOneIfLevel(std::vector<Keyframe<T>>& keys) {
         return length(key.value - keys.front().value) < 1e-5f;
     };
     if (std::ranges::all_of(keys, asFirst)) keys.resize(1);
+    keys.shrink_to_fit();
 }
 
 }  // namespace

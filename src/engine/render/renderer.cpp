@@ -62,6 +62,7 @@ struct Renderer::Parts {
     }
 
     void fitScreen();
+    void rehearse();
     void drawCameras();
     /// Brings the part `area` of the scene into `target`, with smooth edges.
     void resolve(Rect area, const gpu::RenderTarget& target);
@@ -70,6 +71,7 @@ struct Renderer::Parts {
 
     std::unique_ptr<gpu::OffscreenContext> context;  ///< Null in a window.
     int samples = 0;
+    bool rehearsing = false;
     gpu::Device device;
     passes::ScenePass scenePass{device};
     passes::OverlayPass overlayPass{device};
@@ -83,6 +85,12 @@ void Renderer::Parts::fitScreen() {
     if (targets && targets->picture.area().size() == size) return;
     targets.emplace(size, samples);
     floor.reset();
+}
+
+void Renderer::Parts::rehearse() {
+    targets->scene.bind(targets->scene.area());
+    rehearsing = scenePass.rehearseNext();
+    if (!rehearsing) gpu::releaseLeftovers();
 }
 
 void Renderer::Parts::drawCameras() {
@@ -149,14 +157,13 @@ Renderer::Renderer(Output output, Smoothing smoothing)
 Renderer::~Renderer() = default;
 
 void Renderer::rehearse() {
-    parts_->fitScreen();
-    parts_->targets->scene.bind(parts_->targets->scene.area());
-    parts_->scenePass.rehearse();
+    parts_->rehearsing = true;
 }
 
 void Renderer::draw(const DrawList& overlay) {
     parts_->device.beginFrame();
     parts_->fitScreen();
+    if (parts_->rehearsing) parts_->rehearse();
     parts_->scenePass.prepare();
     parts_->drawCameras();
     parts_->drawOverlay(overlay);

@@ -36,8 +36,8 @@ public:
                       Smoothing smoothing = Smoothing::affordable);
     ~Renderer();
 
-    /// Has the driver compile now what would otherwise stall the first shot. A window's renderer
-    /// does so by itself.
+    /// Has the driver compile, a little with each of the next pictures, what would otherwise stall
+    /// the first shot. A window's renderer does so by itself.
     void rehearse();
 
     /// Draws every running camera, and then `overlay`. A window is ready to swap afterwards.

@@ -1,6 +1,7 @@
 #include "content/models/effects/sprites.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 
 #include "engine/render/texture.h"
@@ -91,12 +92,14 @@ Color drop(Polar point) {
 }
 
 constexpr std::array painters{glow, puff, flame, star, ring, chip, hole, scorch, drop};
+/// A power of two, like every texture that the renderer has a shader ready for.
+constexpr std::size_t cellCount = std::bit_ceil(painters.size());
 
 TexturePtr atlas() {
     static const TexturePtr texture = [] {
-        Image image(cellSize * painters.size(), cellSize);
+        Image image(cellSize * cellCount, cellSize);
         for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
+            for (int x = 0; x < cellSize * std::ssize(painters); ++x) {
                 const Vec2 point = (Vec2{x % cellSize, y} + 0.5f) * (2.0f / cellSize) - 1.0f;
                 image.at(x, y) = toPixel(
                     painters[x / cellSize]({length(point), std::atan2(point.y, point.x) + pi}));
@@ -110,7 +113,7 @@ TexturePtr atlas() {
 }  // namespace
 
 Rect regionOf(Sprite sprite) {
-    const float width = 1.0f / painters.size();
+    const float width = 1.0f / cellCount;
     const float left = static_cast<float>(sprite) * width;
     return {{left, 0}, {left + width, 1}};
 }

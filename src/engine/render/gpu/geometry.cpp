@@ -63,19 +63,22 @@ void fillPacked(std::span<const Vertex> vertices, Layout (*convert)(const Vertex
 }  // namespace
 
 void Geometry::set(const Mesh& mesh) {
-    setVertices(mesh.vertices);
+    setMappedVertices(mesh.vertices);
     setIndices(mesh.indices);
 }
 
 void Geometry::setVertices(std::span<const Vertex> vertices) {
+    const auto mapped = [](const Vertex& vertex) { return vertex.uv != Vec2{}; };
+    if (std::ranges::any_of(vertices, mapped)) return setMappedVertices(vertices);
     bindVertices();
-    if (std::ranges::any_of(vertices, [](const Vertex& vertex) { return vertex.uv != Vec2{}; })) {
-        fillPacked(vertices, packMapped);
-        describe<MappedVertex>(uv, 2, GL_FLOAT, offsetof(MappedVertex, uv));
-    } else {
-        fillPacked(vertices, pack);
-        glDisableVertexAttribArray(uv);  // It then reads as zero.
-    }
+    fillPacked(vertices, pack);
+    glDisableVertexAttribArray(uv);  // It then reads as zero.
+}
+
+void Geometry::setMappedVertices(std::span<const Vertex> vertices) {
+    bindVertices();
+    fillPacked(vertices, packMapped);
+    describe<MappedVertex>(uv, 2, GL_FLOAT, offsetof(MappedVertex, uv));
 }
 
 void Geometry::setVertices(std::span<const DrawList::Vertex> vertices) {

@@ -11,7 +11,9 @@ namespace engine::gpu {
 /// Vertices and indices on the device. Either can be replaced at any time.
 class Geometry {
 public:
+    /// For what changes in every frame. Its layout does not, which would cost a new shader.
     void set(const Mesh& mesh);
+    /// Leaves out the uv, if no vertex has one.
     void setVertices(std::span<const Vertex> vertices);
     void setVertices(std::span<const DrawList::Vertex> vertices);
     void setIndices(std::span<const std::uint32_t> indices);
@@ -20,6 +22,7 @@ public:
     void bind() const { glBindVertexArray(layout_); }
 
 private:
+    void setMappedVertices(std::span<const Vertex> vertices);
     void bindVertices() const;
 
     VertexArrayHandle layout_;

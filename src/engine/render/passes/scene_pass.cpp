@@ -41,10 +41,10 @@ void clearFor(const Camera& camera) {
 
 }  // namespace
 
-void ScenePass::rehearse() {
+bool ScenePass::rehearseNext() {
     upload(uniforms_, {.viewProjection = glm::mat4{1}});
     glEnable(GL_DEPTH_TEST);
-    painter_.rehearse();
+    return painter_.rehearseNext();
 }
 
 void ScenePass::prepare() {
@@ -205,15 +205,13 @@ void ScenePass::drawEffects(const View& view) {
 void ScenePass::draw(const View& view, const EffectBatch& batch) {
     if (batch.runs().empty()) return;
     effects_.set(batch.mesh());
-    // Marks lie on surfaces, and must win against them.
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(-1, -2);
+    favourMarks(true);
     for (const EffectBatch::Run& run : batch.runs()) {
         painter_.prepare(view, run.material, {});
         glDisable(GL_CULL_FACE);
         device_.draw(effects_, run.first, run.count);
     }
-    glDisable(GL_POLYGON_OFFSET_FILL);
+    favourMarks(false);
 }
 
 }  // namespace engine::passes

@@ -12,8 +12,8 @@ class ScenePass {
 public:
     explicit ScenePass(gpu::Device& device) : device_(device), painter_(device) {}
 
-    /// Has the driver compile the shaders now, for targets like the bound one.
-    void rehearse();
+    /// Has the driver compile one more shader, for targets like the bound one; false at the end.
+    bool rehearseNext();
     /// Takes in the scene as it now stands, for all the cameras of one frame.
     void prepare();
     /// Draws cameras over one another into the bound target, whose viewport must be `area`. Only

@@ -107,7 +107,8 @@ void Sky::Backdrop::set(Mesh mesh) {
 }
 
 void Sky::Backdrop::draw(const Sieve& sieve, gpu::Device& device) {
-    std::vector<std::uint32_t> indices;
+    // Never empty, so that the first glance at the sun does not wait for its shader.
+    std::vector<std::uint32_t> indices{0, 0, 0};
     for (auto face = mesh_.indices.begin(); face != mesh_.indices.end(); face += 3) {
         const auto corner = [&](int i) { return mesh_.vertices[face[i]].position; };
         if (sieve.sift(corner(0), corner(1), corner(2)))

@@ -75,7 +75,32 @@ void setPlacement(const gpu::Program& program, const Placement& placement) {
     }
 }
 
+std::vector<unsigned> featuresOfAFight() {
+    constexpr unsigned sunlit = 1 << lit | 1 << shadowed;
+    constexpr unsigned sprite = 1 << blended | 1 << textured;
+    std::vector<unsigned> all{0,
+                              1 << lit,
+                              1 << lit | 1 << textured,
+                              1 << placed,
+                              1 << blended,
+                              1 << blended | 1 << placed,
+                              sprite,
+                              sprite | 1 << placed,
+                              sprite | sunlit};
+    for (const unsigned mesh :
+         {0, 1 << textured, 1 << placed, 1 << placed | 1 << glossy, 1 << skinned,
+          1 << skinned | 1 << glossy, 1 << placed | 1 << blended}) {
+        for (const unsigned lamps : {0, 1 << pointLights}) all.push_back(mesh | sunlit | lamps);
+    }
+    return all;
+}
+
 }  // namespace
+
+void favourMarks(bool favoured) {
+    gpu::setEnabled(GL_POLYGON_OFFSET_FILL, favoured);
+    glPolygonOffset(-1, -2);
+}
 
 void SurfacePainter::prepare(const View& view, const Material& material,
                              const Placement& placement) {
@@ -96,42 +121,30 @@ void SurfacePainter::prepare(const View& view, const Material& material,
     glFrontFace(placement.pose && mirrors(*placement.pose) ? GL_CCW : GL_CW);
 }
 
-void SurfacePainter::rehearse() {
-    // A driver compiles a shader to the end only when a triangle reaches the screen with it.
-    gpu::Geometry speck;
-    speck.set({.vertices = {{.position = {0, 0, 0}},
-                            {.position = {0, 0.1f, 0}},
-                            {.position = {0.1f, 0, 0}, .uv = {1, 1}}},
-               .indices = {0, 1, 2}});
-    const TexturePtr picture = makeTexture(Image{2, 2});
-    const std::array bones{glm::mat3x4{1}};
+bool SurfacePainter::rehearseNext() {
+    static const std::vector<unsigned> repertoire = featuresOfAFight();
+    if (rehearsed_ == repertoire.size()) return false;
+    const unsigned features = repertoire[rehearsed_++];
+
+    // A software driver compiles anew for each state, so this must be as it will be in earnest.
+    const gpu::Program& program = programFor(features);
+    program.use();
     const Pose pose;
-    const auto tryOut = [&](unsigned features) {
-        const gpu::Program& program = programFor(features);
-        program.use();
-        setPlacement(program, {.pose = &pose});
-        setPlacement(program, {.bones = bones});
-        device_.bind(picture);
-        setBlending(features >> blended & 1);
-        device_.draw(speck);
-    };
+    const std::array bones{glm::mat3x4{1}};
+    setPlacement(program, {.pose = &pose});
+    setPlacement(program, {.bones = bones});
+    device_.bind(anyPicture_);
+    const bool seeThrough = features >> blended & 1;
+    setBlending(seeThrough);
+    favourMarks(seeThrough && !(features >> placed & 1));
     glDisable(GL_CULL_FACE);
 
-    constexpr unsigned sunlit = 1 << lit | 1 << shadowed;
-    for (const unsigned solid : {0, 1 << textured, 1 << placed, 1 << placed | 1 << glossy,
-                                 1 << skinned, 1 << skinned | 1 << glossy}) {
-        for (const unsigned lamps : {0, 1 << pointLights}) tryOut(solid | sunlit | lamps);
-    }
-    for (const unsigned other :
-         {1 << lit, 1 << lit | 1 << textured, 1 << placed, 1 << placed | 1 << blended,
-          1 << placed | 1 << blended | 1 << textured}) {
-        tryOut(other);
-    }
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    for (const unsigned effect : {0u, 1u << textured, 1 << textured | sunlit}) {
-        tryOut(effect | 1 << blended);
-    }
-    glDisable(GL_POLYGON_OFFSET_FILL);
+    gpu::Geometry speck;
+    speck.set({.vertices = {{}, {.position = axis::up / 50.0f}, {.position = axis::right / 50.0f}},
+               .indices = {0, 1, 2}});
+    device_.draw(speck);
+    favourMarks(false);
+    return true;
 }
 
 const gpu::Program& SurfacePainter::programFor(unsigned features) {

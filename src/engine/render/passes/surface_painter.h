@@ -20,6 +20,9 @@ struct Placement {
     std::optional<bool> inSun;
 };
 
+/// Lets marks that lie on a surface win against it, or ends that.
+void favourMarks(bool favoured);
+
 /// Sets the device up to draw with a material, using the cheapest shader that can do it.
 class SurfacePainter {
 public:
@@ -27,15 +30,17 @@ public:
 
     void prepare(const View& view, const Material& material, const Placement& placement);
 
-    /// Draws nothing with each shader that a fight may need. Drivers compile a shader when it is
-    /// first drawn with, which would otherwise stall the first shot.
-    void rehearse();
+    /// Draws a speck with the next of the shaders that a fight may need; false once none is left.
+    /// Drivers compile a shader when it is first drawn with, which would stall the first shot.
+    bool rehearseNext();
 
 private:
     const gpu::Program& programFor(unsigned features);
 
     gpu::Device& device_;
     std::map<unsigned, gpu::Program> programs_;
+    TexturePtr anyPicture_ = makeTexture(Image{2, 2});
+    std::size_t rehearsed_ = 0;
 };
 
 }  // namespace engine::passes
