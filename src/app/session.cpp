@@ -3,6 +3,7 @@
 #include "content/catalogue.h"
 #include "engine/input/input.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/memory.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/profile_folder.h"
 #include "engine/render/renderer.h"
@@ -13,6 +14,7 @@ namespace app {
 using namespace engine;
 
 Session::Session(const SessionOptions& options) : engine_(options.seed) {
+    keepLargeBlocksApart();
     if (options.data.empty()) {
         provide<DataFolder>();
     } else {

@@ -27,6 +27,14 @@ int releaseReadOnlyPages(dl_phdr_info* library, std::size_t, void*) {
 
 }  // namespace
 
+void keepLargeBlocksApart() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 512 << 10);
+    // More than a frame's scratch memory, or the heap would shrink and grow again in each.
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
+#endif
+}
+
 void releaseFreeMemory() {
 #ifdef __GLIBC__
     malloc_trim(0);

@@ -2,6 +2,10 @@
 
 namespace engine {
 
+/// Has large blocks come straight from the system from now on: they then cost only the pages that
+/// are touched, and leave no holes in the heap.
+void keepLargeBlocksApart();
+
 /// Hands the holes in the heap back to the system. It takes milliseconds, so it is for after a
 /// load.
 void releaseFreeMemory();
