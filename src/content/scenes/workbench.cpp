@@ -20,6 +20,7 @@
 #include "game/menus/typewriter.h"
 #include "game/menus/ui_window.h"
 #include "game/world/demo_scene_animations.h"
+#include "content/templates/two_gun_soldier.h"
 
 namespace content {
 
@@ -154,6 +155,13 @@ void addDemonstrations(Object& canvas, Object& body, Object& models) {
     codeButton(list, "TestShot", [&models] { models.send(testShotMessage); });
 }
 
+void addSoldier(Object& body, Object& models) {
+    auto& soldier = addTwoGunSoldier(models.addChild("TwoGunSoldier", {-3, 0, 0.5f}, euler(0, 160, 0)));
+    Object& list = kit::column(body, "Buttons", {});
+    codeButton(list, "GunChange", [&soldier] { soldier.enableGun(1 - soldier.currentGunId); });
+    codeButton(list, "Gernade", [&soldier] { soldier.PlayGernadeAnimation(); });
+}
+
 void buildWorkbench(Scene& scene) {
     addMenuBackdrop(scene);
     Object& models = addWorkbenchModels(scene);
@@ -163,13 +171,14 @@ void buildWorkbench(Scene& scene) {
     addWayToMenu(canvas).clicked.connect([] { gameTime().setScale(1); });
     addSceneButtons(canvas);
     canvas.add<FPSShow>().textLbl = codeLabel(
-        canvas, "", Placement::at(anchor::topLeft, {480, 112}, {140, 0}), theme::text::hud);
+        canvas, "", Placement::at(anchor::topLeft, {340, 112}, {140, 0}), theme::text::hud);
     addSliders(addWindow(canvas, "Sliders", anchor::topRight, Vec2{-padding}),
                models.child("Tilted"));
     addDragTests(addWindow(canvas, "Drags", anchor::bottomRight, {-padding, padding}));
     Object& panels =
         addWindow(canvas, "Panels", anchor::topRight, {-windowSize.x - 2 * padding, -padding});
     addDemonstrations(canvas, panels, models);
+    addSoldier(addWindow(canvas, "Soldier", anchor::topRight, {-2 * windowSize.x - 3 * padding, -padding}), models);
 }
 
 }  // namespace

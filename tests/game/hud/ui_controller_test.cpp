@@ -5,6 +5,7 @@
 #include "game/player/all_game_controllers.h"
 #include "game/weapons/weapon_controller.h"
 #include "hud_test.h"
+#include "content/templates/two_gun_soldier.h"
 
 using namespace engine;
 using namespace game;
@@ -103,6 +104,33 @@ TEST_F(Hud, MissilesComeFromTheRigThenTheWalletThenTheLegacyCount) {
     EXPECT_EQ(gameTime().scale(), 0);
     tap("Cancel");
     EXPECT_EQ(gameTime().scale(), 1);
+}
+
+/// Counts the grenades that it is told to let go.
+class ThrowingHand final : public Component {
+public:
+    int thrown = 0;
+
+    ThrowingHand() { handle("ThroughIt", &ThrowingHand::letGo); }
+    void letGo() { ++thrown; }
+};
+
+TEST_F(Hud, AGrenadeLeavesHalfASecondIntoItsThrowAndThrowsAreTwoSecondsApart) {
+    playLevel();
+    Object& figure = scene().create("Figure");
+    hud().playerAnimator = content::addTwoGunSoldier(figure);
+    const int& thrown = figure.add<ThrowingHand>().thrown;
+    hud().gernadesVal = 2;
+    const auto pressAndWait = [&](float seconds) {
+        hud().ButtonClicks("GernadeFired");
+        runSeconds(seconds);
+        return thrown;
+    };
+    EXPECT_EQ(pressAndWait(0.4f), 0);
+    EXPECT_EQ(hud().playerAnimator->animator->stateName(), "Throw");
+    EXPECT_EQ(pressAndWait(1.7f), 1);
+    EXPECT_EQ(pressAndWait(2.1f), 2);
+    EXPECT_EQ(pressAndWait(1), 2);
 }
 
 TEST_F(Hud, LosingTheFocusPausesAFightButNotItsBriefing) {
