@@ -3,6 +3,7 @@
 #include "content/scenes/workbench_models.h"
 #include "content/screens/kit/choices.h"
 #include "content/screens/kit/readouts.h"
+#include "content/templates/two_gun_soldier.h"
 #include "engine/anim/tweener.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_library.h"
@@ -20,7 +21,6 @@
 #include "game/menus/typewriter.h"
 #include "game/menus/ui_window.h"
 #include "game/world/demo_scene_animations.h"
-#include "content/templates/two_gun_soldier.h"
 
 namespace content {
 
@@ -156,7 +156,8 @@ void addDemonstrations(Object& canvas, Object& body, Object& models) {
 }
 
 void addSoldier(Object& body, Object& models) {
-    auto& soldier = addTwoGunSoldier(models.addChild("TwoGunSoldier", {-3, 0, 0.5f}, euler(0, 160, 0)));
+    auto& soldier =
+        addTwoGunSoldier(models.addChild("TwoGunSoldier", {-3, 0, 0.5f}, euler(0, 160, 0)));
     Object& list = kit::column(body, "Buttons", {});
     codeButton(list, "GunChange", [&soldier] { soldier.enableGun(1 - soldier.currentGunId); });
     codeButton(list, "Gernade", [&soldier] { soldier.PlayGernadeAnimation(); });
@@ -178,7 +179,9 @@ void buildWorkbench(Scene& scene) {
     Object& panels =
         addWindow(canvas, "Panels", anchor::topRight, {-windowSize.x - 2 * padding, -padding});
     addDemonstrations(canvas, panels, models);
-    addSoldier(addWindow(canvas, "Soldier", anchor::topRight, {-2 * windowSize.x - 3 * padding, -padding}), models);
+    addSoldier(
+        addWindow(canvas, "Soldier", anchor::topRight, {-2 * windowSize.x - 3 * padding, -padding}),
+        models);
 }
 
 }  // namespace

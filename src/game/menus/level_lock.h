@@ -12,6 +12,7 @@ struct LevelId {
     int mission = 0;  ///< From 1.
     int level = 0;    ///< From 1; 0 stands for no level.
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): it takes the comparison with 0 for a pointer.
     auto operator<=>(const LevelId&) const = default;
 };
 

@@ -1,3 +1,4 @@
+#include "content/templates/two_gun_soldier.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "game/hud/pop_up_points.h"
@@ -5,7 +6,6 @@
 #include "game/player/all_game_controllers.h"
 #include "game/weapons/weapon_controller.h"
 #include "hud_test.h"
-#include "content/templates/two_gun_soldier.h"
 
 using namespace engine;
 using namespace game;

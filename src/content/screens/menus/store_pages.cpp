@@ -42,10 +42,11 @@ const game::StoreManager& wallet() {
 void addPile(Object& parent, const std::string& art, int count, float size, Color tint = {}) {
     const float each = count == 1 ? size : 0.78f * size;
     const Vec2 step = size * Vec2{count > 3 ? 0.16f : 0.24f, 0.08f};
+    const int lastRank = count / 2;
     for (int i = count - 1; i >= 0; --i) {
-        const auto rank = static_cast<float>((i + 1) / 2);
+        const float rank = std::ceil(static_cast<float>(i) / 2);
         const Vec2 offset =
-            step * Vec2{i % 2 ? -rank : rank, rank - static_cast<float>(count / 2) / 2};
+            step * Vec2{i % 2 ? -rank : rank, rank - static_cast<float>(lastRank) / 2};
         addArt(parent, art, Placement::centredAt(anchor::centre, Vec2{each}, offset)).color =
             tint.shaded(1 - 0.2f * rank);
     }
