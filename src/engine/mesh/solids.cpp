@@ -55,6 +55,7 @@ Outline octagon(Vec2 size, Vec2 cut) {
 
 Shape loftSections(const std::vector<Section>& sections, Vec3 secondAxis) {
     std::vector<Polyline> rings;
+    rings.reserve(sections.size());
     for (const auto& [centre, size, round] : sections) {
         rings.push_back(
             ringOf(octagon(size, size * round / 2.0f), centre, axis::right, secondAxis));

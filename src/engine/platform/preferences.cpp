@@ -38,7 +38,9 @@ Preferences::Preferences(const ProfileFolder& folder)
 }
 
 Preferences::~Preferences() {
-    if (file_ && save() && backupStale_) file_->backUp(values_);
+    logFailures([this] {
+        if (file_ && save() && backupStale_) file_->backUp(values_);
+    });
 }
 
 int Preferences::getInt(std::string_view key, int fallback) const {

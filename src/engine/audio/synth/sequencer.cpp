@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 #include "engine/platform/error.h"
 
@@ -11,8 +10,10 @@ namespace {
 
 std::vector<std::string_view> split(std::string_view text, char separator) {
     std::vector<std::string_view> words;
-    for (const auto word : std::views::split(text, separator)) {
-        if (!word.empty()) words.emplace_back(word.begin(), word.end());
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find(separator, start), text.size());
+        if (end > start) words.push_back(text.substr(start, end - start));
+        start = end + 1;
     }
     return words;
 }
