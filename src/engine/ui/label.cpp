@@ -73,8 +73,9 @@ const TextLayout& Label::layout() const {
                          cache_->translates == translates && cache_->style == style &&
                          cache_->phrase == phrase_;
     if (!current) {
-        cache_ = std::make_unique<Cache>(Cache{phrase_, style, box, &language, translates,
-                                         layOutText(markedText(), style, box, language.code)});
+        cache_ =
+            std::make_unique<Cache>(Cache{phrase_, style, box, &language, translates,
+                                          layOutText(markedText(), style, box, language.code)});
     }
     return cache_->layout;
 }
