@@ -30,6 +30,7 @@ std::vector<Transition> bodyTransitions(Drill drill, const Controls& controls) {
     if (controls.fire.kind == ParameterKind::boolean) std::erase(mayFire, "Fire");
 
     std::vector<Transition> transitions;
+    transitions.reserve(deaths.size());
     for (const char* death : deaths) transitions.push_back({{}, death, {on(death)}, 0.1f});
     transitions.insert(transitions.end(),
                        {{mayFire, "Fire", {on(controls.fire.name)}, 0.1f},

@@ -81,8 +81,9 @@ Piece cart(const PieceOptions& options) {
                    cartWheel(wheel).moved(0.74f, wheel, -0.25f).mirrored();
     const Color load = anyProduce(random);
     for (int i = 0; i < 6; ++i) {
+        const int row = i / 2;
         piece.detail += rock({0.62f, 0.5f, 0.66f}, options.seed + i, 5)
-                            .moved(i % 2 * 0.56f - 0.28f, bed + 0.33f, (i / 2 - 1) * 0.6f)
+                            .moved(i % 2 * 0.56f - 0.28f, bed + 0.33f, (row - 1) * 0.6f)
                             .painted(i % 3 ? palette::burlap : load);
     }
     piece.block({-0.72f, 0, -1.05f}, {0.72f, bed + 0.45f, 1.05f});

@@ -166,10 +166,11 @@ Piece controlTower(const PieceOptions& options) {
     Shape side = glazing(0.9f, 1.2f).moved(0, 5.5f, 0).repeated(2, {0, 2.6f, 0});
     for (int i = 0; i < 8; ++i) {
         const float square = width / 4;
-        if ((i + i / 4) % 2)
-            side += panel(square, square)
-                        .moved((i % 4 - 1.5f) * square, height - (i / 4 + 1.2f) * square, 0.03f)
-                        .painted(palette::terracotta);
+        const int row = i / 4;
+        if ((i + row) % 2 == 0) continue;
+        side += panel(square, square)
+                    .moved((i % 4 - 1.5f) * square, height - (row + 1.2f) * square, 0.03f)
+                    .painted(palette::terracotta);
     }
     const Shape lookout =
         lathe({{width * 0.55f, -0.9f},

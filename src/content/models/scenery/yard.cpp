@@ -38,7 +38,8 @@ Shape netting(Vec2 size) {
     constexpr float pitch = 0.42f;
     constexpr Vec3 wire{0.028f, 0, 0};
     Shape wires;
-    for (float start = pitch - size.y; start < size.x; start += pitch) {
+    for (int strand = 1; strand * pitch < size.x + size.y; ++strand) {
+        const float start = strand * pitch - size.y;
         const float low = std::max(0.0f, -start), high = std::min(size.y, size.x - start);
         const Vec3 from{start + low - size.x / 2, low, 0}, to{start + high - size.x / 2, high, 0};
         wires.addFace({from, from + wire * 1.6f, to});

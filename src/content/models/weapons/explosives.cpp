@@ -65,9 +65,6 @@ Design remoteBomb() {
     const Shape explosive = bomb().scaled(1 / millimetre).turned(-28, 18, 0).moved(palm);
     const Key setDown{0.55f, {110, -40, 330}, {25, 0, 0}};
 
-    Motion ready = drawing(), hide = holstering();
-    ready.paths.push_back({leftPalm, {{0, outOfSight}}});
-    hide.paths.push_back({leftPalm, {{1, outOfSight}}});
     Motion press = recoil(frames(15), 8, -5);
     press.paths.push_back({button, held(0.1f, 0.6f, {0, -8, 0})});
     press.leavesLeftArm = true;
@@ -85,8 +82,8 @@ Design remoteBomb() {
         .cant = {},
         .eyeRelief = std::nullopt,
         .displayShift = {380, -50, 20},
-        .motions = {ready,
-                    hide,
+        .motions = {drawingWith(leftPalm),
+                    holsteringWith(leftPalm),
                     press,
                     {clip::place, frames(18), {{leftPalm, {setDown, {1, outOfSight}}}}}}};
 }
@@ -100,9 +97,7 @@ Design molotov() {
                               block({-8, 10}, {58, 72}, 10, bright, 1) +
                               block({-36, -14}, {52, 70}, 14, palette::brass);
 
-    Motion ready = drawing(), hide = holstering(), reload = drawing();
-    ready.paths.push_back({lighter, {{0, outOfSight}}});
-    hide.paths.push_back({lighter, {{1, outOfSight}}});
+    Motion reload = drawing();
     reload.name = clip::reload;
     reload.seconds = frames(21);
     const Vec3 toWick = wick - lighterRests - Vec3{22, 95, 0};
@@ -123,8 +118,8 @@ Design molotov() {
             .carry = {0, 0, 8},
             .eyeRelief = std::nullopt,
             .displayShift = {340, -25, 70},
-            .motions = {ready,
-                        hide,
+            .motions = {drawingWith(lighter),
+                        holsteringWith(lighter),
                         toss,
                         reload,
                         breathing(),

@@ -154,16 +154,13 @@ Design shield() {
     gun.displayShift = {440, 130, -190};
 
     const Vec3 tucked{70, -30, 0};
-    Motion ready = drawing(), hide = holstering();
-    ready.paths.push_back({plate, {{0, outOfSight}}});
-    hide.paths.push_back({plate, {{1, outOfSight}}});
     Motion shot = pistolShot(frames(8));
     Motion reload{clip::reload, frames(54), reloadBelow(frame, slide)};
     reload.showings = {{spentMagazine, 0, 0.98f}};
     shot.leavesLeftArm = reload.leavesLeftArm = true;
     gun.motions = {
-        ready,
-        hide,
+        drawingWith(plate),
+        holsteringWith(plate),
         shot,
         reload,
         {clip::guard, frames(8), {{plate, {{1, raised}}}, {frame, stroke(0, 1, tucked)}}},

@@ -59,6 +59,18 @@ Motion holstering(float depth) {
         clip::hide, frames(12), {{frame, {{1, holstered(depth), holsteredTurn, Ease::inSine}}}}};
 }
 
+Motion drawingWith(std::string loose) {
+    Motion motion = drawing();
+    motion.paths.push_back({std::move(loose), {{0, outOfSight}}});
+    return motion;
+}
+
+Motion holsteringWith(std::string loose) {
+    Motion motion = holstering();
+    motion.paths.push_back({std::move(loose), {{1, outOfSight}}});
+    return motion;
+}
+
 Motion recoil(float seconds, float back, float climb) {
     const Key kick{0.2f, {0, climb * 0.6f, -back}, {-climb, 0, -climb * 0.25f}, Ease::outCubic};
     return {clip::fire, seconds, {{frame, {kick}}}};

@@ -38,6 +38,9 @@ Path presented(float from, float to);
 /// Both take `Design::depth`.
 Motion drawing(float depth = usualDepth);
 Motion holstering(float depth = usualDepth);
+/// The same for a weapon whose `loose` part is in the left hand, and comes and goes with it.
+Motion drawingWith(std::string loose);
+Motion holsteringWith(std::string loose);
 /// A shot that drives the weapon `back` millimetres and lifts its muzzle by `climb` degrees.
 Motion recoil(float seconds, float back, float climb);
 /// A loop of slow breathing.
