@@ -10,7 +10,7 @@
 #include "engine/scene/scene_library.h"
 #include "game/core/constants.h"
 #include "game/core/scene_names.h"
-#include "game/enemies/enemy_soldier.h"
+#include "game/enemies/soldiers/enemy_soldier.h"
 #include "game/hud/ui_controller.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "game/core/constants.h"
 #include "game/core/scene_names.h"
 #include "game/core/tags.h"
-#include "game/enemies/enemy_soldier.h"
+#include "game/enemies/soldiers/enemy_soldier.h"
 #include "game/hud/ui_controller.h"
 #include "game/level/game_scene_controller.h"
 #include "support/game_test.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/input/input.h"
-#include "game/enemies/destruction_vehicle.h"
-#include "game/enemies/weapon_slots.h"
+#include "game/enemies/machines/destruction_vehicle.h"
+#include "game/enemies/machines/weapon_slots.h"
 #include "game/weapons/weapon_launcher.h"
 #include "support/battle_test.h"
 

@@ -4,7 +4,7 @@
 #include "content/templates/machines/enemy_machines.h"
 #include "game/core/game_controller.h"
 #include "game/enemies/common_enemy_behaviour.h"
-#include "game/enemies/heli_ai.h"
+#include "game/enemies/machines/heli_ai.h"
 #include "game/level/game_scene_controller.h"
 #include "game/level/level_organiser.h"
 

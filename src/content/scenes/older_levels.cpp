@@ -23,6 +23,7 @@
 #include "game/level/lightmaps.h"
 #include "game/player/mouse_looking.h"
 #include "game/player/virtual_controls.h"
+#include "game/weapons/game_manager1.h"
 #include "game/weapons/weapon_controller.h"
 
 namespace content {

@@ -34,7 +34,7 @@ constexpr Stand stands[]{
     {"Lamp", {8.5f, -15}},     {"Door", {-4.6f, -16}},          {"Water", {5.5f, -14}},
     {"Saw", {9, -11}, 30},     {"Ladder", {13, -13}, 270},      {"AmmoCrate", {1, -11.5f}},
     {"Ammunition", {-1, -14}}, {"Grenade", {0.5f, -14}},        {"FuelStore", {-20, -19}, 40},
-    {"RadioMast", {20, -19}},  {"AmmunitionDump", {6, -19.5f}},
+    {"RadioMast", {20, -19}},  {"AmmunitionDump", {6, -19.5f}}, {"SpareWeapon/22", {-2.5f, -14}},
 };
 
 Object& stand(const Stand& entry) {

@@ -69,8 +69,9 @@ void AnimalActing::lungeAt(Vec3 victim) {
     const float leash =
         std::max(animal_->attackDistance() - lungeSlack, distance(position(), animal_->playerPos));
     if (animal_->canFollowPlayer && animal_->isAlerted &&
-        distance(next, animal_->playerPos) > leash)
+        distance(next, animal_->playerPos) > leash) {
         return;
+    }
     if (const auto footing = sampleNavPosition(next, 1)) object().setPosition(onGround(*footing));
 }
 

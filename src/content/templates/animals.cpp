@@ -2,10 +2,9 @@
 
 #include "content/models/animals/animal_model.h"
 #include "content/models/palette.h"
-#include "content/screens/hud/radar.h"
 #include "content/sounds/voices.h"
 #include "content/templates/animal_acting.h"
-#include "content/templates/soldiers.h"
+#include "content/templates/markers.h"
 #include "content/templates/sound_source.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/collider.h"

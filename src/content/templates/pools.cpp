@@ -6,7 +6,7 @@
 #include "engine/scene/scene.h"
 #include "game/core/layers.h"
 #include "game/core/object_pool.h"
-#include "game/weapons/hit_effects.h"
+#include "game/weapons/projectiles/hit_effects.h"
 
 namespace content {
 

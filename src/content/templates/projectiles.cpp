@@ -3,18 +3,18 @@
 #include "content/models/effects/effects.h"
 #include "content/models/palette.h"
 #include "content/models/people/carried_weapons.h"
+#include "content/templates/projectile_parts.h"
 #include "content/templates/weapons/ordnance.h"
-#include "engine/mesh/solids.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "game/core/layers.h"
 #include "game/core/object_pool.h"
-#include "game/enemies/gernade_ai.h"
-#include "game/weapons/damage_gernade.h"
-#include "game/weapons/damage_tps.h"
-#include "game/weapons/pooled_bullets.h"
+#include "game/enemies/soldiers/gernade_ai.h"
+#include "game/weapons/projectiles/damage_gernade.h"
+#include "game/weapons/projectiles/damage_tps.h"
+#include "game/weapons/projectiles/pooled_bullets.h"
 
 namespace content {
 
@@ -33,12 +33,7 @@ struct Flight {
 };
 
 Damage_Tps& addFlight(Object& root, const Flight& flight) {
-    root.setActive(false);
-    root.tag = tag::bullet;
-    root.setLayer(flight.layer);
-    root.add<SphereCollider>(flight.radius);
-    auto& body = root.add<Rigidbody>(10);  // Heavy, so that a blast does not throw it off course.
-    body.freezeRotation = true;
+    Rigidbody& body = addBulletBody(root, flight.layer, flight.radius);
     body.useGravity = flight.sinkDrag > 0;
     body.drag = flight.sinkDrag;
     root.add<Bullet_FPsTps>().speed = flight.speed;
@@ -47,12 +42,6 @@ Damage_Tps& addFlight(Object& root, const Flight& flight) {
     payload.TargetTag = {tag::enemy, tag::player, tag::explosiveObstacles};
     payload.isEnemyBullet = flight.layer == layer::enemyProjectile;
     return payload;
-}
-
-/// A glowing slug, since a trail that comes straight at the eye has no breadth.
-void addGlow(Object& root) {
-    static const MeshPtr slug = ellipsoid({0.035f, 0.035f, 0.3f}, 4).painted(palette::lamp).mesh();
-    root.add<MeshRenderer>(slug, Material{.shading = Shading::emissive});
 }
 
 /// Leaves an explosion behind that outlives it.
@@ -69,7 +58,7 @@ Template enemyBullet() {
     return {poolName::enemyBullet, [](Object& root) {
                 addFlight(root, {layer::enemyProjectile, 0.06f, 55, 3.2f}).bulletType =
                     Damage_Tps::BulletType::MachineGun;
-                addGlow(root);
+                addBulletGlow(root);
                 effects::addTracer(root, palette::dangerOrange, 0.11f).time = 0.1f;
             }};
 }

@@ -1,15 +1,13 @@
 #include "content/templates/soldiers.h"
 
 #include "content/models/effects/effects.h"
-#include "content/models/palette.h"
 #include "content/models/people/person.h"
 #include "content/models/people/soldier_clips.h"
-#include "content/screens/hud/radar.h"
-#include "content/screens/kit/readouts.h"
 #include "content/screens/kit/theme.h"
 #include "content/sounds/voices.h"
 #include "content/sounds/weapon_sounds.h"
 #include "content/sounds/world_sounds.h"
+#include "content/templates/markers.h"
 #include "content/templates/projectiles.h"
 #include "engine/anim/animator.h"
 #include "engine/nav/path_follower.h"
@@ -19,11 +17,11 @@
 #include "engine/ui/world_bar.h"
 #include "game/core/layers.h"
 #include "game/core/tags.h"
-#include "game/enemies/enemy_animation_controller.h"
-#include "game/enemies/enemy_behavior.h"
-#include "game/enemies/enemy_soldier.h"
 #include "game/enemies/part_detector.h"
-#include "game/enemies/vx_ragdoll_controller.h"
+#include "game/enemies/soldiers/enemy_animation_controller.h"
+#include "game/enemies/soldiers/enemy_behavior.h"
+#include "game/enemies/soldiers/enemy_soldier.h"
+#include "game/enemies/soldiers/vx_ragdoll_controller.h"
 
 namespace content {
 
@@ -143,24 +141,6 @@ Template olderSoldier() {
                 follower.keepToGround = follower.moveOnStart = true;
                 root.add<EnemyBehavior>();
             }};
-}
-
-void addEnemyOverhead(CommonEnemyBehaviour& enemy, float height, Blip blip) {
-    enemy.healthSlider = kit::healthBar(enemy.object(), {0, height, 0});
-    enemy.healthSlider->object().setActive(false);
-    enemy.canShowSlider = true;
-
-    enemy.marker = enemy.object().addChild("Marker", {0, height + 0.45f, 0});
-    addPointer(*enemy.marker, "pointer", palette::enemyRed, 54);
-    addBlip(*enemy.marker, blip);
-}
-
-void addPointer(Object& marker, const std::string& icon, Color color, float size) {
-    // A full bar of icons: the track is the outline. Like any bar, it shows through walls.
-    auto& pointer = marker.add<WorldBar>();
-    pointer.size = Vec2{size};
-    pointer.track = iconSprite(icon, theme::paper);
-    pointer.bar = iconSprite(icon, color);
 }
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include "engine/scene/object.h"
 #include "game/core/game_controller.h"
 #include "game/core/tags.h"
+#include "game/enemies/alarm.h"
 #include "game/level/game_scene_controller.h"
 
 namespace game {
@@ -10,8 +11,7 @@ namespace game {
 using namespace engine;
 
 void AlertScript::onTriggerEnter(Collider& other) {
-    const auto level = hub().gameSceneController;
-    if (other.object().tag == tag::player && level && !level->canAlert) level->AlertEnemies();
+    if (other.object().tag == tag::player) alertEnemies();
 }
 
 void AlertScript::onDestroy() {

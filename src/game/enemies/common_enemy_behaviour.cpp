@@ -1,11 +1,10 @@
 #include "game/enemies/common_enemy_behaviour.h"
 
-#include "engine/audio/audio_source.h"
 #include "engine/scene/chance.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/object.h"
 #include "engine/ui/world_bar.h"
-#include "game/core/constants.h"
+#include "game/core/point_sounds.h"
 
 namespace game {
 
@@ -72,7 +71,7 @@ bool CommonEnemyBehaviour::isOntarget() const {
 }
 
 void CommonEnemyBehaviour::playHere(const AudioClip& clip) const {
-    if (clip && Constants::isSoundOn()) playClipAtPoint(clip, position());
+    playSoundAt(clip, position());
 }
 
 }  // namespace game

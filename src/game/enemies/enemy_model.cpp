@@ -1,6 +1,7 @@
 #include "game/enemies/enemy_model.h"
 
 #include <array>
+
 #include "engine/platform/log.h"
 #include "game/enemies/model_id.h"
 #include "game/level/enemy_meta.h"
@@ -11,10 +12,8 @@ using namespace engine;
 
 namespace {
 
-using Behaviour = EnemyModel::Behaviour;
-
-Behaviour behaviourOf(int id) {
-    using enum Behaviour;
+EnemyModel::Behaviour behaviourOf(int id) {
+    using enum EnemyModel::Behaviour;
     constexpr std::array byId{
         idle,   idleAndContinuousFire, moveAndHide,      moveFireMove,      stopAndFireContinuous,
         moving, fireAndHideLeft,       fireAndHideRight, stopAndFireOnAlert};
@@ -43,6 +42,10 @@ void EnemyModel::setModelFromParams(const EnemyModelMeta* meta) {
     attackTime = meta->attackTime;
     hitFactor = meta->hitFactor;
     delayTime = meta->delayTime;
+}
+
+bool EnemyModel::isStanding() const {
+    return enemyBehaviour == Behaviour::idle || enemyBehaviour == Behaviour::idleAndContinuousFire;
 }
 
 void EnemyModel::setModelFromSpawnPoint(const EnemyMeta& meta) {

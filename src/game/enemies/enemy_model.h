@@ -48,6 +48,8 @@ public:
     void setModelFromParams(const EnemyModelMeta* meta);
 
 protected:
+    /// It keeps to its post, and follows no path.
+    bool isStanding() const;
     /// Takes a spawn point's model id and combat values. Behaviour ids above 8 are `idle`.
     void setModelFromSpawnPoint(const EnemyMeta& meta);
 

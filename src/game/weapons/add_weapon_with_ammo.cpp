@@ -28,11 +28,13 @@ void AddWeaponWithAmmo::onStart() {
 void AddWeaponWithAmmo::onTriggerEnter(Collider& other) {
     if (other.object().tag != tag::player || std::exchange(isCollected, true)) return;
     if (hub().soundController) hub().soundController->PlayGunCollectSound();
-    if (auto* inventory = other.object().get<weaponselector>()) {
-        shouldUnlockFromStore ? inventory->AddWeapon(gunId)
-                              : inventory->AddWeaponWithAmmos(gunId, ammos, clipSize);
+    auto* inventory = other.object().get<weaponselector>();
+    if (shouldUnlockFromStore) {
+        if (inventory) inventory->AddWeapon(gunId);
+        announce();
+    } else if (inventory) {
+        inventory->AddWeaponWithAmmos(gunId, ammos, clipSize);
     }
-    if (shouldUnlockFromStore) announce();
     object().setActive(false);
 }
 

@@ -6,9 +6,9 @@
 #include "engine/render/camera.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/scene.h"
+#include "game/enemies/alarm.h"
 #include "game/enemies/common_enemy_behaviour.h"
 #include "game/player/current_rig.h"
-#include "game/weapons/raycastfire.h"
 
 namespace game {
 

@@ -1,9 +1,7 @@
 #include "game/weapons/damage_manager.h"
 
-#include "engine/audio/audio_source.h"
-#include "engine/scene/chance.h"
 #include "engine/scene/object.h"
-#include "game/core/constants.h"
+#include "game/core/point_sounds.h"
 
 namespace game {
 
@@ -11,9 +9,7 @@ using namespace engine;
 
 void DamageManager::ApplyDamage(float damage) {
     if (dead_ || HP < 0) return;
-    if (!HitSound.empty() && Constants::isSoundOn()) {
-        playClipAtPoint(cosmeticChance().pick(HitSound), position());
-    }
+    playAnySoundAt(HitSound, position());
     HP -= damage;
     if (HP <= 0) Dead();
 }

@@ -78,10 +78,10 @@ void Firearm::shoot() {
     start(ejectshell(shellejectdelay, shellPos));
 }
 
-void Firearm::fireRays() {
-    start(flashthemuzzle(muzzle, muzzlesmoke));
+void Firearm::fireRaysFrom(Ref<Object> flash, Ref<Object> smoke, AudioSource* source) {
+    start(flashthemuzzle(flash, smoke));
     weaponfirer->fire();
-    playFireSound(fireSound);
+    playFireSound(fireSound, source);
 }
 
 float Firearm::discharge(const std::string& clip) {
@@ -146,8 +146,8 @@ void Firearm::setReloading(bool locked) {
 
 float Firearm::performLoading(const std::string& clip, const AudioClip& sound) {
     const float length = perform(clip, sound);
-    if (inventory->reloadBar)
-        inventory->reloadBar->fillOver(length / myanimation->state(clip).speed);
+    const float duration = length / myanimation->state(clip).speed;
+    if (inventory->reloadBar) inventory->reloadBar->fillOver(duration);
     return length;
 }
 

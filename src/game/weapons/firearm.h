@@ -60,7 +60,10 @@ protected:
     /// Reloads an empty magazine; with no reserve either, it clears `canfire` and clicks.
     void feed();
     /// The flash, the rays and the report of one shot.
-    void fireRays();
+    void fireRays() { fireRaysFrom(muzzle, muzzlesmoke); }
+    /// The same from another barrel, which may have a sound source of its own.
+    void fireRaysFrom(engine::Ref<engine::Object> flash, engine::Ref<engine::Object> smoke,
+                      engine::AudioSource* source = nullptr);
     /// Kicks the model, spends a round and plays `clip`, whose length it returns.
     float discharge(const std::string& clip);
     engine::Routine flashthemuzzle(engine::Ref<engine::Object> flash,

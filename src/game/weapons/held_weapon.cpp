@@ -113,9 +113,9 @@ void HeldWeapon::offerHands() {
                               levelTime > inventory->lastGrenade + grenadeInterval;
     if (grenadethrower && grenadeReady && virtualInput().held(control::throwGrenade)) {
         inventory->lastGrenade = levelTime;
-        start(makeWayFor(grenadethrower, "throwstuff"));
+        start(setThrowGrenade());
     } else if (meleeweapon && virtualInput().held(control::melee)) {
-        start(makeWayFor(meleeweapon, "melee"));
+        start(setMelee());
     }
 }
 

@@ -125,6 +125,8 @@ private:
     void endActions();
     void blendFieldsOfView();
     void offerHands();
+    engine::Routine setThrowGrenade() { return makeWayFor(grenadethrower, "throwstuff"); }
+    engine::Routine setMelee() { return makeWayFor(meleeweapon, "melee"); }
     engine::Routine makeWayFor(engine::Ref<engine::Object> hand, std::string message);
     WeaponPose choosePose() const;
     void moveToPose();

@@ -6,10 +6,9 @@
 #include "engine/ui/graphic.h"
 #include "game/core/game_controller.h"
 #include "game/core/tags.h"
-#include "game/enemies/common_enemy_behaviour.h"
-#include "game/enemies/part_detector.h"
+#include "game/enemies/alarm.h"
 #include "game/level/game_scene_controller.h"
-#include "game/weapons/staged_blast.h"
+#include "game/weapons/hits.h"
 
 namespace game {
 
@@ -50,10 +49,6 @@ void placeEffect(const Template& effect, const RayHit& hit, bool isBlood, bool l
     if (!isBlood) placed.setParent(&hit.object());
 }
 
-bool isEnemy(Object& struck) {
-    return struck.get<PartDetector>() || CommonEnemyBehaviour::of(struck);
-}
-
 /// A scene without a level is always being played.
 bool isBeingPlayed() {
     const Ref<GameSceneController> level = hub().gameSceneController;
@@ -61,21 +56,6 @@ bool isBeingPlayed() {
 }
 
 }  // namespace
-
-void alertEnemies() {
-    const Ref<GameSceneController> level = hub().gameSceneController;
-    if (level && !level->canAlert) level->AlertEnemies();
-}
-
-bool damageEnemy(Object& struck, float damage) {
-    if (auto* part = struck.get<PartDetector>()) {
-        part->ApplyDamage(damage);
-        return true;
-    }
-    auto* enemy = CommonEnemyBehaviour::of(struck);
-    if (enemy) enemy->ApplyDamage(damage);
-    return enemy != nullptr;
-}
 
 void raycastfire::fire() {
     Fired();
@@ -92,7 +72,7 @@ std::optional<RayHit> raycastfire::strike(float spread, float reach, float push)
     const float upwards = chance().range(-spread, spread);
     const float sideways = chance().range(-spread, spread);
     const Vec3 direction = rotation() * normalized(Vec3{sideways, upwards, 1});
-    const std::optional<RayHit> hit = physics().raycast(position(), direction, reach, mask);
+    std::optional<RayHit> hit = physics().raycast(position(), direction, reach, mask);
     if (hit && hit->body()) hit->body()->addForceAtPosition(forward() * push, hit->point);
     return hit;
 }

@@ -54,11 +54,4 @@ private:
     bool firstFired = false;
 };
 
-/// Alerts the enemies of the running level, if there is one and they are not alert yet.
-void alertEnemies();
-
-/// A direct hit on a collider's object: through its body part, if it is one. False if it is no
-/// enemy's.
-bool damageEnemy(engine::Object& struck, float damage);
-
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/core/layers.h"
 #include "game/core/tags.h"
 #include "game/enemies/common_enemy_behaviour.h"
+#include "game/weapons/hits.h"
 
 namespace game {
 
@@ -50,12 +51,6 @@ void throwBodiesNear(Vec3 centre, float radius, float force) {
     for (const Ref<Collider>& collider : physics().overlapSphere(centre, radius)) {
         push(collider->object(), centre, {.radius = radius, .force = force});
     }
-}
-
-bool damageObstacle(Object& struck, float amount) {
-    if (struck.tag != tag::explosiveObstacles) return false;
-    struck.send("setDamage", amount);
-    return true;
 }
 
 }  // namespace game

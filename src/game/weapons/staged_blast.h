@@ -35,7 +35,4 @@ engine::Routine stagedBlast(engine::Ref<engine::Object> source, Blast blast);
 /// Throws every body within `radius` metres up and away, with `force` newtons at the centre.
 void throwBodiesNear(engine::Vec3 centre, float radius, float force);
 
-/// Sends "setDamage" with `amount` to an object tagged "ExplosiveObstacles"; false for any other.
-bool damageObstacle(engine::Object& struck, float amount);
-
 }  // namespace game

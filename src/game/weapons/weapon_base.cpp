@@ -1,6 +1,7 @@
 #include "game/weapons/weapon_base.h"
 
 #include <algorithm>
+
 #include "engine/scene/scene.h"
 
 namespace game {

@@ -15,8 +15,7 @@ void WeaponController::LaunchWeapon(int index) {
 }
 
 void WeaponController::fireEntry(int index) {
-    if (index < 0 || index >= std::ssize(WeaponLists) || !WeaponLists[index]) return;
-    WeaponLists[index]->require<WeaponLauncher>().Shoot(0);
+    shootSlot(WeaponLists, index, 0);
 }
 
 void WeaponController::onFrame() {

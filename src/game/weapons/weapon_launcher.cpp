@@ -2,30 +2,25 @@
 
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/chance.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/object.h"
-#include "engine/scene/shared.h"
 #include "engine/ui/canvas.h"
 #include "game/core/constants.h"
 #include "game/core/game_controller.h"
 #include "game/core/layers.h"
 #include "game/level/game_scene_controller.h"
 #include "game/player/current_rig.h"
-#include "game/weapons/damage_tps.h"
+#include "game/weapons/game_manager1.h"
+#include "game/weapons/projectiles/damage_tps.h"
 
 namespace game {
 
 using namespace engine;
 
 namespace {
-
-struct AudioSetting {
-    bool isSoundMute = false;
-};
 
 Vec3 drawSpread(float hundredths) {
     const auto draw = [&] { return chance().range(-hundredths, hundredths) / 100; };
@@ -168,8 +163,8 @@ void WeaponLauncher::onImmediate(Immediate& gui) {
 void WeaponLauncher::DrawTargetLockon(Immediate& gui, const Object& aimtarget, bool locked) const {
     const Camera* camera = Camera::main();
     if (!camera) return;
-    if (dot(camera->forward(), normalized(aimtarget.position() - camera->position())) <= 0.5f)
-        return;
+    const Vec3 way = normalized(aimtarget.position() - camera->position());
+    if (dot(camera->forward(), way) <= 0.5f) return;
 
     const Vec3 point = camera->worldToScreen(aimtarget.position());
     const Vec2 centre{point.x, screen().size().y - point.y};
@@ -183,12 +178,9 @@ void WeaponLauncher::DrawTargetLockon(Immediate& gui, const Object& aimtarget, b
               markerText);
 }
 
-bool GameManager1::isSoundMute() {
-    return shared<AudioSetting>().isSoundMute;
-}
-
-void GameManager1::onCreate() {
-    shared<AudioSetting>().isSoundMute = preferences().getString("Audio", "no") == "yes";
+void shootSlot(const std::vector<Ref<Object>>& slots, int index, float damage) {
+    if (index < 0 || index >= std::ssize(slots) || !slots[index]) return;
+    slots[index]->require<WeaponLauncher>().Shoot(damage);
 }
 
 }  // namespace game

@@ -80,12 +80,7 @@ private:
     std::size_t currentOuter_ = 0;
 };
 
-/// Reads the stored "Audio" setting, which mutes the launchers' reload sounds.
-class GameManager1 : public engine::Component {
-public:
-    static bool isSoundMute();
-
-    void onCreate() override;
-};
+/// Shoots the launcher on the object at `index` of `slots`, if there is one.
+void shootSlot(const std::vector<engine::Ref<engine::Object>>& slots, int index, float damage);
 
 }  // namespace game

@@ -6,9 +6,9 @@
 #include "engine/scene/game_time.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "game/enemies/alarm.h"
 #include "game/player/virtual_controls.h"
 #include "game/weapons/held_weapon.h"
-#include "game/weapons/raycastfire.h"
 #include "game/weapons/sniper_zoom_controller.h"
 
 namespace game {

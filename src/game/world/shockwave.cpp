@@ -6,7 +6,7 @@
 #include "engine/scene/object.h"
 #include "game/core/layers.h"
 #include "game/core/tags.h"
-#include "game/weapons/staged_blast.h"
+#include "game/weapons/hits.h"
 
 namespace game {
 

@@ -1,8 +1,11 @@
 #include "content/levels/level_file.h"
 #include "content/templates/projectiles.h"
+#include "engine/physics/rigidbody.h"
 #include "game/core/event_manager.h"
+#include "game/economy/goals/achievements_manager.h"
 #include "game/enemies/animals/animal_controller.h"
-#include "game/weapons/damage_tps.h"
+#include "game/weapons/projectiles/damage.h"
+#include "game/weapons/projectiles/damage_tps.h"
 #include "support/battle_test.h"
 
 using namespace engine;
@@ -101,6 +104,15 @@ TEST_F(AnimalTest, ABeastBitesFor22Every3AndAHalfSecondsAndLaterAfterAContinue) 
     EXPECT_EQ(level().playerHealth, 34);
 }
 
+TEST_F(AnimalTest, ABeastThatCouldDoBothAttacksFrom17MetresAndNeverHunts) {
+    playRescue(R"({"kind": "gazelle", "at": [20, 20]},
+                  {"kind": "lion", "at": [0, -35], "does": "attackFromAfar"})");
+    ASSERT_EQ(animal(1).animalBehaviour, AnimalController::Behaviour::bothAttacking);
+    ASSERT_TRUE(runUntil([] { return animal(1).animalState == State::attacking; }, 25));
+    EXPECT_LT(distance(animal(1).position(), animal(1).playerPos), 17);
+    EXPECT_EQ(level().animalInDangerCount, 0);
+}
+
 TEST_F(AnimalTest, APooledBulletHurtsOnceThroughThePartThatItHits) {
     playRescue(R"({"kind": "oryx", "at": [0, 10], "turn": 90, "health": 100})");
     const auto shoot = [&](std::string_view bone, float damage) {
@@ -115,6 +127,21 @@ TEST_F(AnimalTest, APooledBulletHurtsOnceThroughThePartThatItHits) {
     shoot("Head", 65);
     EXPECT_TRUE(animal(0).isDead());
     EXPECT_EQ(level().totalHeadShots, 1);
+}
+
+TEST_F(AnimalTest, ALaunchedShellHurtsTheHeadAndTheKillCountsForAchievements) {
+    playRescue(R"({"kind": "oryx", "at": [0, 10], "turn": 90, "health": 100})");
+    Object& shell =
+        scene().create("Shell", animal(0).object().child("Head").position() - axis::forward * 2.0f);
+    shell.tag = tag::bullet;
+    shell.add<SphereCollider>(0.03f);
+    shell.add<Rigidbody>().setVelocity({0, 0, 80});
+    shell.add<Damage>().bulletType = Damage::BulletType::Sniper;
+    runFrames(4);
+    EXPECT_TRUE(animal(0).isDead());
+    for (auto type : {AchievementType::animalHeadShot, AchievementType::markedAnimalKilled}) {
+        EXPECT_EQ(hub().achievementManager->getModelWithType(type)->getProgress(), 1);
+    }
 }
 
 TEST_F(AnimalTest, OnlyTheMarkedAnimalClearsALocationOfAHunt) {

@@ -1,8 +1,9 @@
 #include <set>
 
+#include "engine/ui/world_bar.h"
 #include "game/economy/store_manager.h"
-#include "game/enemies/heli_ai.h"
-#include "game/enemies/vx_fixed_gunner_weapon_controller.h"
+#include "game/enemies/machines/heli_ai.h"
+#include "game/enemies/machines/vx_fixed_gunner_weapon_controller.h"
 #include "game/level/level_organiser.h"
 #include "support/machine_test.h"
 
@@ -36,6 +37,7 @@ TEST_F(MachinesTest, VehiclesSmokeAsTheyWeakenAndReportOneKillEach) {
         const bool smokes = unit != "armouredCar";
 
         target->ApplyDamage(100);
+        EXPECT_FLOAT_EQ(target->healthSlider->value(), 0.75f);
         EXPECT_FALSE(target->centerEffect->active());
         target->ApplyDamage(50);
         EXPECT_EQ(target->centerEffect->active(), smokes);

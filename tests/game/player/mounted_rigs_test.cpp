@@ -47,6 +47,8 @@ TEST_F(MountedRigsTest, AShotLandsUnderTheSightOfEachRigAndRaisesTheAlarm) {
     for (int rig = 1; rig <= 4; ++rig) {
         SCOPED_TRACE(rig);
         playLevel(levelWith(rig));
+        // A helicopter that starts on the ground may sway with its muzzle below it.
+        if (rig == 4) currentRig()->translate({0, 5, 0});
         EnemySoldier& soldier = soldierAt({18, 0, 14}, {.health = 500});
         aimAt(soldier.position() + axis::up * 0.7f);
         click(Key::mouseLeft);

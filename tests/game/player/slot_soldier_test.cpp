@@ -2,12 +2,14 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/ui/graphic.h"
 #include "game/economy/weapon_manager_store.h"
 #include "game/player/soldier/controls_input.h"
 #include "game/player/soldier/player_controller_main.h"
 #include "game/player/soldier/player_event_listener.h"
 #include "game/player/soldier/player_movement_controller.h"
-#include "game/weapons/damage_gernade.h"
+#include "game/weapons/aim_alert.h"
+#include "game/weapons/projectiles/damage_gernade.h"
 #include "support/level_test.h"
 
 using namespace engine;
@@ -113,6 +115,9 @@ TEST_F(SlotSoldierTest, AShotLandsUnderTheCrossHair) {
         if (zoomed) press(Key::mouseRight);
         aimAt({14, 1.2f, 3});
         EXPECT_EQ(isShown("Scope"), zoomed);
+        if (!zoomed) {
+            EXPECT_EQ(scene().find<AimAlert>()->aim->color, (Color{1, 0, 0, 1}));
+        }
         press(Key::mouseLeft);
         runSeconds(1);
         EXPECT_EQ(livingSoldiers().size(), 1u);

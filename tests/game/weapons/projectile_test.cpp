@@ -1,15 +1,16 @@
 #include "engine/physics/rigidbody.h"
 #include "game/core/layers.h"
 #include "game/core/object_pool.h"
-#include "game/weapons/damage.h"
-#include "game/weapons/damage_gernade.h"
-#include "game/weapons/damage_tps.h"
-#include "game/weapons/movers.h"
-#include "game/weapons/pooled_bullets.h"
-#include "game/weapons/raycast_bullet_handler.h"
+#include "game/weapons/projectiles/damage.h"
+#include "game/weapons/projectiles/damage_gernade.h"
+#include "game/weapons/projectiles/damage_tps.h"
+#include "game/weapons/projectiles/movers.h"
+#include "game/weapons/projectiles/pooled_bullets.h"
+#include "game/weapons/projectiles/raycast_bullet_handler.h"
 #include "game/weapons/staged_blast.h"
 #include "game/weapons/weapon_controller.h"
 #include "game/weapons/weapon_launcher.h"
+#include "game/world/special_task_object.h"
 #include "support/battle_test.h"
 
 using namespace engine;
@@ -158,6 +159,31 @@ TEST_F(ProjectileTest, APooledBulletHurtsWhatItHitsShowsItAndGoesBack) {
     runSeconds(2.8f);
     EXPECT_EQ(miss.parent(), ObjectPool::instance()->ContainerObject.get());
     EXPECT_TRUE(wall.children().empty());
+}
+
+TEST_F(ProjectileTest, APooledBulletGivesAnObjectiveAHundred) {
+    auto& objective = wallAt({0, 2, 20}).add<SpecialTaskObject>();
+    objective.health = 250;
+    firePooledBullet({0, 1.5f, 0}, objective.position());
+    runSeconds(0.3f);
+    EXPECT_EQ(objective.health, 150);
+}
+
+TEST_F(ProjectileTest, TheSoldiersRocketBlowsUpOnAWallAndIsGoneLikeOneThatMisses) {
+    EnemySoldier& soldier = soldierAt({3, 0, 19});
+    Obstacle& obstacle = obstacleAt({-4, 2, 19});
+    wallAt({0, 2, 20});
+    std::vector<Ref<Object>> rockets;
+    for (float height : {1, 9}) {
+        Object& rocket = *ObjectPool::instance()->GetObjectForType(poolName::playerRocket);
+        rocket.setPosition({0, height, 2});
+        rocket.setActive(true);
+        rockets.emplace_back(rocket);
+    }
+    runSeconds(3.2f);
+    EXPECT_TRUE(soldier.isDead);
+    EXPECT_EQ(obstacle.taken, 800);
+    for (const Ref<Object>& rocket : rockets) EXPECT_FALSE(rocket);
 }
 
 TEST_F(ProjectileTest, ATracerStopsOnTheFirstSurface) {

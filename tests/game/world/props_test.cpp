@@ -2,7 +2,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/resources.h"
 #include "game/hud/pop_up_points.h"
-#include "game/weapons/staged_blast.h"
+#include "game/weapons/hits.h"
 #include "game/world/appearances.h"
 #include "game/world/breakables.h"
 #include "game/world/creeper.h"

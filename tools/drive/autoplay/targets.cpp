@@ -4,8 +4,8 @@
 #include "engine/scene/scene.h"
 #include "game/core/layers.h"
 #include "game/enemies/animals/animal_controller.h"
-#include "game/enemies/armed_machine.h"
-#include "game/enemies/enemy_soldier.h"
+#include "game/enemies/machines/armed_machine.h"
+#include "game/enemies/soldiers/enemy_soldier.h"
 #include "game/world/demolition.h"
 
 namespace drive {

@@ -2,11 +2,10 @@
 
 #include "content/models/machines/machine_models.h"
 #include "content/sounds/vehicle_sounds.h"
+#include "content/templates/sound_source.h"
 #include "content/templates/weapons/ordnance.h"
-#include "engine/audio/audio_source.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_time.h"
-#include "game/core/constants.h"
 #include "game/weapons/air_strike_controller.h"
 #include "game/weapons/bombing_run.h"
 #include "game/weapons/weapon_ammo_manager_cs.h"
@@ -27,10 +26,10 @@ public:
 };
 
 void addSound(Object& root, AudioClip clip, float volume) {
-    AudioSource& source = root.add<AudioSource>();
+    AudioSource& source = addSoundSource(root);
     source.clip = std::move(clip);
     source.volume = volume;
-    source.playOnEnable = Constants::isSoundOn();
+    source.playOnEnable = true;
 }
 
 void buildFlight(Object& root) {

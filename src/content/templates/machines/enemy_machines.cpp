@@ -5,21 +5,20 @@
 #include "content/models/machines/fittings.h"
 #include "content/models/machines/machine_models.h"
 #include "content/models/machines/moving_parts.h"
-#include "content/screens/hud/radar.h"
 #include "content/sounds/vehicle_sounds.h"
 #include "content/templates/machines/launchers.h"
 #include "content/templates/machines/machine_damage.h"
-#include "content/templates/soldiers.h"
+#include "content/templates/markers.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/resources.h"
 #include "game/core/layers.h"
-#include "game/enemies/destruction_vehicle.h"
-#include "game/enemies/heli_ai.h"
+#include "game/enemies/machines/destruction_vehicle.h"
+#include "game/enemies/machines/heli_ai.h"
+#include "game/enemies/machines/vx_fixed_gunner_weapon_controller.h"
+#include "game/enemies/machines/weapon_slots.h"
 #include "game/enemies/part_detector.h"
-#include "game/enemies/vx_fixed_gunner_weapon_controller.h"
-#include "game/enemies/weapon_slots.h"
 
 namespace content {
 
@@ -74,9 +73,9 @@ DamageLook& makeTarget(CommonEnemyBehaviour& enemy, const MachineModel& model, f
     }
     root.setLayerOfTree(layer::enemy);
     addEnemyOverhead(enemy, markerHeight, blip);
+    enemy.barShowsShare = true;
 
     DamageLook& look = root.add<DamageLook>();
-    look.enemy = enemy;
     look.body = model.body;
     look.lockPoint = model.body.addChild(root.name, model.bulks.front().centre + axis::up * 0.5f);
     look.lockPoint->tag = tag::lockOn;

@@ -6,15 +6,14 @@
 #include "content/models/weapons/ammunition.h"
 #include "content/screens/kit/theme.h"
 #include "content/sounds/weapon_sounds.h"
+#include "content/templates/projectile_parts.h"
 #include "content/templates/projectiles.h"
-#include "engine/mesh/solids.h"
-#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/layers.h"
-#include "game/weapons/damage.h"
-#include "game/weapons/damage_tps.h"
-#include "game/weapons/movers.h"
+#include "game/weapons/projectiles/damage.h"
+#include "game/weapons/projectiles/damage_tps.h"
+#include "game/weapons/projectiles/movers.h"
 
 namespace content::machines {
 
@@ -23,19 +22,9 @@ using namespace game;
 
 namespace {
 
-void addBody(Object& root, Layer layer, float radius) {
-    root.setActive(false);
-    root.tag = tag::bullet;
-    root.setLayer(layer);
-    root.add<SphereCollider>(radius);
-    Rigidbody& body = root.add<Rigidbody>(10);
-    body.useGravity = false;
-    body.freezeRotation = true;
-}
-
 /// Flies dead straight at `speed` metres a second, and hurts what it strikes.
 Damage_Tps& addRound(Object& root, Layer layer, float speed) {
-    addBody(root, layer, 0.05f);
+    addBulletBody(root, layer, 0.05f);
     MoverBullet& mover = root.add<MoverBullet>();
     mover.Speed = mover.SpeedMax = speed;
     mover.Lifetime = 3;
@@ -47,9 +36,8 @@ Damage_Tps& addRound(Object& root, Layer layer, float speed) {
 }
 
 void buildEnemyRound(Object& root) {
-    static const MeshPtr glow = ellipsoid({0.03f, 0.03f, 0.3f}, 4).painted(palette::lamp).mesh();
     addRound(root, layer::enemyProjectile, 90).damage = 0.3f;
-    root.add<MeshRenderer>(glow, Material{.shading = Shading::emissive});
+    addBulletGlow(root);
     effects::addTracer(root, palette::dangerOrange, 0.14f);
 }
 
@@ -66,7 +54,7 @@ void buildEnemyRocket(Object& root) {
 
 void buildMissile(Object& root) {
     constexpr float perMetreASecond = 50;
-    addBody(root, layer::projectile, 0.12f);
+    addBulletBody(root, layer::projectile, 0.12f);
     addRocketLook(root);
     MoverMissile& mover = root.add<MoverMissile>();
     mover.Speed = 32 * perMetreASecond;

@@ -4,8 +4,7 @@
 #include "content/models/machines/moving_parts.h"
 #include "content/models/palette.h"
 #include "content/templates/weapons/ordnance.h"
-#include "engine/ui/world_bar.h"
-#include "game/enemies/common_enemy_behaviour.h"
+#include "engine/audio/audio_source.h"
 
 namespace content::machines {
 
@@ -35,19 +34,6 @@ void buildEmbers(Object& root) {
 }
 
 }  // namespace
-
-DamageLook::DamageLook() {
-    handle("gotHitAtBase", &DamageLook::showHealth);
-    handle("DiedAtBase", &DamageLook::blowUp);
-}
-
-void DamageLook::onStart() {
-    fullHealth_ = enemy->health;
-}
-
-void DamageLook::showHealth() {
-    enemy->healthSlider->setValue(enemy->health / fullHealth_);
-}
 
 void DamageLook::blowUp() {
     spawn(explosionEffect(7), lockPoint->position());

@@ -12,11 +12,11 @@
 #include "engine/scene/game_time.h"
 #include "game/core/constants.h"
 #include "game/core/layers.h"
+#include "game/enemies/alarm.h"
 #include "game/player/camera_shake.h"
 #include "game/player/mouse_looking.h"
 #include "game/player/player_movement_animation_controller.h"
 #include "game/player/ride_driver.h"
-#include "game/weapons/raycastfire.h"
 #include "game/weapons/weapon_controller.h"
 
 namespace content {

@@ -26,8 +26,8 @@
 #include "game/player/soldier/shoulder_view.h"
 #include "game/player/soldier/smooth_follow2.h"
 #include "game/player/soldier/weapon_views.h"
-#include "game/weapons/hit_effects.h"
-#include "game/weapons/raycast_bullet_handler.h"
+#include "game/weapons/projectiles/hit_effects.h"
+#include "game/weapons/projectiles/raycast_bullet_handler.h"
 
 namespace content {
 

@@ -6,6 +6,7 @@
 #include "content/models/weapons/ammunition.h"
 #include "content/sounds/weapon_sounds.h"
 #include "content/sounds/world_sounds.h"
+#include "content/templates/projectile_parts.h"
 #include "content/templates/sound_source.h"
 #include "content/templates/weapons/impacts.h"
 #include "content/templates/weapons/ordnance.h"
@@ -28,16 +29,6 @@ using namespace game;
 namespace {
 
 constexpr Color pulseColor = rgb(0x4fe0ff);
-
-/// A body that flies straight, and meets things with a ball of `radius`.
-Rigidbody& addFlight(Object& root, float radius) {
-    root.setLayer(layer::projectile);
-    root.add<SphereCollider>(radius);
-    auto& body = root.add<Rigidbody>();
-    body.useGravity = false;
-    body.freezeRotation = true;
-    return body;
-}
 
 Object& addModel(Object& root, const MeshPtr& mesh) {
     Object& model = root.addChild("Model");
@@ -98,7 +89,7 @@ Object& addFollowCamera(Object& root) {
 
 Template launchedRocket() {
     return {"Rocket", [mesh = weapons::rocket().mesh()](Object& root) {
-                addFlight(root, 0.08f).mass = 2;
+                addFlyingBody(root, layer::projectile, 0.08f).mass = 2;
                 auto& warhead = root.add<rocket>();
                 warhead.explosion = explosionEffect(5);
                 warhead.model = addModel(root, mesh);
@@ -109,7 +100,7 @@ Template launchedRocket() {
 
 Template explosiveSlug() {
     return {"Slug", [mesh = weapons::slug().mesh()](Object& root) {
-                addFlight(root, 0.05f);
+                addFlyingBody(root, layer::projectile, 0.05f);
                 auto& warhead = root.add<rocket>();
                 warhead.speed = 0;
                 warhead.waitTime = 3;
@@ -123,7 +114,7 @@ Template explosiveSlug() {
 Template pulse() {
     const MeshPtr mesh = ellipsoid({0.045f, 0.045f, 0.2f}).painted(pulseColor.shaded(1.5f)).mesh();
     return {"Pulse", [mesh](Object& root) {
-                addFlight(root, 0.06f);
+                addFlyingBody(root, layer::projectile, 0.06f);
                 root.add<MeshRenderer>(mesh, Material{.shading = Shading::emissive});
                 root.add<PulseBolt>().impact = sparkImpact();
                 auto& glow = root.add<PointLight>();
@@ -136,7 +127,7 @@ Template pulse() {
 
 Template flyingArrow(const Shape& shape) {
     return {"Arrow", [mesh = shape.mesh()](Object& root) {
-                addFlight(root, 0.04f).mass = 0.3f;
+                addFlyingBody(root, layer::projectile, 0.04f).mass = 0.3f;
                 root.add<MeshRenderer>(mesh);
                 effects::addTracer(root, palette::whitewash, 0.02f);
                 auto& shaft = root.add<arrow>();

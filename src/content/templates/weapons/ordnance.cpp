@@ -9,11 +9,11 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/chance.h"
-#include "game/core/constants.h"
 #include "game/core/layers.h"
+#include "game/core/point_sounds.h"
 #include "game/player/camera_shake.h"
 #include "game/weapons/explosion_force.h"
-#include "game/weapons/grenade.h"
+#include "game/weapons/projectiles/grenade.h"
 
 namespace content {
 
@@ -35,9 +35,7 @@ class Tinkle final : public Component {
 public:
     void onStart() override {
         callAfter("land", 0.7f, [this] {
-            const std::vector<AudioClip> takes = sounds::shellDrops();
-            if (Constants::isSoundOn())
-                playClipAtPoint(cosmeticChance().pick(takes), position(), 0.25f);
+            playAnySoundAt(sounds::shellDrops(), position(), 0.25f);
             destroy(object());
         });
     }

@@ -73,11 +73,22 @@ void setLoad(AddWeaponWithAmmo& pickup) {
     pickup.SetGunName();
 }
 
+void showWeapon(Object& root, int id) {
+    const Shape& shape = weapons::bareWeapon(static_cast<Model>(id)).shape;
+    addSpot(root, palette::hazardYellow);
+    addHovering(root, shape, 0.45f + 0.75f * length(shape.bounds().size()));
+}
+
+Template spareWeaponPickup(int id) {
+    return {"SpareWeaponPickup", [id](Object& root) {
+                showWeapon(root, id);
+                root.add<TriggerWeapon>().weaponNumber = id;
+            }};
+}
+
 Template weaponPickup(int id, bool fromStore) {
     return {"WeaponPickup", [id, fromStore](Object& root) {
-                const Shape& shape = weapons::bareWeapon(static_cast<Model>(id)).shape;
-                addSpot(root, palette::hazardYellow);
-                addHovering(root, shape, 0.45f + 0.75f * length(shape.bounds().size()));
+                showWeapon(root, id);
                 auto& pickup = root.add<AddWeaponWithAmmo>();
                 pickup.gunId = id;
                 pickup.shouldUnlockFromStore = fromStore;
@@ -171,6 +182,8 @@ void definePickupResources() {
     for (int id = 0; id < weapons::weaponCount; ++id) {
         resources().define<Template>(fmt::format("Props/Weapon/{}", id),
                                      [id] { return weaponPickup(id, false); });
+        resources().define<Template>(fmt::format("Props/SpareWeapon/{}", id),
+                                     [id] { return spareWeaponPickup(id); });
     }
     for (int id = 0; id < storeGunCount; ++id) {
         resources().define<Template>(fmt::format("Props/StoreWeapon/{}", id),

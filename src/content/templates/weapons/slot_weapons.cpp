@@ -59,7 +59,7 @@ ClipPtr stillOf(const Clip& source, float time) {
 /// The root stays at the eye, where the controller puts it; the model hangs below it.
 weapons::ViewModel addHands(FPV_WeaponController& view, Model model) {
     constexpr Vec3 underTheEye{0.07f, -0.07f, 0.45f};
-    const weapons::ViewModel hands = weapons::addViewModel(view.object().addChild("Hands"), model);
+    weapons::ViewModel hands = weapons::addViewModel(view.object().addChild("Hands"), model);
     view.animation_WEAPON = hands.player;
     view.normalOffset = {0, -FPV_WeaponController::eyeHeight, 0};
     view.lerp = 12;

@@ -134,7 +134,7 @@ void AnimalController::roamOn(State gait) {
 
 std::optional<Vec3> AnimalController::RandomPoint(Vec3 center, float range) const {
     for (int attempt = 0; attempt < pointAttempts; ++attempt) {
-        const auto point = sampleNavPosition(center + chance().insideUnitSphere() * range, range);
+        auto point = sampleNavPosition(center + chance().insideUnitSphere() * range, range);
         if (point && distance(*point, position()) > shortestLeg) return point;
     }
     return {};

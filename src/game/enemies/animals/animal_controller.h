@@ -11,11 +11,11 @@ class AnimalAnimationController;
 
 /// An animal. Any of them wanders, and flees while it is alerted; an attacker goes for the player,
 /// and a hunter for prey. It sits on a root tagged "Enemy", with a `NavAgent` that moves it and an
-/// `AnimalAnimationController`. Its wounds and death have a source file of their own.
+/// `AnimalAnimationController`. Its attacks and its wounds each have a source file.
 class AnimalController : public CommonAnimalModel {
 public:
-    bool isfollowingPlayer =
-        false;  ///< Busy with the player or with prey: it neither roams nor flees.
+    /// Busy with the player or with prey: it neither roams nor flees.
+    bool isfollowingPlayer = false;
     bool isAlerted = false;
     bool isGameOver = false;
     bool isGameStarted = false;
@@ -83,6 +83,7 @@ private:
     engine::Ref<engine::NavAgent> agent;
     float lastAttackTime = 0;  ///< Game time of the level's start, the last bite or the last hunt.
     float lastStayTime = 0;
+    float nextSearchTime_ = 0;             ///< When a hunter that found no prey looks again.
     float animalDetectTime = 0;            ///< When it seized its prey.
     float positionChangeTime = 0;          ///< When it chose its destination.
     float stayTime = 0;                    ///< Seconds that it rests.

@@ -12,9 +12,10 @@ using namespace engine;
 namespace {
 
 constexpr float biteDamage = 22;
-constexpr float biteInterval = 3.5f;  // Seconds, like the next two.
+constexpr float biteInterval = 3.5f;  // Seconds, like the next three.
 constexpr float selfAlertAfter = 14;
 constexpr float huntRest = 13;
+constexpr float searchInterval = 0.5f;
 constexpr float selfAlertRange = 140;  // Metres, like the next four.
 constexpr float bothAttackingDistance = 17;
 constexpr float huntRadius = 180;
@@ -86,7 +87,8 @@ void AnimalController::hunt() {
 }
 
 void AnimalController::GetTargetAnimal() {
-    if (!isBeast()) return;
+    if (!isBeast() || now() < nextSearchTime_) return;
+    nextSearchTime_ = now() + searchInterval;
     for (AnimalController* other : scene().findAll<AnimalController>()) {
         if (other->animalID == animalID || other->isBeast() || other->isDead()) continue;
         if (distance(position(), other->position()) >= huntRadius) continue;

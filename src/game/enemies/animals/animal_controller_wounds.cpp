@@ -30,8 +30,9 @@ void AnimalController::ApplyDamage(float damageVal, std::string_view partName) {
         playOneOf(hitSound);
         object().send("gotHitAtBase");
     }
-    if (animalID == 1 || isMarked() || isBeast())
+    if (animalID == 1 || isMarked() || isBeast()) {
         hub().gameSceneController->ShowShotBadge(partName);
+    }
 }
 
 void AnimalController::MakeDead(bool deadByOtherAnimal, int bodyId) {

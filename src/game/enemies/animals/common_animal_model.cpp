@@ -1,8 +1,6 @@
 #include "game/enemies/animals/common_animal_model.h"
 
-#include "engine/audio/audio_source.h"
-#include "engine/scene/chance.h"
-#include "game/core/constants.h"
+#include "game/core/point_sounds.h"
 #include "game/enemies/model_id.h"
 
 namespace game {
@@ -23,8 +21,7 @@ void CommonAnimalModel::onStart() {
 }
 
 void CommonAnimalModel::playOneOf(const std::vector<AudioClip>& clips) const {
-    if (clips.empty() || !Constants::isSoundOn()) return;
-    playClipAtPoint(cosmeticChance().pick(clips), position());
+    playAnySoundAt(clips, position());
 }
 
 }  // namespace game

@@ -10,7 +10,7 @@
 #include "game/core/utils1.h"
 #include "game/player/mouse_looking.h"
 #include "game/player/soldier/payer_camera.h"
-#include "game/weapons/raycast_bullet_handler.h"
+#include "game/weapons/projectiles/raycast_bullet_handler.h"
 
 namespace game {
 

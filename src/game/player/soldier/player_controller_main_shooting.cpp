@@ -9,8 +9,8 @@
 #include "game/player/soldier/payer_camera.h"
 #include "game/player/soldier/player_controller_main.h"
 #include "game/player/soldier/weapon_views.h"
-#include "game/weapons/damage_tps.h"
-#include "game/weapons/raycast_bullet_handler.h"
+#include "game/weapons/projectiles/damage_tps.h"
+#include "game/weapons/projectiles/raycast_bullet_handler.h"
 
 namespace game {
 

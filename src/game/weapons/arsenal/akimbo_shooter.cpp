@@ -1,7 +1,6 @@
 #include "game/weapons/arsenal/akimbo_shooter.h"
 
 #include "engine/audio/audio_source.h"
-#include "game/weapons/raycastfire.h"
 
 namespace game {
 
@@ -14,9 +13,7 @@ akimboShooter::akimboShooter() {
 
 void akimboShooter::shoot() {
     if (!std::exchange(fireleft, !fireleft)) return Firearm::shoot();
-    start(flashthemuzzle(muzzle2, muzzlesmoke2));
-    weaponfirer->fire();
-    playFireSound(fireSound, fireAudioSource2.get());
+    fireRaysFrom(muzzle2, muzzlesmoke2, fireAudioSource2.get());
     discharge(fireAnim2);
     start(ejectshell(shellejectdelay, shellPos2));
 }

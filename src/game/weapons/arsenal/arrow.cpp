@@ -1,10 +1,9 @@
 #include "game/weapons/arsenal/arrow.h"
 
-#include "engine/audio/audio_source.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/game_time.h"
-#include "game/core/constants.h"
-#include "game/weapons/raycastfire.h"
+#include "game/core/point_sounds.h"
+#include "game/weapons/hits.h"
 
 namespace game {
 
@@ -29,7 +28,7 @@ void arrow::onCollisionEnter(const Collision& collision) {
     if (!flying_) return;
     endFlight();
     cam->setParent(nullptr);
-    if (Constants::isSoundOn()) playClipAtPoint(hitSound, collision.point);
+    playSoundAt(hitSound, collision.point);
 
     Object& struck = collision.collider.object();
     if (Rigidbody* body = collision.collider.body()) {

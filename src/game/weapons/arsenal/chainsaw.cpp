@@ -28,8 +28,9 @@ void chainsaw::operate() {
     setCutting(!retract && control::pulled(control::fire));
 
     const AudioClip& motor = cutting_ ? fireSound : idleSound;
-    if (fireAudioSource->clip != motor || !fireAudioSource->isPlaying())
+    if (fireAudioSource->clip != motor || !fireAudioSource->isPlaying()) {
         fireAudioSource->play(motor);
+    }
     if (!cutting_) return rest();
     myanimation->crossFade(fireAnim).speed = fireAnimSpeed;
     float& travel = blade->material.textureOffset.x;

@@ -1,7 +1,6 @@
 #include "game/weapons/arsenal/pulse_bolt.h"
 
-#include "game/weapons/raycastfire.h"
-#include "game/weapons/staged_blast.h"
+#include "game/weapons/hits.h"
 
 namespace game {
 

@@ -23,7 +23,9 @@ void remoter::ready() {
 void remoter::operate() {
     if (busy()) return;
     if (!bombready) feed();
-    if (triggerPulled() && !reloading()) bombready ? setfire() : fire();
+    if (!triggerPulled() || reloading()) return;
+    if (bombready) return setfire();
+    fire();
 }
 
 Routine remoter::setbomb() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/weapons/raycastfire.h"
 #include "game/weapons/weaponselector.h"
 
 namespace game {
@@ -15,10 +14,11 @@ Thumper::Thumper() {
 }
 
 void Thumper::shoot() {
-    start(currentammo == 1 ? flashthemuzzle(muzzle, muzzlesmoke)
-                           : flashthemuzzle(muzzleLeft, muzzlesmokeleft));
-    weaponfirer->fire();
-    playFireSound(fireSound);
+    if (currentammo == 1) {
+        fireRays();
+    } else {
+        fireRaysFrom(muzzleLeft, muzzlesmokeleft);
+    }
     discharge(fireAnim);
 }
 
