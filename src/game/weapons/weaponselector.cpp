@@ -17,6 +17,7 @@ using namespace engine;
 
 namespace {
 
+constexpr int baseWeapon = 0;       // Held from the start, and what a search falls back on.
 constexpr float switchTime = 0.5f;  // Seconds for which the old weapon is seen to go.
 constexpr float hideTime = 0.15f;
 constexpr float scopeDelay = 0.13f;
@@ -31,7 +32,7 @@ void weaponselector::onCreate() {
     HaveWeapons.assign(Weapons.size(), false);
     WeaponsAmmo.resize(Weapons.size());
     registered_.assign(Weapons.size(), false);
-    holdWeapon(0);
+    holdWeapon(baseWeapon);
 }
 
 // Switching rigs ends every routine and clip below the rig, a draw that is under way included.
@@ -95,13 +96,14 @@ void weaponselector::cycle() {
     switchTo(id);
 }
 
+// Upwards the search goes round the end; downwards only from the base weapon.
 int weaponselector::neighbourHeld(int direction) const {
     const int count = static_cast<int>(Weapons.size());
     for (int step = 1; step < count; ++step) {
         const int id = (currentWeapon + direction * step + count) % count;
-        if (HaveWeapons[id]) return id;
+        if (HaveWeapons[id] || (id == baseWeapon && direction < 0)) return id;
     }
-    return currentWeapon;
+    return baseWeapon;
 }
 
 void weaponselector::switchTo(int id) {

@@ -110,7 +110,7 @@ private:
     engine::Routine unhidecurrentWeapon();
     void showCounts();
     void cycle();
-    /// The next held weapon upwards (1) or downwards (-1), round the ends.
+    /// The next held weapon upwards (1) or downwards (-1). Failing that, the base weapon.
     int neighbourHeld(int direction) const;
 
     std::optional<int> drawn_;      ///< The weapon in hand, which lags behind `currentWeapon`.

@@ -7,6 +7,7 @@
 #include "game/economy/store_manager.h"
 #include "game/economy/weapon_manager_store.h"
 #include "game/weapons/arsenal/machinegun.h"
+#include "game/weapons/arsenal/shield.h"
 #include "support/kit_test.h"
 
 using namespace engine;
@@ -200,6 +201,66 @@ TEST_P(GunRules, Hold) {
     press(Key::r);
     runSeconds(5);
     EXPECT_EQ(ammoText(), GetParam().afterReloading);
+}
+
+TEST_F(Arsenal, OnlySomeGunsFireByThemselvesAtAnEnemy) {
+    playWith({{knifeId, 0, 0}}, levelWithSoldierAt(30));
+    for (EnemySoldier* soldier : livingSoldiers()) soldier->health = 1e6f;
+    press(Key::x);
+    std::vector<int> fired;
+    for (int id = pistolId; id < knifeId; ++id) {
+        inventory().SetDefaultGuns({{id, 6, 0}});
+        aimAt({0, 1, 30});
+        runSeconds(2.4f);
+        if (weapon().currentammo < weapon().clipSize) fired.push_back(id);
+    }
+    EXPECT_EQ(fired, (std::vector<int>{pistolId, rifleId, shotgunId, revolverId, twinsId,
+                                       machineGunId, minigunId, pulserId}));
+}
+
+TEST_F(Arsenal, CyclingSkipsWhatIsNotHeldAndFallsBackOnThePistol) {
+    constexpr float forwards = -1;  // The wheel, rolled towards the player.
+    playWith({{sluggerId, 5, 5}, {shotgunId, 5, 5}});
+    for (const auto& [wheel, id] : {std::pair{forwards, shotgunId},
+                                    {forwards, sluggerId},
+                                    {-forwards, pistolId},
+                                    {-forwards, shotgunId}}) {
+        input().post(WheelEvent{wheel});
+        runSeconds(1.4f);
+        EXPECT_EQ(inventory().currentWeapon, id);
+    }
+
+    inventory().SetDefaultGuns({{sniperId, 5, 5}});
+    switchWeapon();
+    EXPECT_EQ(inventory().currentWeapon, pistolId);
+    EXPECT_GT(weapon().currentammo, 0);
+}
+
+TEST_F(Arsenal, ARaisedShieldKeepsItsGunFromFiring) {
+    playWith({{shieldId, 6, 0}});
+    hold(Key::mouseRight);
+    press(Key::mouseLeft, 1);
+    EXPECT_TRUE(weapon<shield>().isGuarding());
+    EXPECT_EQ(ammoText(), "6 / 0");
+    release(Key::mouseRight);
+    press(Key::mouseLeft, 1);
+    EXPECT_LT(weapon().currentammo, 6);
+}
+
+TEST_F(Arsenal, AStoreGunThatIsOwnedLiesOnlyInAMissionsFirstLevel) {
+    preferences().setInt("GunUnlocked1", 1);
+    playWith({{pistolId, 5, 5}});
+    hub().SelectedLevel = 2;
+    lay("Props/StoreWeapon/1");
+    EXPECT_FALSE(inventory().HaveWeapons[rifleId]);
+    hub().SelectedLevel = 1;
+    lay("Props/StoreWeapon/1");
+    EXPECT_EQ(inventory().currentWeapon, rifleId);
+    EXPECT_TRUE(isShown("SmallPopUp"));
+
+    lay("Props/SpareWeapon/22");
+    EXPECT_TRUE(inventory().HaveWeapons[chainsawId]);
+    EXPECT_EQ(inventory().currentWeapon, rifleId);
 }
 
 TEST_F(Arsenal, TheBeltShrinksWithTheMagazine) {
