@@ -177,6 +177,11 @@ struct Rule {
     const char* afterReloading;
 };
 
+/// Or the listing of the tests would show its bytes, addresses and all.
+void PrintTo(const Rule& rule, std::ostream* out) {
+    *out << rule.name;
+}
+
 class GunRules : public Arsenal, public testing::WithParamInterface<Rule> {};
 INSTANTIATE_TEST_SUITE_P(
     Guns, GunRules,
@@ -191,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
         Rule{"MinigunIgnoresATap", {minigunId, 50, 50}, 0.8f, "50 / 50", "50 / 50"},
         Rule{"FlamesBurnFiveASecond", {flamethrowerId, 20, 30}, 2.1f, "10 / 30", "20 / 10"},
         Rule{"BowIgnoresATap", {bowId, 1, 5}, 0.2f, "1 / 5", "1 / 5"}),
-    [](const auto& each) { return each.param.name; });
+    testing::PrintToStringParamName());
 
 TEST_P(GunRules, Hold) {
     playWith({GetParam().gun});
