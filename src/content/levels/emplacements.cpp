@@ -1,11 +1,10 @@
 #include "content/levels/emplacements.h"
 
+#include "content/levels/cues.h"
 #include "content/models/machines/machine_models.h"
 #include "content/templates/machines/enemy_machines.h"
-#include "game/core/game_controller.h"
 #include "game/enemies/common_enemy_behaviour.h"
 #include "game/enemies/machines/heli_ai.h"
-#include "game/level/game_scene_controller.h"
 #include "game/level/level_organiser.h"
 
 namespace content {
@@ -15,32 +14,12 @@ using namespace game;
 
 namespace {
 
-/// Acts once, in the first frame of play in which its location is the current one.
-class LocationCue final : public Component {
-public:
-    int location = 0;
-    std::function<void()> action;
-
-    void onFrame() override {
-        const GameSceneController& level = *hub().gameSceneController;
-        if (!level.isPlaying() || level.missionLocationProgress.currentLocation != location) return;
-        setEnabled(false);
-        action();
-    }
-};
-
-void cue(Object& object, int location, std::function<void()> action) {
-    LocationCue& added = object.add<LocationCue>();
-    added.location = location;
-    added.action = std::move(action);
-}
-
 void readEmplacement(const DataNode& entry, int location, const LevelSite& site,
-                     const Roster& roster) {
+                     const Roster& roster, LevelOrganiser& level) {
     const EnemyMeta values = roster.readGunner(entry);
     Object& pit = site.addMarker("GunPit", site.pose(entry));
     machines::addGunPit(pit);
-    cue(pit, location, [values, &pit] {
+    whenPlayed(level, location, [values, &pit] {
         auto& gunner =
             spawn(emplacementGun(), pit.position(), pit.rotation()).require<CommonEnemyBehaviour>();
         gunner.health = static_cast<float>(values.health);
@@ -59,17 +38,18 @@ std::vector<Ref<Object>> readMarkers(const DataNode& points, const LevelSite& si
     return markers;
 }
 
-void readSpotter(const DataNode& entry, int location, const LevelSite& site) {
+void readSpotter(const DataNode& entry, int location, const LevelSite& site,
+                 LevelOrganiser& level) {
     entry.allowOnly({"from", "to"});
-    cue(site.holder(), location,
-        [from = readMarkers(entry["from"], site), to = readMarkers(entry["to"], site)] {
-            const Vec3 start = from.front()->position();
-            const Quat heading = lookRotation(flattened(to.front()->position() - start));
-            HeliAI& pilot = spawn(scriptedHelicopter(), start, heading).require<HeliAI>();
-            pilot.heli_origin = from;
-            pilot.heli_dest = to;
-            pilot.heli_canStart();
-        });
+    whenPlayed(level, location,
+               [from = readMarkers(entry["from"], site), to = readMarkers(entry["to"], site)] {
+                   const Vec3 start = from.front()->position();
+                   const Quat heading = lookRotation(flattened(to.front()->position() - start));
+                   HeliAI& pilot = spawn(scriptedHelicopter(), start, heading).require<HeliAI>();
+                   pilot.heli_origin = from;
+                   pilot.heli_dest = to;
+                   pilot.heli_canStart();
+               });
 }
 
 }  // namespace
@@ -79,10 +59,10 @@ void readEmplacements(const DataNode& location, const LevelSite& site, const Ros
     std::vector<SingleLocationWaveMeta>& locations = level.locationWavesMeta.locationsMeta;
     const int number = static_cast<int>(locations.size());
     for (const DataNode& entry : location["emplacements"].itemsOrNone()) {
-        readEmplacement(entry, number, site, roster);
+        readEmplacement(entry, number, site, roster, level);
         ++locations.back().objectiveTaskCount;
     }
-    if (location.has("spotter")) readSpotter(location["spotter"], number, site);
+    if (location.has("spotter")) readSpotter(location["spotter"], number, site, level);
 }
 
 }  // namespace content

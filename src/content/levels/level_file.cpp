@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/levels/cues.h"
 #include "content/levels/emplacements.h"
 #include "content/levels/rides.h"
 #include "content/levels/roster.h"
@@ -46,8 +47,8 @@ void readObjects(const DataNode& entries, int location, const LevelSite& site,
             addObjective(*recipe, site.pose(entry), location, level);
             continue;
         }
-        level.locationEntered.connect([=, pose = site.pose(entry)](int entered) {
-            if (entered == location) spawn(*recipe, pose.position, pose.rotation);
+        whenEntered(level, location, [recipe, pose = site.pose(entry)] {
+            spawn(*recipe, pose.position, pose.rotation);
         });
     }
 }
@@ -55,8 +56,8 @@ void readObjects(const DataNode& entries, int location, const LevelSite& site,
 /// A player who walks can always go back to the start for more rounds.
 void addStartingCrate(const DataNode& start, const LevelSite& site, LevelOrganiser& level) {
     if (!level.isControllerMoveable || !rigWalks(level.controllerId)) return;
-    level.locationEntered.connect([pose = site.pose(start)](int entered) {
-        if (entered == 1) spawn(ammoCrateNearby(), pose.position, pose.rotation);
+    whenEntered(level, 1, [pose = site.pose(start)] {
+        spawn(ammoCrateNearby(), pose.position, pose.rotation);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/levels/cues.h"
 #include "content/templates/rigs/rigs.h"
 #include "game/level/level_organiser.h"
 #include "game/player/current_rig.h"
@@ -79,9 +80,8 @@ void readRide(const DataNode& location, const LevelSite& site, LevelOrganiser& l
 
     // The organiser itself hands over the first one, as it places the rig.
     const int number = static_cast<int>(locations.size());
-    level.locationEntered.connect(path, [number, &path](int entered) {
-        if (entered == number && number > 1) currentRig()->require<RideDriver>().goOnTo(path);
-    });
+    if (number == 1) return;
+    whenEntered(level, number, [&path] { currentRig()->require<RideDriver>().goOnTo(path); });
 }
 
 }  // namespace content

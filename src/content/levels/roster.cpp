@@ -1,5 +1,7 @@
 #include "content/levels/roster.h"
 
+#include <functional>
+
 #include "engine/scene/resources.h"
 
 namespace content {
@@ -31,6 +33,12 @@ std::string modelOf(const DataNode& unit, const DataNode& usedAt, Force force) {
     if (!resources().find<Template>(path))
         usedAt.fail(fmt::format("there is no template {}", path));
     return fmt::format("{}_{}", enemy, type);
+}
+
+/// A value of `entry`, or else of its unit.
+float valueOf(const DataNode& entry, const DataNode& unit, std::string_view field, float lowest,
+              float highest) {
+    return (entry.has(field) ? entry : unit)[field].numberIn(lowest, highest);
 }
 
 }  // namespace
@@ -72,9 +80,7 @@ EnemyMeta Roster::readSpawnPoint(const DataNode& entry, Force force) const {
                      "damage", "bulletBurst", "attackTime", "fireRate", "delayTime"});
     const DataNode unit = units_[entry["unit"].text()];
     if (!unit.exists()) entry["unit"].fail("units.json has no such unit");
-    const auto value = [&](std::string_view field, float lowest, float highest) {
-        return (entry.has(field) ? entry : unit)[field].numberIn(lowest, highest);
-    };
+    const auto value = std::bind_front(valueOf, entry, unit);
 
     const int behaviour = behaviourId(entry["does"]);
     EnemyMeta meta{
@@ -100,9 +106,7 @@ EnemyMeta Roster::readSpawnPoint(const DataNode& entry, Force force) const {
 EnemyMeta Roster::readGunner(const DataNode& entry) const {
     entry.allowOnly({"at", "turn", "faces", "health", "damage", "attackTime", "delayTime"});
     const DataNode unit = units_["emplacement"];
-    const auto value = [&](std::string_view field, float lowest, float highest) {
-        return (entry.has(field) ? entry : unit)[field].numberIn(lowest, highest);
-    };
+    const auto value = std::bind_front(valueOf, entry, unit);
     return {.attackTime = value("attackTime", 0.1f, 60),
             .health = roundToInt(value("health", 10, 1e5f) * healthFactor_),
             .damage = value("damage", 0.1f, 100) * damageFactor_,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/levels/cues.h"
 #include "content/places/lightmap_sets.h"
 #include "content/templates/cut_scenes.h"
 #include "content/templates/rigs/rigs.h"
@@ -20,8 +21,6 @@ using namespace game;
 
 namespace {
 
-constexpr int coverRig = 6;
-
 std::vector<DataNode> twoOrMore(const DataNode& list) {
     if (list.items().size() < 2) list.fail("expected at least two");
     return list.items();
@@ -35,12 +34,6 @@ Shot readShot(const DataNode& entries, const LevelSite& site) {
         shot.subjects.push_back(site.point(entry["faces"]));
     }
     return shot;
-}
-
-void onceStarted(LevelOrganiser& level, std::function<void()> action) {
-    level.locationEntered.connect([action = std::move(action)](int location) {
-        if (location == 1) action();
-    });
 }
 
 }  // namespace
@@ -81,11 +74,9 @@ void readCovers(const DataNode& points, const LevelSite& site, LevelOrganiser& l
         covers, start, [](const Ref<Object>& cover) { return cover->position(); });
     if (first == covers.end()) points.fail("the level's start must be one of them");
 
-    onceStarted(level, [covers, index = static_cast<int>(first - covers.begin())] {
-        auto& mover = hub()
-                          .refAllController->allControllers[coverRig]
-                          ->object()
-                          .require<PlayerMovementController>();
+    whenEntered(level, 1, [covers, index = static_cast<int>(first - covers.begin())] {
+        const Object& rig = hub().refAllController->allControllers[coverRig]->object();
+        auto& mover = rig.require<PlayerMovementController>();
         mover.setPlayerPositions(covers);
         mover.currentIndex = index;
     });
@@ -93,7 +84,7 @@ void readCovers(const DataNode& points, const LevelSite& site, LevelOrganiser& l
 
 void readLightmaps(const DataNode& number, LevelOrganiser& level) {
     if (!number.exists()) return;
-    onceStarted(level, [&level, set = number.integerIn(1, lightmapSetCount)] {
+    whenEntered(level, 1, [&level, set = number.integerIn(1, lightmapSetCount)] {
         level.start(GameSceneController::LoadLightMap(set));
     });
 }

@@ -1,5 +1,6 @@
 #include "content/levels/wildlife.h"
 
+#include "content/levels/cues.h"
 #include "content/templates/animals.h"
 #include "engine/nav/nav_mesh.h"
 #include "game/core/layers.h"
@@ -86,8 +87,7 @@ void addWildlife(const DataNode& file, const LevelSite& site, LevelOrganiser& le
             const Placed animal = readAnimal(entry, kinds, site);
             marked += animal.marked;
             preySoFar += !animal.marked && !animal.beast;
-            level.locationEntered.connect([animal, number](int entered) {
-                if (entered != number) return;
+            whenEntered(level, number, [animal] {
                 spawn(animalTemplate(animal.spec), animal.pose.position, animal.pose.rotation);
             });
         }

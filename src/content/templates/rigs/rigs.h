@@ -9,6 +9,10 @@ class AllGameControllers;
 
 namespace content {
 
+/// The ids of the two forms of the weapon-slot soldier.
+inline constexpr int soldierRig = 5;
+inline constexpr int coverRig = 6;
+
 /// Builds the player's bodies, all inactive, and their registry.
 game::AllGameControllers& addRigs(engine::Scene& scene);
 
