@@ -26,6 +26,10 @@ using namespace game;
 
 namespace {
 
+bool isObjective(const DataNode& entry) {
+    return props::isObjective(entry["template"].text());
+}
+
 /// Stands an objective up as the level begins, and makes it a target once `location` is entered.
 void addObjective(const Template& recipe, const Pose& pose, int location, LevelOrganiser& level) {
     level.locationEntered.connect(
@@ -43,7 +47,7 @@ void readObjects(const DataNode& entries, int location, const LevelSite& site,
         entry.allowOnly({"template", "at", "turn", "faces"});
         const Template* recipe = resources().find<Template>(entry["template"].text());
         if (!recipe) entry["template"].fail("there is no such template");
-        if (props::isObjective(entry["template"].text())) {
+        if (isObjective(entry)) {
             addObjective(*recipe, site.pose(entry), location, level);
             continue;
         }
@@ -95,8 +99,8 @@ void readLocation(const DataNode& entry, const LevelSite& site, const Roster& ro
     location.totalCount =
         location.soldierEnemiesMeta.enemiesCount + location.HeliParams.enemiesCount;
     if (entry.has("objectives")) {
-        const int objects = static_cast<int>(entry["objects"].itemsOrNone().size());
-        location.objectiveTaskCount = entry["objectives"].integerIn(0, objects);
+        const auto standing = std::ranges::count_if(entry["objects"].itemsOrNone(), isObjective);
+        location.objectiveTaskCount = entry["objectives"].integerIn(0, static_cast<int>(standing));
     }
     readObjects(entry["objects"], static_cast<int>(locations.size()), site, level);
 

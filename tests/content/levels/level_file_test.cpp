@@ -49,7 +49,8 @@ TEST_F(LevelFiles, ALevelThatCouldNotBeWonIsRefusedByFileAndField) {
          "stops[0]:"},
         {wave("", sentry) + R"(, {"name": "B"})", "locations[1]:"},
         {with(R"("tanks": [])"), "locations[0].tanks:"},
-        {with(R"("objectives": 1)"), "locations[0].objectives:"},
+        {with(R"("objectives": 1, "objects": [{"template": "Props/Drum", "at": [0, 9]}])"),
+         "locations[0].objectives:"},
         {with(R"("objects": [{"template": "Nothing", "at": [0, 0]}])"), "objects[0].template:"}};
     for (const auto& [locations, field] : cases) {
         EXPECT_THAT(faultOf(locations),
