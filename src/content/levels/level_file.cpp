@@ -72,11 +72,6 @@ PlayerLevelMeta readPlayer(const DataNode& location, const LevelSite& site, int 
         pose.position.y += rigHeight(rig);
         player.startPositions.emplace_back(site.addMarker("Start", pose));
     }
-    if (location.has("path") && !rigRides(rig)) {
-        Path& walk = site.addPath(location["path"]);
-        for (Vec3& point : walk.waypoints) point.y += rigHeight(rig);
-        player.path.emplace_back(walk);
-    }
     return player;
 }
 
@@ -110,8 +105,10 @@ void readLocation(const DataNode& entry, const LevelSite& site, const Roster& ro
     readEmplacements(entry, site, roster, level);
     if (rigRides(level.controllerId)) {
         readRide(entry, site, level);
-    } else if (entry.has("circuit")) {
-        entry["circuit"].fail("this rig does not ride");
+    } else {
+        for (const char* field : {"path", "circuit"}) {
+            if (entry.has(field)) entry[field].fail("this rig does not ride");
+        }
     }
     if (location.totalCount != locations.front().totalCount) {
         entry.fail(fmt::format("has {} enemies, but the HUD shows the first location's total, {}",
@@ -155,7 +152,7 @@ std::optional<DataNode> levelFile(int mission, int level) {
 
 LevelOrganiser& buildLevel(Object& parent, const DataNode& file) {
     file.allowOnly({"place", "rig", "moveable", "time", "missiles", "guns", "strength", "scenery",
-                    "objects", "locations", "intro", "covers", "lightmaps", "range"});
+                    "objects", "locations", "intro", "walkIn", "covers", "lightmaps", "range"});
     Object& holder = parent.addChild("Level");
     holder.setActive(false);
     const LevelSite site(holder, readPlace(file["place"]));
@@ -182,6 +179,7 @@ LevelOrganiser& buildLevel(Object& parent, const DataNode& file) {
     waves.totalLevelEnemies = waves.locationsMeta.front().totalCount;
 
     readIntro(file["intro"], site, level);
+    readWalkIn(file["walkIn"], site, level);
     readCovers(file["covers"], site, level);
     readLightmaps(file["lightmaps"], level);
     addWildlife(file, site, level);

@@ -6,11 +6,15 @@
 #include "content/places/lightmap_sets.h"
 #include "content/templates/cut_scenes.h"
 #include "content/templates/rigs/rigs.h"
+#include "engine/scene/scene.h"
 #include "game/core/game_controller.h"
+#include "game/hud/ui_controller.h"
 #include "game/level/cut_scene.h"
 #include "game/level/game_scene_controller.h"
 #include "game/level/level_organiser.h"
 #include "game/player/all_game_controllers.h"
+#include "game/player/current_rig.h"
+#include "game/player/soldier/player_event_listener.h"
 #include "game/player/soldier/player_movement_controller.h"
 #include "game/weapons/weapon_controller.h"
 
@@ -55,6 +59,22 @@ void readCutScene(const DataNode& points, const LevelSite& site, LevelOrganiser&
     location.playerLevelMeta.path.emplace_back(site.addPath(points));
     location.locationClearedAction = 1;
     if (!level.object().get<LevelCameraAnimationController>()) addCutScene(level.object());
+}
+
+void readWalkIn(const DataNode& points, const LevelSite& site, LevelOrganiser& level) {
+    if (!points.exists()) return;
+    if (level.controllerId != soldierRig) points.fail("only the weapon-slot soldier walks in");
+    PlayerLevelMeta& player = level.locationWavesMeta.locationsMeta.front().playerLevelMeta;
+    if (!player.path.empty()) points.fail("the first location's cut scene has taken its path");
+
+    Path& walk = site.addPath(points);
+    for (Vec3& point : walk.waypoints) point.y += rigHeight(soldierRig);
+    player.path.emplace_back(walk);
+    whenPlayed(level, 1, [] {
+        scene().find<UIController>()->DisableCurrentControllerUI();
+        currentRig()->require<PlayerEventListener>().canMove = true;
+        hub().gameSceneController->MovePlayerAtStarting();
+    });
 }
 
 void readCovers(const DataNode& points, const LevelSite& site, LevelOrganiser& level) {

@@ -48,6 +48,7 @@ TEST_F(LevelFiles, ALevelThatCouldNotBeWonIsRefusedByFileAndField) {
         {wave("", R"("unit": "rifleman", "does": "moving", "path": [[2, 2]], "stops": [2])"),
          "stops[0]:"},
         {wave("", sentry) + R"(, {"name": "B"})", "locations[1]:"},
+        {with(R"("path": [[2, 2]])"), "locations[0].path:"},
         {with(R"("tanks": [])"), "locations[0].tanks:"},
         {with(R"("objectives": 1, "objects": [{"template": "Props/Drum", "at": [0, 9]}])"),
          "locations[0].objectives:"},

@@ -6,7 +6,6 @@
 #include "game/economy/weapon_manager_store.h"
 #include "game/player/soldier/controls_input.h"
 #include "game/player/soldier/player_controller_main.h"
-#include "game/player/soldier/player_event_listener.h"
 #include "game/player/soldier/player_movement_controller.h"
 #include "game/weapons/aim_alert.h"
 #include "game/weapons/projectiles/damage_gernade.h"
@@ -22,7 +21,7 @@ protected:
     /// Starts with a harmless rifleman 14 m ahead, and runs until the first weapon is ready.
     void playWith(std::string_view fields) {
         playLevel(fmt::format(R"({{{}, "locations": [{{
-            "name": "Range", "start": {{"at": [0, 0], "turn": 90}}, "path": [[4, 0], [4, 4]],
+            "name": "Range", "start": {{"at": [0, 0], "turn": 90}},
             "soldiers": [{{"spawns": [
                 {{"unit": "rifleman", "does": "idleAndContinuousFire", "at": [14, 3], "damage": 0, "health": 20}},
                 {{"unit": "rifleman", "does": "idle", "at": [-90, 90], "damage": 0}}]}}]}}]}})",
@@ -168,11 +167,7 @@ TEST_F(SlotSoldierTest, TheCameraStaysOutOfAWallBehindHim) {
 }
 
 TEST_F(SlotSoldierTest, AScriptedWalkEndsStandingWithTheControlsShown) {
-    playWith(R"("rig": 5)");
-    hud().DisableCurrentControllerUI();
-    soldier().object().require<PlayerEventListener>().canMove = true;
-    level().MovePlayerAtStarting();
-    runSeconds(0.5f);
+    playWith(R"("rig": 5, "walkIn": [[4, 0], [4, 4]])");
     EXPECT_FALSE(scene().find<ControlsInput>());
     runSeconds(4);
     EXPECT_TRUE(scene().find<ControlsInput>());
