@@ -10,6 +10,7 @@
 #include "engine/nav/path_follower.h"
 #include "engine/render/camera.h"
 #include "game/core/layers.h"
+#include "game/core/sound_controller.h"
 #include "game/level/cut_scene.h"
 #include "game/level/intro.h"
 #include "game/player/soldier/smooth_follow2.h"
@@ -48,6 +49,19 @@ Camera& addCamera(Object& parent, std::string name, float fieldOfView) {
     camera.cullingMask = mask::thirdPersonView;
     return camera;
 }
+
+/// The intro has a tune of its own, from the level's first frame until its stage is put away.
+class IntroMusic final : public Component {
+public:
+    Ref<Object> stage;
+
+    void onEnable() override { hub().soundController->PlayIntroMusic(); }
+    void onFrame() override {
+        if (stage && stage->activeSelf()) return;
+        hub().soundController->PlayInGameMusic();
+        setEnabled(false);
+    }
+};
 
 Object& addRunner(Object& parent) {
     static const ClipPtr run =
@@ -101,6 +115,7 @@ Object& addIntro(Object& parent, const Shot& flight, const Shot& closeUp) {
     intro.add<IntroCompleteScript>();
 
     Object& stage = intro.addChild("Stage");
+    parent.add<IntroMusic>().stage = stage;
     auto& cameras = intro.add<CameraSwitch>();
     cameras.cam1 = addCamera(stage, "Flight", 52);
     cameras.cam2 = addCamera(stage, "CloseUp", 38);

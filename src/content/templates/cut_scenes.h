@@ -17,6 +17,7 @@ struct Shot {
 };
 
 /// An inactive intro: a long flight, a cut to a short close-up, and a fade. It answers "DoFade".
+/// Its music begins as `parent` is activated.
 engine::Object& addIntro(engine::Object& parent, const Shot& flight, const Shot& closeUp);
 
 /// Gives a level's organiser its cut scene, in which a comrade moves up. The fight goes on

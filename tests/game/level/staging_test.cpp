@@ -3,6 +3,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/widget.h"
+#include "game/core/sound_controller.h"
 #include "game/level/cut_scene.h"
 #include "game/level/intro.h"
 #include "game/level/lightmaps.h"
@@ -33,12 +34,16 @@ TEST_F(StagingTest, AnIntroLeftAloneCutsOnceAndOpensTheBriefingAfterElevenSecond
     loadLevel(levelWith(intro));
     runSeconds(5);
     EXPECT_EQ(Camera::main()->object().name, "Flight");
+    const SoundController& sounds = *hub().soundController;
+    const AudioClip& music = sounds.object().require<AudioSource>().clip;
+    EXPECT_TRUE(music == sounds.IntroBg);
     runSeconds(6.4f);
     EXPECT_EQ(Camera::main()->object().name, "CloseUp");
     EXPECT_FALSE(isShown("Briefing"));
     runSeconds(0.5f);
     EXPECT_TRUE(isShown("Briefing"));
     EXPECT_EQ(Camera::main()->object().root().tag, tag::player);
+    EXPECT_TRUE(music == sounds.inGameBgMusic);
 }
 
 TEST_F(StagingTest, AnIntroSkippedAtItsLastMomentDoesNotOpenTheBriefingAgain) {

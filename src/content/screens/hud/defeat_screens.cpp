@@ -1,9 +1,11 @@
 #include "content/screens/hud/parts.h"
 #include "content/screens/hud/screens.h"
+#include "content/screens/kit/hooks.h"
 #include "content/screens/kit/readouts.h"
 #include "engine/scene/chance.h"
 #include "game/core/game_controller.h"
 #include "game/core/missions/vx_game_data_loader_inspector.h"
+#include "game/core/sound_controller.h"
 #include "game/hud/level_failed_ui.h"
 #include "game/hud/retry_ui_controller.h"
 #include "game/hud/ui_controller.h"
@@ -87,6 +89,7 @@ void addLevelFailed(Object& parent, UIController& hud) {
     dialog.title.style.color = theme::red;
     screen.failedString = addReason(dialog, "skull");
     addConsequence(*screen.failedString);
+    kit::whenShown(dialog.root, [] { hub().soundController->PlayGameOverVoice(); });
 
     kit::textButton(dialog.buttons, "Menu", {.text = "Menu", .icon = "home", .key = Key::escape},
                     [&screen] { screen.UIClicks("Menu"); });
