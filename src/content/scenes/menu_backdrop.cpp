@@ -3,11 +3,10 @@
 #include <cmath>
 
 #include "content/places/place.h"
-#include "engine/audio/audio_listener.h"
+#include "content/templates/cameras.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/scene.h"
-#include "game/core/layers.h"
 
 namespace content {
 
@@ -45,11 +44,7 @@ void addMenuBackdrop(Scene& scene) {
     buildPlace(place);
 
     Object& eye = scene.create("MenuCamera");
-    eye.tag = Camera::mainTag;
-    eye.add<AudioListener>();
-    auto& camera = eye.add<Camera>();
-    camera.fieldOfView = 42;
-    camera.cullingMask = game::mask::thirdPersonView;
+    addMainCamera(eye).fieldOfView = 42;
 
     auto& drift = eye.add<CameraDrift>();
     drift.centre = terrainOf(place).groundAt({0, -30}) + 2.1f * axis::up;

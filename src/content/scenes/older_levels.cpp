@@ -5,11 +5,11 @@
 #include "content/scenes/older_scenes.h"
 #include "content/screens/older/older_screens.h"
 #include "content/screens/title_card.h"
+#include "content/templates/cameras.h"
 #include "content/templates/machines/launchers.h"
 #include "content/templates/pools.h"
 #include "content/templates/props/prop_parts.h"
 #include "content/templates/props/props.h"
-#include "engine/audio/audio_listener.h"
 #include "engine/input/virtual_input.h"
 #include "engine/physics/character_controller.h"
 #include "engine/render/camera.h"
@@ -73,10 +73,7 @@ Vehicle addVehicle(Scene& scene, const char* name, Vec3 place, float pivotHeight
 }
 
 void addEye(Object& cradle, Vec3 place, float dip) {
-    Object& eye = cradle.addChild("MainCamera", place, euler(dip, 0, 0));
-    eye.tag = Camera::mainTag;
-    eye.add<AudioListener>();
-    eye.add<Camera>().cullingMask = mask::thirdPersonView;
+    addMainCamera(cradle.addChild("MainCamera", place, euler(dip, 0, 0)));
 }
 
 WeaponSwitcher& addControls(Scene& scene) {

@@ -1,6 +1,7 @@
 #include "content/scenes/place_scenes.h"
 
 #include "content/places/place.h"
+#include "content/templates/cameras.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_library.h"
@@ -21,9 +22,8 @@ void buildOverview(Scene& scene, const std::string& place) {
     buildPlace(place);
     const float reach = terrainOf(place).area().max.x;
     Object& camera = scene.create("Camera", Vec3{0.3f, 0.3f, -0.8f} * reach);
-    camera.tag = Camera::mainTag;
     camera.lookAt({});
-    camera.add<Camera>();
+    addMainCamera(camera);
 }
 
 }  // namespace

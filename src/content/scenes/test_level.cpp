@@ -7,7 +7,7 @@
 #include "content/scenes/test_level_patrol.h"
 #include "content/scenes/test_level_physics.h"
 #include "content/sounds/world_sounds.h"
-#include "engine/audio/audio_listener.h"
+#include "content/templates/cameras.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
@@ -20,11 +20,7 @@ using namespace engine;
 namespace {
 
 Object& addCamera(Scene& scene) {
-    Object& camera = scene.create("Camera", {-3, 2.6f, -11}, euler(3, 10, 0));
-    camera.tag = Camera::mainTag;
-    camera.add<Camera>();
-    camera.add<AudioListener>();
-    return camera;
+    return addMainCamera(scene.create("Camera", {-3, 2.6f, -11}, euler(3, 10, 0))).object();
 }
 
 AudioSource& addAmbience(Object& object, AudioClip clip) {

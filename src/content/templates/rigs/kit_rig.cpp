@@ -2,17 +2,15 @@
 
 #include "content/sounds/voices.h"
 #include "content/sounds/world_sounds.h"
+#include "content/templates/cameras.h"
 #include "content/templates/rigs/kit_gait.h"
-#include "content/templates/rigs/weapon_camera.h"
 #include "content/templates/sound_source.h"
 #include "content/templates/weapons/impacts.h"
 #include "content/templates/weapons/kit_weapons.h"
 #include "engine/anim/animator.h"
-#include "engine/audio/audio_listener.h"
 #include "engine/physics/character_controller.h"
 #include "engine/render/camera.h"
 #include "game/core/layers.h"
-#include "game/player/camera_shake.h"
 #include "game/player/kit_look.h"
 #include "game/player/playercontroller.h"
 #include "game/player/pushbodies.h"
@@ -65,21 +63,6 @@ void addBodySounds(playercontroller& body) {
     body.hurtsounds = sounds::playerHurts();
 }
 
-Object& addMainCamera(Object& head) {
-    Object& shake = head.addChild("Shake");
-    shake.add<CameraShake>();
-
-    Object& view = shake.addChild("MainCamera");
-    view.tag = Camera::mainTag;
-    view.add<AudioListener>();
-    view.add<ViewKick>();
-    auto& camera = view.add<Camera>();
-    camera.fieldOfView = 65;
-    camera.nearClip = 0.15f;
-    camera.cullingMask = mask::firstPersonView;
-    return view;
-}
-
 raycastfire& addFirer(Object& camera) {
     auto& firer = camera.add<raycastfire>();
     firer.mask = mask::playerShots;
@@ -100,7 +83,8 @@ Object& buildKitRig(Object& root) {
     eye.add<camerarotate>().aimSens = aimedLook;
     Object& head = eye.addChild("Head");
     head.add<Animator>(headGait());
-    Object& view = addMainCamera(head);
+    Object& view = addFirstPersonCamera(head, {}, 65).object();
+    ViewKick& kick = view.add<ViewKick>();
     Camera& weaponCamera = addWeaponCamera(view);
 
     Object& sway = weaponCamera.object().addChild("Sway");
@@ -115,7 +99,7 @@ Object& buildKitRig(Object& root) {
                    .holder = weaponRoot,
                    .camera = weaponCamera,
                    .firer = addFirer(weaponCamera.object()),
-                   .kick = view.require<ViewKick>()});
+                   .kick = kick});
     return eye;
 }
 

@@ -4,16 +4,14 @@
 #include "content/models/machines/moving_parts.h"
 #include "content/sounds/vehicle_sounds.h"
 #include "content/sounds/weapon_sounds.h"
+#include "content/templates/cameras.h"
 #include "content/templates/machines/launchers.h"
-#include "engine/audio/audio_listener.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/chance.h"
 #include "engine/scene/game_time.h"
 #include "game/core/constants.h"
-#include "game/core/layers.h"
 #include "game/enemies/alarm.h"
-#include "game/player/camera_shake.h"
 #include "game/player/mouse_looking.h"
 #include "game/player/player_movement_animation_controller.h"
 #include "game/player/ride_driver.h"
@@ -99,19 +97,6 @@ void arm(WeaponController& controller, Object& cradle, const Mount& mount) {
     controller.doubleMachine = weapon.guns.size() > 1;
 }
 
-Object& addEye(Object& cradle) {
-    Object& shake = cradle.addChild("Shake", gunnerEye);
-    shake.add<CameraShake>();
-    Object& view = shake.addChild("MainCamera");
-    view.tag = Camera::mainTag;
-    view.add<AudioListener>();
-    Camera& camera = view.add<Camera>();
-    camera.fieldOfView = 55;
-    camera.nearClip = 0.15f;
-    camera.cullingMask = mask::firstPersonView;
-    return view;
-}
-
 /// Puts the weapon and its gunner on `platform`, and returns his eye.
 Object& man(Object& platform, const Mount& mount) {
     Object& swivel = platform.addChild("Swivel");
@@ -126,7 +111,7 @@ Object& man(Object& platform, const Mount& mount) {
 
     Object& cradle = swivel.addChild("Cradle", {}, euler(mount.dip, 0, 0));
     arm(platform.root().require<WeaponController>(), cradle, mount);
-    return addEye(cradle);
+    return addFirstPersonCamera(cradle, gunnerEye, 55).object();
 }
 
 Object& manNest(Object& root, const Mount& mount) {

@@ -5,12 +5,11 @@
 #include "content/models/effects/effects.h"
 #include "content/sounds/weapon_sounds.h"
 #include "content/sounds/world_sounds.h"
+#include "content/templates/cameras.h"
 #include "content/templates/projectiles.h"
-#include "content/templates/rigs/weapon_camera.h"
 #include "content/templates/sound_source.h"
 #include "content/templates/weapons/slot_weapons.h"
 #include "engine/anim/clip_player.h"
-#include "engine/audio/audio_listener.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
@@ -131,9 +130,7 @@ MouseLookingTPS& addLook(Object& root) {
 /// It begins in first person, since a level begins with a swap.
 Object& addView(Object& root, Object& neck) {
     Object& view = root.addChild("MainCamera");
-    view.tag = Camera::mainTag;
-    view.add<AudioListener>();
-    view.add<Camera>().fieldOfView = 58;
+    addMainCamera(view).fieldOfView = 58;
 
     auto& camera = view.add<PayerCamera>();
     camera.FPV_RenderLayers = mask::firstPersonView;
