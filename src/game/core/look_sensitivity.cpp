@@ -1,5 +1,7 @@
 #include "game/core/look_sensitivity.h"
 
+#include <algorithm>
+
 #include "engine/scene/scene.h"
 #include "game/core/constants.h"
 
@@ -9,6 +11,11 @@ using namespace engine;
 
 namespace {
 constexpr float lowestSensitivity = 0.5f;
+constexpr float highestSensitivity = 1.5f;
+}  // namespace
+
+float limitedSensitivity(float factor) {
+    return std::clamp(factor, lowestSensitivity, highestSensitivity);
 }
 
 float sensitivityOnSlider() {

@@ -12,6 +12,9 @@ protected:
     ~SensitivityFollower() = default;
 };
 
+/// `factor`, kept within the range that the slider covers.
+float limitedSensitivity(float factor);
+
 /// The stored sensitivity as a slider from 0 to 1 shows it, and back.
 float sensitivityOnSlider();
 void storeSensitivityFromSlider(float value);

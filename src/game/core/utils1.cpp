@@ -1,6 +1,6 @@
 #include "game/core/utils1.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "engine/anim/clip_player.h"
 #include "engine/platform/log.h"
@@ -46,8 +46,10 @@ const CustomInput* Utils1::LoadInput() {
 
 void Utils1::CLog(std::string_view tag, std::string_view message, std::string_view color) {
     const std::string text = fmt::format("{}{}", tag, message);
-    for (const auto line : std::views::split(text, '$')) {
-        logInfo("<color={}>{}</color>", color, std::string_view(line.begin(), line.end()));
+    for (std::size_t first = 0; first <= text.size();) {
+        const std::size_t end = std::min(text.find('$', first), text.size());
+        logInfo("<color={}>{}</color>", color, text.substr(first, end - first));
+        first = end + 1;
     }
 }
 

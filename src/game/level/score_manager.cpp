@@ -35,10 +35,10 @@ void ScoreManager::calculateScores() {
     const int mission = hub().SelectedMission;
     const int level = hub().SelectedLevel;
     const Stage* stage = MissionReader::Instance().getStageWithMissionandStageId(mission, level);
-    if (stage && stage->bonusList.size() >= 3) {
-        totalCoinsEarned = stage->bonusList[0];
-        totalCashEarned = stage->bonusList[1];
-        totalXP = stage->bonusList[2];
+    if (stage && stage->bonusList.size() >= Stage::rewardCount) {
+        totalCoinsEarned = stage->bonusList[Stage::coins];
+        totalCashEarned = stage->bonusList[Stage::cash];
+        totalXP = stage->bonusList[Stage::xp];
     }
 
     if (hub().vxGameDataLoader) totalScore = 0;

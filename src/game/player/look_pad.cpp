@@ -1,6 +1,6 @@
 #include "game/player/look_pad.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "engine/input/input.h"
 #include "engine/input/virtual_input.h"
@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "game/core/constants.h"
 #include "game/core/game_controller.h"
+#include "game/core/look_sensitivity.h"
 #include "game/level/game_scene_controller.h"
 #include "game/player/kit_look.h"
 #include "game/player/virtual_controls.h"
@@ -36,7 +37,7 @@ public:
 private:
     void feed() {
         Vec2 degrees = std::exchange(dragged, {}) + input().look() * MouseLook::degreesPerCount;
-        degrees *= std::clamp(Constants::getSensitivity(), 0.5f, 1.5f);
+        degrees *= limitedSensitivity(Constants::getSensitivity());
         if (camera) degrees *= clamp01(camera->fieldOfView / scopedFieldOfView);
 
         constexpr LookRate usual;

@@ -1,6 +1,5 @@
 #include "game/player/touch_look.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/input/input.h"
@@ -9,6 +8,7 @@
 #include "engine/scene/game_time.h"
 #include "game/core/constants.h"
 #include "game/core/game_controller.h"
+#include "game/core/utils1.h"
 #include "game/level/game_scene_controller.h"
 #include "game/player/look_pad.h"
 
@@ -36,7 +36,7 @@ void TouchLook::setSettingsSensitivity() {
 
 void TouchLook::applySensitivity() {
     if (designedSensitivity_ == 0) designedSensitivity_ = sensitivityX;
-    settingsSensitivity = std::clamp(settingsSensitivity, 0.5f, 1.5f);
+    settingsSensitivity = limitedSensitivity(settingsSensitivity);
     sensitivityX = designedSensitivity_ * settingsSensitivity;
 }
 
@@ -46,9 +46,7 @@ void TouchLook::SetOriginalRot() {
 }
 
 float TouchLook::ClampAngle(float angle, float min, float max) {
-    if (angle < -360) angle += 360;
-    if (angle > 360) angle -= 360;
-    return std::clamp(angle, min, max);
+    return Utils1::ClampAngle(angle, min, max);
 }
 
 void TouchLook::onStart() {

@@ -17,13 +17,13 @@ void Spawner::onStart() {
 }
 
 void Spawner::onFrame() {
-    if (!ObjectSpawn || now() < timeSpawnTemp_ + TimeSpawn) return;
+    if (!ObjectSpawn || now() < timeSpawnTemp + TimeSpawn) return;
     if (static_cast<float>(scene().findAllByTag(tag::enemy).size()) >= ObjectCount) return;
 
     const Vec3 offset{chance().range(-Radiun, Radiun), 20, chance().range(-Radiun, Radiun)};
     Object& copy = spawn(ObjectSpawn, position() + offset);
     copy.setLocalScale(Vec3{static_cast<float>(chance().range(5, 20))});
-    timeSpawnTemp_ = now();
+    timeSpawnTemp = now();
 }
 
 void EnemiesController::onStart() {

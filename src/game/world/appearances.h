@@ -20,7 +20,7 @@ public:
     void onFrame() override;
 
 private:
-    float timeSpawnTemp_ = 0;
+    float timeSpawnTemp = 0;
 };
 
 /// Activates its first five objects for `value` 0, or its first two for 1, as it starts. Too few

@@ -28,12 +28,12 @@ creeper::creeper() {
 }
 
 void creeper::onStart() {
-    agent_ = object().require<NavAgent>();
-    animator_ = object().require<Animator>();
-    player_ = scene().findByTag(tag::player);
-    timer_ = wanderTimer;
-    startposition_ = position();
-    oldhitpoints_ = hitpoints;
+    agent = object().require<NavAgent>();
+    animator = object().require<Animator>();
+    player = scene().findByTag(tag::player);
+    timer = wanderTimer;
+    startposition = position();
+    oldhitpoints = hitpoints;
 }
 
 void creeper::Damage(float damage) {
@@ -43,7 +43,7 @@ void creeper::Damage(float damage) {
 }
 
 void creeper::Attack() {
-    if (player_) player_->sendUpwards("Damage", blowDamage);
+    if (player) player->sendUpwards("Damage", blowDamage);
 }
 
 Vec3 creeper::RandomNavSphere(Vec3 origin, float dist) {
@@ -51,26 +51,26 @@ Vec3 creeper::RandomNavSphere(Vec3 origin, float dist) {
 }
 
 void creeper::onFrame() {
-    animator_->setFloat("speed", length(agent_->velocity()) / walkspeed);
-    animator_->setBool("gethit", std::exchange(oldhitpoints_, hitpoints) != hitpoints);
+    animator->setFloat("speed", length(agent->velocity()) / walkspeed);
+    animator->setBool("gethit", std::exchange(oldhitpoints, hitpoints) != hitpoints);
     if (hitpoints <= 0) return fallApart();
 
-    if (player_) {
-        const Vec3 toPlayer = player_->position() + axis::up * 0.5f - position();
+    if (player) {
+        const Vec3 toPlayer = player->position() + axis::up * 0.5f - position();
         if (angleBetween(toPlayer, forward()) < viewangle && length(toPlayer) <= viewdistance) {
-            return animator_->setBool("attack", chase(toPlayer));
+            return animator->setBool("attack", chase(toPlayer));
         }
     }
     wander();
-    animator_->setBool("attack", false);
+    animator->setBool("attack", false);
 }
 
 void creeper::fallApart() {
     logFailures([this] { spawn(spawnobject, position(), rotation()); });
-    for (const Ref<Collider>& collider : physics().overlapSphere(hitreactionVector_, 1)) {
+    for (const Ref<Collider>& collider : physics().overlapSphere(hitreactionVector, 1)) {
         if (auto* body = collider->object().get<Rigidbody>()) {
-            const Vec3 away = normalized(body->position() - hitreactionVector_);
-            body->addForceAtPosition(away * burstForce, hitreactionVector_);
+            const Vec3 away = normalized(body->position() - hitreactionVector);
+            body->addForceAtPosition(away * burstForce, hitreactionVector);
         }
     }
     destroyNow(object());
@@ -78,24 +78,24 @@ void creeper::fallApart() {
 
 bool creeper::chase(Vec3 toPlayer) {
     if (length(toPlayer) <= attackdistance) {
-        agent_->stop();
+        agent->stop();
         return true;
     }
-    agent_->speed = runspeed;
-    agent_->resume();
-    agent_->setDestination(player_->position());
+    agent->speed = runspeed;
+    agent->resume();
+    agent->setDestination(player->position());
     object().setRotation(slerp(rotation(), lookRotation(toPlayer), 3 * deltaTime()));
     return false;
 }
 
 void creeper::wander() {
-    agent_->resume();
-    agent_->speed = walkspeed;
+    agent->resume();
+    agent->speed = walkspeed;
     avoidWalls();
-    timer_ += deltaTime();
-    if (timer_ < wanderTimer) return;
-    agent_->setDestination(RandomNavSphere(startposition_, wanderRadius));
-    timer_ = 0;
+    timer += deltaTime();
+    if (timer < wanderTimer) return;
+    agent->setDestination(RandomNavSphere(startposition, wanderRadius));
+    timer = 0;
 }
 
 void creeper::avoidWalls() {
@@ -109,7 +109,7 @@ void creeper::avoidWalls() {
     const float away = right ? -veerAngle : veerAngle;
     if (ahead) veer(away);
     if (cornered) veer(away);
-    agent_->updateRotation = !cornered;
+    agent->updateRotation = !cornered;
 }
 
 void creeper::veer(float degrees) {

@@ -31,7 +31,7 @@ public:
 
     void Damage(float damage);
     /// Notes where it was last hit: its body will burst away from there.
-    void hitvector(engine::Vec3 davector) { hitreactionVector_ = davector; }
+    void hitvector(engine::Vec3 davector) { hitreactionVector = davector; }
     /// The blow of its attack clip.
     void Attack();
     /// A walkable point within `dist` of `origin`, or `origin` if it finds none.
@@ -48,13 +48,13 @@ private:
     void avoidWalls();
     void veer(float degrees);
 
-    engine::Ref<engine::NavAgent> agent_;
-    engine::Ref<engine::Animator> animator_;
-    engine::Ref<engine::Object> player_;
-    engine::Vec3 hitreactionVector_;
-    engine::Vec3 startposition_;
-    float timer_ = 0;
-    float oldhitpoints_ = 0;
+    engine::Ref<engine::NavAgent> agent;
+    engine::Ref<engine::Animator> animator;
+    engine::Ref<engine::Object> player;
+    engine::Vec3 hitreactionVector;
+    engine::Vec3 startposition;
+    float timer = 0;
+    float oldhitpoints = 0;
 };
 
 }  // namespace game

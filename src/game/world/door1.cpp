@@ -21,13 +21,13 @@ void door1::onTriggerExit(Collider& other) {
 void door1::onFrame() {
     if (player_ && canOpen && virtualInput().wentDown(control::action)) {
         myAudioSource2->playOneShot(actionsound);
-        opendoor_ = !opendoor_;
+        opendoor = !opendoor;
     }
     slide();
 }
 
 void door1::slide() {
-    const Vec3 goal = opendoor_ ? startposition_ + moveposition : startposition_;
+    const Vec3 goal = opendoor ? startposition + moveposition : startposition;
     const Vec3 next = moveTowards(door->localPosition(), goal, speed * deltaTime());
     if (next == door->localPosition()) return myAudioSource->stop();
 

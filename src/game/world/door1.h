@@ -18,7 +18,7 @@ public:
     float speed = 2;            ///< Metres a second.
     engine::Vec3 moveposition;  ///< From the shut leaf to the open one, in its parent's space.
 
-    void onStart() override { startposition_ = door->localPosition(); }
+    void onStart() override { startposition = door->localPosition(); }
     void onFrame() override;
     void onTriggerEnter(engine::Collider& other) override;
     void onTriggerExit(engine::Collider& other) override;
@@ -27,8 +27,8 @@ private:
     void slide();
 
     engine::Ref<engine::Collider> player_;  ///< Null unless they are in the trigger.
-    engine::Vec3 startposition_;
-    bool opendoor_ = false;
+    engine::Vec3 startposition;
+    bool opendoor = false;
 };
 
 }  // namespace game

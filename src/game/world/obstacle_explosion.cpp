@@ -16,14 +16,14 @@ constexpr float vanishDelay = 0.1f;
 }  // namespace
 
 void ObstacleExplosion::setDamage(float val) {
-    if (destroyed_) return;
+    if (destroyed) return;
     health -= val;
     if (health <= 0) ShowEffect();
     damaged(val);
 }
 
 void ObstacleExplosion::ShowEffect() {
-    if (std::exchange(destroyed_, true)) return;
+    if (std::exchange(destroyed, true)) return;
     if (particleEffect) {
         destroy(spawn(particleEffect, position(), rotation()), effectLifetime);
         hub().soundController->PlayBlastSound();

@@ -27,7 +27,7 @@ public:
 private:
     engine::Routine blowUp();
 
-    bool destroyed_ = false;
+    bool destroyed = false;
 };
 
 }  // namespace game

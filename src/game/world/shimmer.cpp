@@ -13,12 +13,12 @@ namespace game {
 using namespace engine;
 
 void Lightflicker::onStart() {
-    randomintensity_ = cosmeticChance().range(0.0f, 6.0f);
+    randomintensity = cosmeticChance().range(0.0f, 6.0f);
 }
 
 void Lightflicker::onFrame() {
     object().require<PointLight>().intensity =
-        lerp(minFlickerIntensity, maxFlickerIntensity, perlinNoise(randomintensity_, now()));
+        lerp(minFlickerIntensity, maxFlickerIntensity, perlinNoise(randomintensity, now()));
 }
 
 void FlashLight::onFrame() {

@@ -16,7 +16,7 @@ public:
     void onFrame() override;
 
 private:
-    float randomintensity_ = 0;  ///< Its own row of the noise.
+    float randomintensity = 0;  ///< Its own row of the noise.
 };
 
 /// Lets a light die away.

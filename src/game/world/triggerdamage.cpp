@@ -19,12 +19,13 @@ void setEmission(const Object& emitters, float rate) {
 }  // namespace
 
 void triggerdamage::onFrame() {
-    if (!setOn || !victim_) rest();
+    if (working_ && (!setOn || !victim_)) rest();
 }
 
 void triggerdamage::onTriggerStay(Collider& other) {
     if (!setOn) return;
     victim_ = other;
+    working_ = true;
     setEmission(other.object().tag == tag::flesh ? *bloodparticles : *particles, 10);
     if (!myAudioSource->isPlaying()) {
         myAudioSource->loop = true;
@@ -35,6 +36,7 @@ void triggerdamage::onTriggerStay(Collider& other) {
 }
 
 void triggerdamage::rest() {
+    working_ = false;
     myAudioSource->stop();
     setEmission(*particles, 0);
     setEmission(*bloodparticles, 0);

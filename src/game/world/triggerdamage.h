@@ -16,7 +16,7 @@ public:
     engine::Ref<engine::AudioSource> myAudioSource;
     bool setOn = false;
 
-    void onStart() override { myAudioSource->stop(); }
+    void onStart() override { rest(); }
     void onFrame() override;
     void onTriggerStay(engine::Collider& other) override;
     void onTriggerExit(engine::Collider&) override { rest(); }
@@ -25,6 +25,7 @@ private:
     void rest();
 
     engine::Ref<engine::Collider> victim_;  ///< The latest, which may end without leaving.
+    bool working_ = false;                  ///< Its sound and particles are on.
 };
 
 }  // namespace game

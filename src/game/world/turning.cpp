@@ -10,15 +10,15 @@ using namespace engine;
 
 void Billboard::onCreate() {
     if (AutoInitCamera) Active = true;
-    myContainer_ = scene().create("Billboard_" + object().name, position());
-    myContainer_->setParent(object().parent());
-    object().setParent(myContainer_.get());
+    myContainer = scene().create("Billboard_" + object().name, position());
+    myContainer->setParent(object().parent());
+    object().setParent(myContainer.get());
 }
 
 void Billboard::onFrame() {
     if (AutoInitCamera) camera = Camera::main();
     if (!Active || !camera) return;
-    myContainer_->setRotation(lookRotation(-camera->forward(), camera->object().up()));
+    myContainer->setRotation(lookRotation(-camera->forward(), camera->object().up()));
 }
 
 void RotationHelper::onFrame() {

@@ -17,7 +17,7 @@ public:
     void onFrame() override;
 
 private:
-    engine::Ref<engine::Object> myContainer_;
+    engine::Ref<engine::Object> myContainer;
 };
 
 /// Spins its object about its own x axis.

@@ -17,11 +17,11 @@ constexpr float lineHeight = 12;  // Pixels.
 }  // namespace
 
 void Console::HandleLog(std::string message, std::string stackTrace, LogLevel type) {
-    messages_.push_back({std::move(message), std::move(stackTrace), type});
+    messages.push_back({std::move(message), std::move(stackTrace), type});
 }
 
 void Console::onCreate() {
-    backGroundTexture_ = Utils1::CreateTexture1x1(backGroundColor);
+    backGroundTexture = Utils1::CreateTexture1x1(backGroundColor);
 }
 
 void Console::onEnable() {
@@ -37,26 +37,26 @@ void Console::onStart() {
 
 void Console::onFrame() {
     fpsCalculator.FPS_Update();
-    if (input().devKeyWentDown(toggleKey)) showUI_Console_ = !showUI_Console_;
+    if (input().devKeyWentDown(toggleKey)) showUI_Console = !showUI_Console;
 }
 
 void Console::onImmediate(Immediate& gui) {
-    if (showUI_Console_) drawLog(gui);
+    if (showUI_Console) drawLog(gui);
     gui.verbatim({margin, screen().size().y - 65, 300, 20}, fpsCalculator.output, textStyle);
 }
 
 void Console::drawLog(Immediate& gui) {
     const Vec2 size = screen().size() * Vec2{1, 0.75f};
-    gui.picture({0, 0, size.x, size.y}, {.texture = backGroundTexture_});
+    gui.picture({0, 0, size.x, size.y}, {.texture = backGroundTexture});
 
     const Area view{margin, margin, size.x - margin, size.y - margin};
-    const float contentHeight = lineHeight * static_cast<float>(messages_.size()) + margin;
-    scrollPosition_ =
-        gui.beginScrollView(view, scrollPosition_, {margin, margin, view.width, contentHeight});
-    for (std::size_t i = 0; i < messages_.size(); ++i) {
+    const float contentHeight = lineHeight * static_cast<float>(messages.size()) + margin;
+    scrollPosition =
+        gui.beginScrollView(view, scrollPosition, {margin, margin, view.width, contentHeight});
+    for (std::size_t i = 0; i < messages.size(); ++i) {
         const float top = lineHeight * static_cast<float>(i);
-        if (top + lineHeight < scrollPosition_ || top > scrollPosition_ + view.height) continue;
-        gui.verbatim({margin, margin + top, view.width, lineHeight}, messages_[i].message,
+        if (top + lineHeight < scrollPosition || top > scrollPosition + view.height) continue;
+        gui.verbatim({margin, margin + top, view.width, lineHeight}, messages[i].message,
                      textStyle);
     }
     gui.endScrollView();

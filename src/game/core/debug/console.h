@@ -36,11 +36,11 @@ public:
 private:
     void drawLog(engine::Immediate& gui);
 
-    std::vector<ConsoleMessage> messages_;
+    std::vector<ConsoleMessage> messages;
     std::optional<engine::LogReceiver> receiver_;
-    std::shared_ptr<const engine::Texture> backGroundTexture_;
-    float scrollPosition_ = 0;  ///< Pixels down.
-    bool showUI_Console_ = false;
+    std::shared_ptr<const engine::Texture> backGroundTexture;
+    float scrollPosition = 0;  ///< Pixels down.
+    bool showUI_Console = false;
 };
 
 }  // namespace game

@@ -12,22 +12,22 @@ void FPS_Calculator::FPS_Update() {
     // Real time, so that the line goes on, and reads 0, while the game is paused.
     const float frameTime = gameTime().realDelta();
     if (frameTime <= 0) return;
-    timeleft_ -= frameTime;
-    accum_ += gameTime().scale() / frameTime;
-    ++frames_;
-    if (timeleft_ > 0) return;
+    timeleft -= frameTime;
+    accum += gameTime().scale() / frameTime;
+    ++frames;
+    if (timeleft > 0) return;
 
-    fps_ = accum_ / static_cast<float>(frames_);
-    output = fmt::format("FPS: <color={}>{:.1f}</color>", SelectColor(), fps_);
-    accum_ = 0;
-    frames_ = 0;
-    timeleft_ = updateInterval;
+    fps = accum / static_cast<float>(frames);
+    output = fmt::format("FPS: <color={}>{:.1f}</color>", SelectColor(), fps);
+    accum = 0;
+    frames = 0;
+    timeleft = updateInterval;
 }
 
 const char* FPS_Calculator::SelectColor() const {
-    if (fps_ < 30) return "red";
-    if (fps_ < 60) return "yellow";
-    return fps_ >= 60 ? "lime" : "wight";
+    if (fps < 30) return "red";
+    if (fps < 60) return "yellow";
+    return fps >= 60 ? "lime" : "wight";
 }
 
 void FPSShow::onFrame() {

@@ -17,16 +17,16 @@ public:
     float updateInterval = 0.5f;  ///< Seconds.
     std::string output;
 
-    void FPS_Start() { timeleft_ = updateInterval; }
+    void FPS_Start() { timeleft = updateInterval; }
     /// Call once in each frame.
     void FPS_Update();
     const char* SelectColor() const;
 
 private:
-    float accum_ = 0;
-    int frames_ = 0;
-    float timeleft_ = 0;
-    float fps_ = 0;
+    float accum = 0;
+    int frames = 0;
+    float timeleft = 0;
+    float fps = 0;
 };
 
 /// Shows the frame time and rate on a label.

@@ -54,13 +54,15 @@ VxMap::VxMap(const JsonValue& decoded) {
 }
 
 std::vector<std::string> VxMap::GetAllKeysN() const {
-    const auto keys = Properties();
-    return {keys.begin(), keys.end()};
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : properties_) keys.push_back(key);
+    return keys;
 }
 
 VxList VxMap::GetAllValuesN() const {
-    const auto values = std::views::values(properties_);
-    return {values.begin(), values.end()};
+    VxList values;
+    for (const auto& [key, value] : properties_) values.push_back(value);
+    return values;
 }
 
 void VxMap::SetProperty(std::string key, VxValue value) {
@@ -104,7 +106,8 @@ float VxMap::GetFloatValueForKey(std::string_view key, int fallback) const {
 
 std::string VxMap::GetStringValueForKey(std::string_view key, std::string fallback) const {
     const std::string* text = GetProperty<std::string>(key);
-    return text && !text->empty() ? *text : std::move(fallback);
+    if (text && !text->empty()) return *text;
+    return fallback;
 }
 
 std::string VxMap::ToString() const {

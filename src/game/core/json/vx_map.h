@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <ranges>
 #include <string_view>
 
 #include "game/core/json/vx_value.h"
@@ -23,8 +22,8 @@ public:
     explicit VxMap(const JsonValue& decoded);
 
     int count() const { return static_cast<int>(properties_.size()); }
-    /// The keys, as a live view.
-    auto Properties() const { return std::views::keys(properties_); }
+    /// The keys as they stand at any time, each with its value.
+    const Dictionary& Properties() const { return properties_; }
     std::vector<std::string> GetAllKeysN() const;
     VxList GetAllValuesN() const;
     Dictionary& GetDictionary() { return properties_; }

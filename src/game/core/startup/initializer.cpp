@@ -28,9 +28,9 @@ void Initializer::onFrame() {
 }
 
 Routine Initializer::LoadLevel(int levelNo) {
-    asyncOp_ = scenes().loadInBackground(sceneName::testLevel);
+    asyncOp = scenes().loadInBackground(sceneName::testLevel);
     Utils1::CLog(">> ", "Loading...\t\t~Harrowfin", "yellow");
-    while (!asyncOp_->done()) co_await nextFrame();
+    while (!asyncOp->done()) co_await nextFrame();
     Utils1::CLog("* ", "Level loaded.\t\t~Harrowfin", "green");
     if (levelNo == 1) InstantiateMyPlayer();
 }
@@ -46,17 +46,17 @@ void Initializer::InstantiateMyPlayer() {
 }
 
 float Initializer::getProgress() const {
-    return asyncOp_ ? asyncOp_->progress : 0;
+    return asyncOp ? asyncOp->progress : 0;
 }
 
 void MenuHandler::StartController() {
-    init_ = scene().find<Initializer>();
-    init_->Initialize();
+    Init = scene().find<Initializer>();
+    Init->Initialize();
 }
 
 void MenuHandler::onFrame() {
     if (input().backWentUp()) application().quit();
-    if (init_) filler->fill = init_->getProgress();
+    if (Init) filler->fill = Init->getProgress();
 }
 
 }  // namespace game

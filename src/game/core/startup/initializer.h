@@ -30,7 +30,7 @@ public:
     void onFrame() override;
 
 private:
-    std::shared_ptr<const engine::LoadStatus> asyncOp_;
+    std::shared_ptr<const engine::LoadStatus> asyncOp;
 };
 
 /// The menu in front of the `Initializer`. The back key quits.
@@ -44,7 +44,7 @@ public:
     void onFrame() override;
 
 private:
-    engine::Ref<Initializer> init_;
+    engine::Ref<Initializer> Init;
 };
 
 }  // namespace game

@@ -11,8 +11,8 @@ using namespace engine;
 
 Routine SceneLoader::loadScene() {
     co_await seconds(0.2f);
-    async_ = scenes().loadInBackground(sceneName::gamePlay, LoadMode::additive);
-    while (!async_->done()) co_await nextFrame();
+    async = scenes().loadInBackground(sceneName::gamePlay, LoadMode::additive);
+    while (!async->done()) co_await nextFrame();
     for (const Ref<Object>& placeholder : objsToDelete) {
         if (placeholder) destroy(*placeholder);
     }

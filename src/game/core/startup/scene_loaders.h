@@ -23,7 +23,7 @@ public:
     void onStart() override { start(loadScene()); }
 
 private:
-    std::shared_ptr<const engine::LoadStatus> async_;
+    std::shared_ptr<const engine::LoadStatus> async;
 };
 
 /// A plain splash that opens the menu after 2 s.
