@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/math/vector.h"
-#include "game/level/level_organiser_meta.h"
+#include "game/core/missions/level_organiser_meta.h"
 
 namespace game {
 

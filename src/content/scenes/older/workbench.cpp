@@ -1,6 +1,6 @@
 #include "content/scenes/menu_backdrop.h"
-#include "content/scenes/older_scenes.h"
-#include "content/scenes/workbench_models.h"
+#include "content/scenes/older/older_scenes.h"
+#include "content/scenes/older/workbench_models.h"
 #include "content/screens/kit/choices.h"
 #include "content/screens/kit/readouts.h"
 #include "content/templates/two_gun_soldier.h"

@@ -1,4 +1,4 @@
-#include "content/scenes/workbench_models.h"
+#include "content/scenes/older/workbench_models.h"
 
 #include "content/models/effects/effects.h"
 #include "content/models/palette.h"

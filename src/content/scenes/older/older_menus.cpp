@@ -1,5 +1,5 @@
 #include "content/scenes/menu_backdrop.h"
-#include "content/scenes/older_scenes.h"
+#include "content/scenes/older/older_scenes.h"
 #include "content/screens/kit/choices.h"
 #include "content/screens/menus/campaign.h"
 #include "content/screens/older/older_screens.h"

@@ -2,7 +2,7 @@
 #include "content/models/machines/mounted_weapons.h"
 #include "content/models/props/prop_models.h"
 #include "content/places/place.h"
-#include "content/scenes/older_scenes.h"
+#include "content/scenes/older/older_scenes.h"
 #include "content/screens/older/older_screens.h"
 #include "content/screens/title_card.h"
 #include "content/templates/cameras.h"

@@ -1,4 +1,4 @@
-#include "content/scenes/demo_menu.h"
+#include "content/scenes/test_level/demo_menu.h"
 
 #include "content/scenes/menu_backdrop.h"
 #include "content/screens/hud/soldier_layout.h"

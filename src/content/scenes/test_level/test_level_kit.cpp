@@ -1,7 +1,7 @@
-#include "content/scenes/test_level_kit.h"
+#include "content/scenes/test_level/test_level_kit.h"
 
 #include "content/places/place.h"
-#include "content/scenes/older_scenes.h"
+#include "content/scenes/older/older_scenes.h"
 #include "content/screens/hud/kit_layout.h"
 #include "content/templates/pools.h"
 #include "content/templates/rigs/rigs.h"

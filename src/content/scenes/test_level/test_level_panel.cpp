@@ -1,6 +1,6 @@
-#include "content/scenes/test_level_panel.h"
+#include "content/scenes/test_level/test_level_panel.h"
 
-#include "content/scenes/test_level_patrol.h"
+#include "content/scenes/test_level/test_level_patrol.h"
 #include "content/screens/kit/choices.h"
 #include "engine/ui/localisation.h"
 

@@ -1,4 +1,4 @@
-#include "content/scenes/test_level_patrol.h"
+#include "content/scenes/test_level/test_level_patrol.h"
 
 #include "content/models/people/person.h"
 #include "content/models/people/soldier_stances.h"

@@ -1,4 +1,4 @@
-#include "game/level/level_organiser_meta.h"
+#include "game/core/missions/level_organiser_meta.h"
 
 #include "engine/platform/log.h"
 #include "game/core/json/vx_map.h"
