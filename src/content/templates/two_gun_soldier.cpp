@@ -4,9 +4,14 @@
 
 #include "content/models/people/person.h"
 #include "content/models/people/soldier_clips.h"
+#include "content/models/weapons/ammunition.h"
 #include "content/models/weapons/weapon_models.h"
+#include "content/templates/props/prop_parts.h"
 #include "engine/anim/clip.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/level/cut_scene.h"
+#include "game/weapons/projectiles/gernade_throw.h"
+#include "game/world/animation_events.h"
 
 namespace content {
 
@@ -21,10 +26,15 @@ ClipPtr grenadierClip(std::string_view name) {
 
 StateMachinePtr throwingMachine() {
     const AnimatorLayer body{
-        .states = {{"Idle", grenadierClip("Idle")}, {"Throw", grenadierClip("Fire")}},
-        .transitions = {{.from = {"Idle"}, .to = "Throw", .conditions = {when::on("Gernade")}},
+        .states = {{"Idle", grenadierClip("Idle")},
+                   {"Throw", grenadierClip("Fire")},
+                   {"Dead", grenadierClip("Die1")}},
+        .transitions = {{.to = "Dead", .conditions = {when::on("Die")}},
+                        {.from = {"Idle"}, .to = "Throw", .conditions = {when::on("Gernade")}},
                         {.from = {"Throw"}, .to = "Idle", .exitTime = 1}}};
-    return finishMachine({.parameters = {{"Gernade", ParameterKind::trigger}}, .layers = {body}});
+    return finishMachine(
+        {.parameters = {{"Gernade", ParameterKind::trigger}, {"Die", ParameterKind::boolean}},
+         .layers = {body}});
 }
 
 Object& slingAcross(Object& chest, const char* name, weapons::Model model) {
@@ -33,15 +43,34 @@ Object& slingAcross(Object& chest, const char* name, weapons::Model model) {
     return gun;
 }
 
+Template dudGrenade() {
+    return {"Dud", [mesh = weapons::grenade().mesh()](Object& root) {
+                props::makeDebris(root, mesh, 0.4f).setVelocity(root.rotation() * Vec3{0, 3, 3});
+                destroy(root, 4);
+            }};
+}
+
+void addThrow(Object& root, Object& hand) {
+    constexpr float handOpens = 0.73f;  // Seconds into the clip.
+    root.add<game::AnimationPrepare>().animationEvents = {
+        {grenadierClip("Fire"), {{handOpens, "ThroughIt"}}}};
+    auto& thrower = root.add<game::GernadeThrow>();
+    thrower.Gernade = dudGrenade();
+    thrower.origin = hand;
+}
+
 }  // namespace
 
 game::PlayerAnimationHandler& addTwoGunSoldier(Object& root) {
-    Object& chest = addPersonModel(root, Person::grenadier).body;
+    const PersonAnchors anchors = addPersonModel(root, Person::grenadier);
+    Object& chest = anchors.body;
+    addThrow(root, anchors.muzzle);
     auto& soldier = root.add<game::PlayerAnimationHandler>();
     soldier.animator = root.add<Animator>(throwingMachine());
     soldier.guns = {slingAcross(chest, "SlungRifle", weapons::Model::assaultRifle),
                     slingAcross(chest, "SlungShotgun", weapons::Model::shotgun)};
     soldier.guns.back()->setActive(false);
+    root.add<game::EndSequenceAnimationController>().playerAnimator = soldier.animator;
     return soldier;
 }
 

@@ -5,6 +5,7 @@
 #include "content/screens/kit/readouts.h"
 #include "content/templates/two_gun_soldier.h"
 #include "engine/anim/tweener.h"
+#include "engine/scene/game_time.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_library.h"
 #include "game/core/debug/frame_rate.h"
@@ -20,6 +21,7 @@
 #include "game/menus/slider_widgets.h"
 #include "game/menus/typewriter.h"
 #include "game/menus/ui_window.h"
+#include "game/player/rig_panels.h"
 #include "game/world/demo_scene_animations.h"
 
 namespace content {
@@ -155,12 +157,28 @@ void addDemonstrations(Object& canvas, Object& body, Object& models) {
     codeButton(list, "TestShot", [&models] { models.send(testShotMessage); });
 }
 
+/// A stick, hidden at first, that walks `figure` about.
+JoystickEnabler& addStickFor(Object& canvas, Object& figure) {
+    Joystick& stick = kit::joystick(canvas, "Joystick",
+                                    Placement::at(anchor::bottom, {220, 220}, {0, 2 * padding}));
+    stick.object().setActive(false);
+    stick.moved.connect([&figure](Vec2 tilt) {
+        figure.setPosition(figure.position() + Vec3{tilt.x, 0, tilt.y} * deltaTime());
+    });
+    auto& enabler = canvas.add<JoystickEnabler>();
+    enabler.joystick = stick.object();
+    return enabler;
+}
+
 void addSoldier(Object& body, Object& models) {
     auto& soldier =
         addTwoGunSoldier(models.addChild("TwoGunSoldier", {-3, 0, 0.5f}, euler(0, 160, 0)));
     Object& list = kit::column(body, "Buttons", {});
     codeButton(list, "GunChange", [&soldier] { soldier.enableGun(1 - soldier.currentGunId); });
     codeButton(list, "Gernade", [&soldier] { soldier.PlayGernadeAnimation(); });
+    codeButton(list, "PlayDieAnimation", [&soldier] { soldier.object().send("PlayDieAnimation"); });
+    JoystickEnabler& stick = addStickFor(body.root(), soldier.object());
+    codeButton(list, "enableJoystick", [&stick] { stick.enableJoystick(); });
 }
 
 void buildWorkbench(Scene& scene) {

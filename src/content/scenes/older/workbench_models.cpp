@@ -4,10 +4,12 @@
 #include "content/models/palette.h"
 #include "content/models/people/person.h"
 #include "content/models/props/prop_models.h"
+#include "content/models/weapons/ammunition.h"
 #include "content/places/place.h"
 #include "content/templates/props/prop_parts.h"
 #include "engine/mesh/solids.h"
 #include "engine/scene/scene.h"
+#include "game/core/object_pool.h"
 #include "game/enemies/soldiers/enemy_head_selector.h"
 #include "game/hud/result_animations.h"
 #include "game/hud/scene_helpers.h"
@@ -40,6 +42,17 @@ Template tracer() {
             }};
 }
 
+constexpr char spentCase[] = "SpentCase";
+
+/// One for each shot that the drum can take.
+void addSpentCases(Object& root) {
+    const Template recipe{spentCase, [mesh = weapons::shotgunShell().mesh()](Object& shell) {
+                              props::makeDebris(shell, mesh, 0.05f);
+                              shell.add<DummypooledObject>();
+                          }};
+    root.add<ObjectPool>().Entries = {{recipe, 3}};
+}
+
 class TestGun final : public Component {
 public:
     Ref<DamageManager> target;
@@ -60,6 +73,9 @@ private:
                    root.add<HitParticlePooling>().particles = {sparks};
                }},
               mark);
+        Object& shell = *ObjectPool::instance()->GetObjectForType(spentCase);
+        shell.setPosition(mark + Vec3{-1, 1, -4});
+        shell.setActive(true);
         target->ApplyDamage(40);
     }
 };
@@ -115,6 +131,7 @@ Object& addWorkbenchModels(Scene& scene) {
     Object& root = scene.create("Models", terrainOf("menu_outlook").groundAt({0, -21}));
     addFigures(root);
     addDrum(root);
+    addSpentCases(root);
     addRockfall(root);
     return root;
 }
