@@ -1,7 +1,6 @@
 #include "game/world/ammo_crate.h"
 
-#include "engine/audio/audio_source.h"
-#include "game/core/constants.h"
+#include "game/core/point_sounds.h"
 #include "game/core/tags.h"
 #include "game/player/soldier/player_controller_main.h"
 #include "game/weapons/weapon_ammo_manager_cs.h"
@@ -17,7 +16,7 @@ void AmmoCrate::onFrame() {
 
 void AmmoCrate::onTriggerStay(Collider& other) {
     if (!isFull() || other.object().tag != tag::player || !restock(other.object())) return;
-    if (Constants::isSoundOn()) playClipAtPoint(sound, position());
+    playSoundAt(sound, position());
     contents->setActive(false);
     callAfter("refill", refillTime, [this] { contents->setActive(true); });
 }

@@ -1,37 +1,26 @@
 #include "game/world/bursts.h"
 
-#include "engine/audio/audio_source.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/chance.h"
-#include "game/core/constants.h"
+#include "game/core/point_sounds.h"
 #include "game/weapons/staged_blast.h"
 
 namespace game {
 
 using namespace engine;
 
-namespace {
-
-void playAnyAt(const std::vector<AudioClip>& sounds, Vec3 point) {
-    if (!sounds.empty() && Constants::isSoundOn()) {
-        playClipAtPoint(cosmeticChance().pick(sounds), point);
-    }
-}
-
-}  // namespace
-
 void ImpactEffect::onFrame() {
     if (!object().require<ParticleSystem>().isAlive()) destroy(object());
 }
 
 void Explosion::onStart() {
-    playAnyAt(Sounds, position());
+    playAnySoundAt(Sounds, position());
     throwBodiesNear(position(), static_cast<float>(Radius), static_cast<float>(Force));
 }
 
 void ExplosionObject::onStart() {
-    playAnyAt(Sounds, position());
+    playAnySoundAt(Sounds, position());
     destroy(object(), LifeTimeObject);
     for (int i = 0; Prefab && i < Num; ++i) throwFragment();
 }

@@ -1,7 +1,6 @@
 #include "game/world/pick_up_handler.h"
 
-#include "engine/audio/audio_source.h"
-#include "game/core/constants.h"
+#include "game/core/point_sounds.h"
 #include "game/core/tags.h"
 #include "game/weapons/weapon_ammo_manager_cs.h"
 
@@ -13,7 +12,7 @@ void PickUpHandler::onTriggerEnter(Collider& other) {
     logInfo("collisionENter {}", other.object().tag);
     if (other.object().tag != tag::player) return;
     WeaponAmmoManagerCS::AddAmmos(rounds);
-    if (Constants::isSoundOn()) playClipAtPoint(pickUpSound, position());
+    playSoundAt(pickUpSound, position());
 }
 
 }  // namespace game
