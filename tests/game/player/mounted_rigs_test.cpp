@@ -75,6 +75,16 @@ TEST_F(MountedRigsTest, TheMouseTurnsATenthOfADegreeACountWithoutDriftWithinTheA
     EXPECT_NEAR(look().rotationX, look().maximumX - 15, 1e-3f);
 }
 
+TEST_F(MountedRigsTest, ASplitLookTurnsItsRootAcrossAndItselfUp) {
+    playLevel(levelWith(1));
+    look().bothAxis = false;
+    look().forRoot = currentRig();
+    runFrames(2);
+    moveMouse({300, 100});
+    EXPECT_TRUE(isNear(currentRig()->forward(), euler(0, 30, 0) * axis::forward));
+    EXPECT_TRUE(isNear(view(), euler(-10, 30, 0) * axis::forward));
+}
+
 TEST_F(MountedRigsTest, OneFingerLooksWhileASecondFiresAndTheLeftEdgeIsDeaf) {
     playLevel(levelWith(1));
     const Vec2 edge{screen().size().x * 0.02f, screen().size().y / 2};

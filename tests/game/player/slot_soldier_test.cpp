@@ -9,6 +9,7 @@
 #include "game/player/soldier/player_movement_controller.h"
 #include "game/weapons/aim_alert.h"
 #include "game/weapons/projectiles/damage_gernade.h"
+#include "game/world/special_task_object.h"
 #include "support/level_test.h"
 
 using namespace engine;
@@ -187,6 +188,35 @@ TEST_F(SlotSoldierTest, CoverMovesKeepTheirDelayAndTheRowsEnds) {
     }
     EXPECT_NEAR(soldier().position().z, -8, 0.05f);
     EXPECT_EQ(soldier().moveState_current, MoveState::IDLE);
+}
+
+TEST_F(SlotSoldierTest, AHeldCoverButtonMovesHimOnlyUntilItIsLetGo) {
+    playWith(R"("rig": 6, "covers": [[0, 4], [0, 0], [0, -4]])");
+    cover().rightDown();
+    runSeconds(0.3f);
+    cover().rightUp();
+    const float reached = soldier().position().z;
+    runSeconds(1);
+    EXPECT_NEAR(reached, -2, 0.5f);
+    EXPECT_EQ(soldier().position().z, reached);
+
+    cover().setPlayerAtIndex(soldier().object(), 0);
+    press(Key::d);
+    runSeconds(3);
+    EXPECT_NEAR(soldier().position().z, 0, 0.05f);
+}
+
+TEST_F(SlotSoldierTest, EachOfHisBulletsTakesAHundredOffAnObjective) {
+    playWith(R"("rig": 5, "objects": [{"template": "Props/FuelStore", "at": [12, -6]}])");
+    const SpecialTaskObject& store = *scene().find<SpecialTaskObject>();
+    aimAt({12, 1.5f, -6});
+    for (const float left : {200, 100, 0}) {
+        press(Key::mouseLeft);
+        runSeconds(0.6f);
+        EXPECT_EQ(store.health, left);
+    }
+    EXPECT_TRUE(isShown("Wreck"));
+    EXPECT_EQ(level().missionLocationProgress.getCurrentLocation().specialObjectiveTask, 1);
 }
 
 TEST_F(SlotSoldierTest, InCoverHisFirstGunNeverRunsDryForGood) {
