@@ -11,7 +11,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/level/cut_scene.h"
 #include "game/weapons/projectiles/gernade_throw.h"
-#include "game/world/animation_events.h"
 
 namespace content {
 
@@ -51,9 +50,6 @@ Template dudGrenade() {
 }
 
 void addThrow(Object& root, Object& hand) {
-    constexpr float handOpens = 0.73f;  // Seconds into the clip.
-    root.add<game::AnimationPrepare>().animationEvents = {
-        {grenadierClip("Fire"), {{handOpens, "ThroughIt"}}}};
     auto& thrower = root.add<game::GernadeThrow>();
     thrower.Gernade = dudGrenade();
     thrower.origin = hand;

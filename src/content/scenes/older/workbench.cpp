@@ -159,8 +159,8 @@ void addDemonstrations(Object& canvas, Object& body, Object& models) {
 
 /// A stick, hidden at first, that walks `figure` about.
 JoystickEnabler& addStickFor(Object& canvas, Object& figure) {
-    Joystick& stick = kit::joystick(canvas, "Joystick",
-                                    Placement::at(anchor::bottom, {220, 220}, {0, 2 * padding}));
+    Joystick& stick = kit::joystick(canvas, "SoldierStick",
+                                    Placement::at(anchor::bottom, {220, 220}, {330, 2 * padding}));
     stick.object().setActive(false);
     stick.moved.connect([&figure](Vec2 tilt) {
         figure.setPosition(figure.position() + Vec3{tilt.x, 0, tilt.y} * deltaTime());
@@ -175,7 +175,11 @@ void addSoldier(Object& body, Object& models) {
         addTwoGunSoldier(models.addChild("TwoGunSoldier", {-3, 0, 0.5f}, euler(0, 160, 0)));
     Object& list = kit::column(body, "Buttons", {});
     codeButton(list, "GunChange", [&soldier] { soldier.enableGun(1 - soldier.currentGunId); });
-    codeButton(list, "Gernade", [&soldier] { soldier.PlayGernadeAnimation(); });
+    codeButton(list, "Gernade", [&soldier] {
+        constexpr float handOpens = 0.73f;  // Seconds into the throw.
+        soldier.PlayGernadeAnimation();
+        soldier.callAfter("letGo", handOpens, [&soldier] { soldier.object().send("ThroughIt"); });
+    });
     codeButton(list, "PlayDieAnimation", [&soldier] { soldier.object().send("PlayDieAnimation"); });
     JoystickEnabler& stick = addStickFor(body.root(), soldier.object());
     codeButton(list, "enableJoystick", [&stick] { stick.enableJoystick(); });
