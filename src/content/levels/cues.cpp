@@ -11,10 +11,18 @@ using namespace game;
 
 namespace {
 
-Routine oncePlaying(std::function<void()> action) {
-    while (!hub().gameSceneController->isPlaying()) co_await nextFrame();
-    action();
-}
+class PlayCue final : public Component {
+public:
+    int location = 0;
+    std::function<void()> action;
+
+    void onFrame() override {
+        const GameSceneController& level = *hub().gameSceneController;
+        if (!level.isPlaying() || level.missionLocationProgress.currentLocation != location) return;
+        setEnabled(false);
+        action();
+    }
+};
 
 }  // namespace
 
@@ -25,8 +33,9 @@ void whenEntered(LevelOrganiser& level, int location, std::function<void()> acti
 }
 
 void whenPlayed(LevelOrganiser& level, int location, std::function<void()> action) {
-    whenEntered(level, location,
-                [&level, action = std::move(action)] { level.start(oncePlaying(action)); });
+    PlayCue& cue = level.object().add<PlayCue>();
+    cue.location = location;
+    cue.action = std::move(action);
 }
 
 }  // namespace content
