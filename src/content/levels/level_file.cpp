@@ -8,6 +8,7 @@
 #include "content/levels/roster.h"
 #include "content/levels/staging.h"
 #include "content/levels/wildlife.h"
+#include "content/models/weapons/weapon_models.h"
 #include "content/places/place.h"
 #include "content/templates/machines/air_strike.h"
 #include "content/templates/props/props.h"
@@ -121,7 +122,7 @@ Guns readGuns(const DataNode& entries) {
     Guns guns;
     for (const DataNode& entry : entries.itemsOrNone()) {
         entry.allowOnly({"id", "clip", "reserve"});
-        guns.gunItems.push_back({entry["id"].integerIn(0, 22),
+        guns.gunItems.push_back({entry["id"].integerIn(0, weapons::weaponCount - 1),
                                  entry["clip"].integerIn(1, mostRounds),
                                  entry["reserve"].integerIn(0, mostRounds)});
     }

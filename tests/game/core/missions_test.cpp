@@ -163,7 +163,7 @@ TEST_F(ShippedMissions, EveryLevelIsInTheFileAndInTheTableWithTheSameRewards) {
             const std::vector<int>& file = stage->bonusList;
             EXPECT_THAT(level->bonusList, ElementsAre(file.at(1), file.at(0), file.at(2)));
         }
-        EXPECT_FALSE(findLevelInTable(mission, 11));
+        EXPECT_FALSE(findLevelInTable(mission, hub().totalLevels + 1));
     }
     EXPECT_FALSE(findLevelInTable(4, 1));
     EXPECT_EQ(readMissions(VxMap(Utils::JsonSerializer::Decode(referenceMissionsText()))).size(),

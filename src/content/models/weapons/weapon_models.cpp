@@ -21,11 +21,12 @@ namespace {
 using namespace designs;
 
 /// In the order of `Model`.
-constexpr std::array<Design (*)(), modelCount> designers{
-    pistol,      assaultRifle, sniperRifle,  slugger,  rocketLauncher, shotgun, revolver,
-    twinPistols, remoteBomb,   machineGun,   minigun,  blaster,        thumper, pulser,
-    crossbow,    bow,          flamethrower, molotov,  shield,         knife,   baseballBat,
-    flashlight,  chainsaw,     grenadeHand,  meleeHand};
+constexpr std::array designers{pistol,      assaultRifle, sniperRifle, slugger,     rocketLauncher,
+                               shotgun,     revolver,     twinPistols, remoteBomb,  machineGun,
+                               minigun,     blaster,      thumper,     pulser,      crossbow,
+                               bow,         flamethrower, molotov,     shield,      knife,
+                               baseballBat, flashlight,   chainsaw,    grenadeHand, meleeHand};
+static_assert(designers.size() == modelCount, "every Model needs its design");
 
 /// What `make` gives for a model, made when it is first asked for.
 template <class T>

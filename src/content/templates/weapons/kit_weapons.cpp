@@ -52,7 +52,7 @@ constexpr std::array weaponKinds{
     WeaponKind{"Flashlight", fitFlashlight},
     WeaponKind{"Chainsaw", fitChainsaw},
 };
-static_assert(weaponKinds.size() == weapons::weaponCount);
+static_assert(weaponKinds.size() == weapons::weaponCount, "every weapon needs its kind");
 
 /// A level that hands a gun out sets only its ammunition: the rest is as the store sells it.
 void takeCatalogueValues(HeldWeapon& weapon, int id) {
