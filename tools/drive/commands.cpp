@@ -14,7 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_library.h"
-#include "gallery.h"
+#include "gallery/gallery.h"
 #include "label_check.h"
 #include "level_survey.h"
 #include "monkey.h"
@@ -81,10 +81,7 @@ void loadScene(Driver& driver, const Arguments& arguments) {
     for (const std::string& known : scenes().names()) {
         if (sameText(known, name)) name = known;
     }
-    if (!driver.started()) return driver.start(name);
-    scenes().load(name);
-    Engine::current().finishLoads();
-    driver.runFrame();
+    driver.openScene(name);
 }
 
 /// Puts a camera of the driver's own in place of the scene's, until the next scene.

@@ -7,6 +7,7 @@
 #include "content/catalogue.h"
 #include "engine/platform/application.h"
 #include "engine/platform/error.h"
+#include "engine/scene/scene_library.h"
 #include "engine/ui/interface.h"
 #include "script.h"
 
@@ -41,6 +42,13 @@ Driver::Driver(app::DriverOptions options)
 void Driver::start(std::string_view scene) {
     content::startGame(scene);
     started_ = true;
+    session_->engine().finishLoads();
+    runFrame();
+}
+
+void Driver::openScene(std::string_view name) {
+    if (!started_) return start(name);
+    scenes().load(name);
     session_->engine().finishLoads();
     runFrame();
 }

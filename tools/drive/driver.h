@@ -28,6 +28,8 @@ public:
     /// Starts the game in the named scene, or in its own first one, and runs its first frame.
     void start(std::string_view scene = {});
     bool started() const { return started_; }
+    /// Starts the game in that scene or, if it is running, loads it; then runs one frame.
+    void openScene(std::string_view name);
     /// Ends the game as quitting does, and makes ready to start it again on the same profile.
     void reopen();
 

@@ -3,8 +3,6 @@
 #include "autoplay/autoplayer.h"
 #include "driver.h"
 #include "engine/platform/error.h"
-#include "engine/scene/engine.h"
-#include "engine/scene/scene_library.h"
 #include "game/core/game_controller.h"
 #include "game/core/scene_names.h"
 #include "game/level/game_scene_controller.h"
@@ -35,10 +33,7 @@ std::string survivors() {
 void loadLevel(Driver& driver, const Arguments& arguments) {
     hub().SelectedMission = arguments.integer(0);
     hub().SelectedLevel = arguments.integer(1);
-    if (!driver.started()) return driver.start(sceneName::gamePlayFPSMain);
-    scenes().load(sceneName::gamePlayFPSMain);
-    Engine::current().finishLoads();
-    driver.runFrame();
+    driver.openScene(sceneName::gamePlayFPSMain);
 }
 
 void autoplay(Driver& driver, const Arguments& arguments) {

@@ -1,11 +1,11 @@
-#include "gallery.h"
+#include "gallery/gallery.h"
 
-#include "contact_sheet.h"
 #include "driver.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/error.h"
+#include "gallery/contact_sheet.h"
+#include "gallery/studio.h"
 #include "script.h"
-#include "studio.h"
 
 namespace drive {
 

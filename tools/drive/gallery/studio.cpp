@@ -1,4 +1,4 @@
-#include "studio.h"
+#include "gallery/studio.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "contact_sheet.h"
+#include "gallery/contact_sheet.h"
 
 #include <fmt/core.h>
 
