@@ -19,10 +19,9 @@ using theme::padding;
 
 namespace {
 
-constexpr int rackColumns = 8;
 constexpr float rackGap = gap / 2;
-constexpr Vec2 tileSize{(stageSize.x + rackGap) / rackColumns - rackGap, 112};
-constexpr float rackHeight = 2 * tileSize.y + rackGap;
+constexpr float tileHeight = 112;
+constexpr float rackHeight = 2 * tileHeight + rackGap;
 constexpr float statsWidth = 720;
 constexpr Vec2 statSize{statsWidth - 2 * padding, 92};
 constexpr Vec2 upgradeSize{170, 68};
@@ -116,13 +115,12 @@ void addDisplay(Object& upper, WeaponsUIController& store, int gunCount) {
     store.purchaseCost = buy.price;
 }
 
-void addRackTile(Object& rack, WeaponsUIController& store, const game::GunModel& gun) {
+void addRackTile(Object& rack, WeaponsUIController& store, const game::GunModel& gun, Vec2 size) {
     constexpr Vec2 pictureSize{168, 64};
     Sprite plate = theme::plate::secondary;
     plate.radius = theme::plate::card.radius;
     Button& button = kit::tileButton(
-        rack, gun.name, kit::sized(tileSize), [&store, id = gun.id] { store.GunClicked(id); },
-        plate);
+        rack, gun.name, kit::sized(size), [&store, id = gun.id] { store.GunClicked(id); }, plate);
     Object& tile = button.object();
     store.selectedItem.emplace_back(addHighlight(button));
 
@@ -135,6 +133,14 @@ void addRackTile(Object& rack, WeaponsUIController& store, const game::GunModel&
     store.lockMarks.emplace_back(
         kit::icon(tile, "lock", Placement::at(anchor::topRight, {24, 24}, {-6, -8}), theme::amber)
             .object());
+}
+
+/// The guns stand in two rows, however many they are.
+void addRack(Object& stage, WeaponsUIController& store, const std::vector<game::GunModel>& guns) {
+    const int columns = static_cast<int>(guns.size() + 1) / 2;
+    const Vec2 tileSize{(stageSize.x + rackGap) / columns - rackGap, tileHeight};
+    Object& rack = kit::grid(stage, "Rack", Placement::bottomStrip(rackHeight), columns, rackGap);
+    for (const game::GunModel& gun : guns) addRackTile(rack, store, gun, tileSize);
 }
 
 }  // namespace
@@ -150,9 +156,7 @@ Object& addGunStore(Object& canvas) {
     Object& rows = kit::column(sheet, "Rows", {}, anchor::centre, gap / 2);
     for (const Stat& stat : stats) addStatRow(rows, store, stat);
 
-    Object& rack =
-        kit::grid(page.stage, "Rack", Placement::bottomStrip(rackHeight), rackColumns, rackGap);
-    for (const game::GunModel& gun : catalogue) addRackTile(rack, store, gun);
+    addRack(page.stage, store, catalogue);
     return page.root;
 }
 

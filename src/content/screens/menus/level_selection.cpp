@@ -22,9 +22,17 @@ constexpr float detailsWidth = 560;
 constexpr float detailsInside = detailsWidth - 2 * padding;
 constexpr Vec2 rowSize{stageSize.x - detailsWidth - padding, (stageSize.y - 2 * gap) / 3};
 constexpr Vec2 thumbnailSize{340, rowSize.y - 2 * gap};
-constexpr int tileColumns = 5;
+constexpr Vec2 tilesSize{873, thumbnailSize.y};
 constexpr float tileGap = 12;
-constexpr Vec2 tileSize{165, (thumbnailSize.y - tileGap) / 2};
+
+/// A mission's levels stand in two rows, however many they are.
+int tileColumns() {
+    return (game::hub().totalLevels + 1) / 2;
+}
+
+Vec2 tileSize() {
+    return (tilesSize + tileGap) / Vec2(tileColumns(), 2) - tileGap;
+}
 
 /// Marks the levels that are won and the one to play next, and numbers those that are locked.
 void addStanding(Object& tile, Label& number, LevelId id) {
@@ -42,7 +50,7 @@ void addStanding(Object& tile, Label& number, LevelId id) {
 
 void addTile(Object& tiles, LevelSelectionUI& selection, LevelId id) {
     // The slot keeps the tile's place in the grid while the tile is hidden.
-    Object& slot = kit::group(tiles, "Slot", kit::sized(tileSize));
+    Object& slot = kit::group(tiles, "Slot", kit::sized(tileSize()));
     Button& button = kit::tileButton(slot, fmt::format("Level {}-{}", id.mission, id.level), {});
     Object& tile = button.object();
     auto& item = tile.add<game::LevelSelectionItem>();
@@ -76,7 +84,7 @@ void addMissionRow(Object& rows, LevelSelectionUI& selection, int mission) {
                theme::text::heading.aligned(anchor::left));
 
     Object& tiles = kit::grid(row, "Levels", Placement::inset(thumbnailSize.x + gap, 0, 0, 0),
-                              tileColumns, tileGap);
+                              tileColumns(), tileGap);
     auto& map = tiles.add<game::MapSelectionItem>();
     map.missionId = mission;
     map.duration = 0.03f;
