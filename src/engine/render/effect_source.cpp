@@ -10,16 +10,22 @@ void EffectBatch::addQuad(const Material& material, std::span<const EffectVertex
     addFace(material, first, first + 1, first + 2, first + 3);
 }
 
+void EffectBatch::addSprite(const Material& material, const Rect& region, Vec3 centre, Vec3 right,
+                            Vec3 up, Color color) {
+    const auto [low, high] = region;
+    addQuad(material, std::array<EffectVertex, 4>{{{centre - right + up, color, low},
+                                                   {centre + right + up, color, {high.x, low.y}},
+                                                   {centre + right - up, color, high},
+                                                   {centre - right - up, color, {low.x, high.y}}}});
+}
+
 void EffectBatch::addBillboard(const Material& material, Vec3 centre, float size, Color color,
                                float roll) {
     const float cosine = std::cos(toRadians(roll)) * size / 2;
     const float sine = std::sin(toRadians(roll)) * size / 2;
     const Vec3 right = eye_.rotation * Vec3{cosine, sine, 0};
     const Vec3 up = eye_.rotation * Vec3{-sine, cosine, 0};
-    addQuad(material, std::array<EffectVertex, 4>{{{centre - right + up, color, {0, 0}},
-                                                   {centre + right + up, color, {1, 0}},
-                                                   {centre + right - up, color, {1, 1}},
-                                                   {centre - right - up, color, {0, 1}}}});
+    addSprite(material, {{0, 0}, {1, 1}}, centre, right, up, color);
 }
 
 void EffectBatch::addStrip(const Material& material, std::span<const EffectVertex> pairs) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math/pose.h"
+#include "engine/math/rect.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
@@ -35,6 +36,9 @@ public:
 
     /// The corners go round the quad.
     void addQuad(const Material& material, std::span<const EffectVertex, 4> corners);
+    /// Shows `region` of the texture; `right` and `up` lead from the centre to two edges.
+    void addSprite(const Material& material, const Rect& region, Vec3 centre, Vec3 right, Vec3 up,
+                   Color color);
     /// A square that faces the camera and shows the whole texture, turned by `roll` degrees.
     void addBillboard(const Material& material, Vec3 centre, float size, Color color,
                       float roll = 0);

@@ -10,28 +10,30 @@ Piece campfire(const PieceOptions& options) {
     const Shape ring = rock({0.4f, 0.3f, 0.34f}, options.seed, 4).moved(0, 0.05f, 0.7f).ringed(9);
     const Shape logs = rod({0, 0, 0.55f}, {0, 0.4f, 0}, 0.07f, 4).ringed(5);
     const Shape tripod = rod({0, 0, 0.95f}, {0, 1.8f, -0.1f}, 0.03f, 3).ringed(3);
-    return {.detail = ring.painted(palette::stone).varied(0.12f) +
-                      (logs + tripod).painted(palette::darkWood) +
-                      cylinder(0.62f, 0.06f, 7).painted(palette::soot),
-            .glow = flame(1.15f).moved(0, 0.08f, 0)};
+    Piece piece{.detail = ring.painted(palette::stone).varied(0.12f) +
+                          (logs + tripod).painted(palette::darkWood) +
+                          cylinder(0.62f, 0.06f, 7).painted(palette::soot)};
+    piece.add(fire(1.15f), {0, 0.08f, 0});
+    return piece;
 }
 
 Piece brazier(const PieceOptions&) {
     Piece piece{.body = (lathe({{0.15f, 0.85f}, {0.45f, 1.05f}, {0.5f, 1.25f}}, 6) +
                          rod({0, -0.1f, 0.4f}, {0, 0.95f, 0.15f}, 0.04f, 3).ringed(3))
-                            .painted(palette::darkMetal),
-                .glow = flame(0.95f).moved(0, 1.2f, 0)};
+                            .painted(palette::darkMetal)};
+    piece.add(fire(0.95f), {0, 1.2f, 0});
     piece.block(post(0.55f, 1.25f));
     return piece;
 }
 
 Piece torch(const PieceOptions& options) {
-    return {
+    Piece piece{
         .body = rod({0, -0.3f, 0}, {0, options.height, 0}, 0.05f, 4).painted(palette::darkWood) +
                 lathe({{0.05f, -0.25f}, {0.15f, 0.05f}}, 5)
                     .moved(0, options.height, 0)
-                    .painted(palette::darkMetal),
-        .glow = flame(0.6f).moved(0, options.height, 0)};
+                    .painted(palette::darkMetal)};
+    piece.add(fire(0.6f), {0, options.height, 0});
+    return piece;
 }
 
 Piece lanterns(const PieceOptions& options) {

@@ -135,7 +135,7 @@ Piece keep(const PieceOptions& options) {
                           .color = color}),
               {0, hall * 1.9f, 0});
 
-    piece.glow += flame(5.5f).scaled({1.5f, 1, 1.5f}).moved(0, options.height + 2, 0);
+    piece.add(fire(6.5f), {0, options.height + 2, 0});
     piece.body += archPanel(4.4f, 5.2f).moved(0, 0, face + 0.06f).painted(palette::terracotta) +
                   archPanel(3.4f, 4.5f).moved(0, 0, face + 0.1f).painted(palette::darkWood) +
                   panel(0.08f, 4.4f).moved(0, 2.2f, face + 0.13f).painted(palette::soot) +

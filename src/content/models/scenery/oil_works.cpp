@@ -51,22 +51,6 @@ Shape tankWear(float radius, float height, int sides, Color color, Random& rando
     return wear;
 }
 
-/// Smoke that leans away on the wind and thins.
-Shape plume(Random& random) {
-    constexpr int puffs = 9;
-    Shape smoke;
-    for (int i = 0; i < puffs; ++i) {
-        const float age = static_cast<float>(i) / puffs;
-        const float size =
-            lerp(1.2f, 4.2f, std::sin(toRadians(age * 170))) * random.range(0.85f, 1.15f);
-        smoke += rock(Vec3{1.3f, 1, 1} * size, i)
-                     .moved(0.8f + 20 * age * std::sqrt(age), 11 * std::sqrt(age),
-                            random.range(-1.0f, 1.0f) * age)
-                     .painted(lerp(palette::gunMetal, palette::concrete, age));
-    }
-    return smoke;
-}
-
 /// Treads that wind a quarter of the way round a tank.
 Shape windingStair(float radius, float height) {
     const int treads = roundToInt(height / 0.4f);
@@ -187,38 +171,9 @@ Piece pipeRack(const PieceOptions& options) {
     return piece;
 }
 
-Piece pumpJack(const PieceOptions& options) {
-    constexpr Vec3 pivot{0, 4.6f, 0}, crank{0, 1.7f, -2.9f};
-    const Pose nod{pivot, euler(Random(options.seed).range(-14.0f, 14.0f), 0, 0)};
-    const Vec3 nose = nod.toWorld({0, 0, 4.1f}), tail = nod.toWorld({0.75f, 0, -3});
-    const Shape head = extrudeSide(
-        {{3.1f, 0.5f}, {3.8f, 1}, {4.15f, 0.2f}, {4.1f, -0.7f}, {3.7f, -1.5f}, {3.1f, -0.3f}},
-        0.6f);
-    const Shape legs =
-        beam({0.9f, 0.3f, 1.2f}, pivot, Vec2{0.2f}).mirrored().mirrored(axis::forward);
-    const Shape weight =
-        extrudeSide({{0.2f, 0.3f}, {-1.1f, 0.4f}, {-1.3f, -0.4f}, {-0.8f, -1.1f}, {0.1f, -1.1f}},
-                    0.25f)
-            .moved(crank + axis::right * 0.75f);
-    Piece piece{.hull = legs};
-    piece.addSolid(founded({2.4f, 0.35f, 8}).moved(0, 0, -1.2f).painted(palette::concrete));
-    piece.addSolid(slab({1.1f, 1.8f, 1.5f}, 0.12f).moved(0, 0.35f, crank.z).painted(palette::teal));
-    piece.body += (legs + box({0.36f, 0.5f, 6.6f}).placed(nod)).painted(palette::gunMetal) +
-                  (head.placed(nod) + weight.mirrored()).painted(palette::saffron) +
-                  (rod(tail, crank + Vec3{0.92f, -0.3f, -0.6f}, 0.07f, 4).mirrored() +
-                   rod(tail, tail * Vec3{-1, 1, 1}, 0.1f, 4) + rod(nose, flattened(nose), 0.05f, 3))
-                      .painted(palette::steel);
-    piece.addSolid(lathe({{0.35f, -0.3f}, {0.35f, 0.3f}, {0.18f, 0.35f}, {0.18f, 1.1f}}, 6)
-                       .moved(flattened(nose))
-                       .painted(palette::soot));
-    piece.detail = slab({0.8f, 0.7f, 0.9f}, 0.1f).moved(0, 0.35f, -4.6f).painted(palette::olive);
-    return piece;
-}
-
 Piece flareStack(const PieceOptions& options) {
     constexpr int bands = 9;
     const float height = options.height;
-    Random random(options.seed);
     Piece piece = lattice(options.width, 1.8f, height * 0.8f, 7, palette::gunMetal);
     for (int i = 0; i < bands; ++i) {
         piece.body += hoop(0.6f, height * i / bands, height * (i + 1) / bands, 8)
@@ -228,9 +183,9 @@ Piece flareStack(const PieceOptions& options) {
                   lathe({{0.6f, 0}, {0.95f, 0.6f}, {0.95f, 1.3f}}, 8)
                       .moved(0, height, 0)
                       .painted(palette::soot);
-    piece.body += plume(random).moved(0, height + 7, 0);
     piece.block(post(1.1f, height));
-    piece.glow = flame(6.5f).moved(0, height + 1.1f, 0);
+    piece.add(fire(6.5f), {0, height + 1.1f, 0});
+    piece.motions.push_back(drifting({0, height + 5, 0}, effects::plume()));
     return piece;
 }
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/scene/object.h"
+
 namespace content::scenery {
 
 using namespace engine;
@@ -121,19 +123,14 @@ Shape tyre(float radius, float width) {
         .painted(palette::rubber.shaded(1.4f));
 }
 
-Shape flame(float height) {
-    const Shape tongue =
-        lathe({{0.1f, 0}, {0.2f, 0.22f}, {0.11f, 0.55f}, {0, 1}}, 5).without(-axis::up);
-    Shape fire =
-        (tongue + tongue.scaled(0.6f).turned(16, 0, 0).moved(0, 0, 0.1f).ringed(3)).jittered(0.03f);
-    for (Face& face : fire.faces) {
-        for (int i = 0; i < face.count; ++i) {
-            const float up = face.corners[i].y;
-            face.colors[i] = lerp(lerp(palette::lamp, palette::hazardYellow, up * 5),
-                                  palette::dangerOrange, up * 2 - 0.4f);
-        }
-    }
-    return fire.scaled(height);
+Piece fire(float height) {
+    const Shape embers = lathe({{0.1f, 0}, {0.16f, 0.08f}, {0, 0.3f}}, 5).without(-axis::up);
+    return {.glow = embers.scaled(height).painted(palette::hazardYellow),
+            .motions = {drifting({0, 0.1f * height, 0}, effects::flicker(height))}};
+}
+
+Motion drifting(Vec3 at, const effects::Drift::Look& look) {
+    return {{at}, [look](Object& source) { source.add<effects::Drift>(look); }};
 }
 
 Color anyCloth(Random& random) {

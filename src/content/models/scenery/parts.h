@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/models/effects/drift.h"
 #include "content/models/palette.h"
 #include "content/models/scenery/pieces.h"
 #include "engine/math/random.h"
@@ -38,8 +39,10 @@ engine::Shape awning(float width, float reach, float drop, engine::Color color);
 engine::Shape rug(float width, float length, engine::Random& random);
 engine::Shape jar(float height, engine::Color color);
 engine::Shape tyre(float radius, float width);
-/// Tongues of fire that rise from y = 0, for a piece's `glow`.
-engine::Shape flame(float height);
+/// Embers on y = 0, and the fire that rises from them.
+Piece fire(float height);
+/// Puffs that set out from `at`.
+Motion drifting(engine::Vec3 at, const effects::Drift::Look& look);
 
 engine::Color anyCloth(engine::Random& random);
 

@@ -57,6 +57,9 @@ void Piece::add(const Piece& part, Vec3 position, float turn) {
     detail += part.detail.placed(pose);
     glow += part.glow.placed(pose);
     hull += part.hull.placed(pose);
+    for (const auto& [at, build] : part.motions) {
+        motions.push_back({{pose.toWorld(at.position), pose.rotation * at.rotation}, build});
+    }
     const bool square = repeat(turn, 90) == 0;  // Then a level box needs no object of its own.
     for (const auto& [centre, size, rotation] : part.blockers) {
         if (square && rotation == Quat{}) {
@@ -76,6 +79,9 @@ Object& Model::standIn(Object& parent, const Pose& pose) const {
     draw(object, glow, 0, false, Shading::emissive);
     for (const Blocker& blocker : blockers) addCollider(object, blocker);
     if (hull) object.add<MeshCollider>(hull);
+    for (const auto& [at, build] : motions) {
+        build(object.addChild("Motion", at.position, at.rotation));
+    }
     return object;
 }
 

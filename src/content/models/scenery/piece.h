@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,12 @@ struct Blocker {
     engine::Quat rotation;
 };
 
+/// A part of a piece that never keeps still, and so is not merged with the rest.
+struct Motion {
+    engine::Pose pose;
+    std::function<void(engine::Object&)> build;  ///< Fills a child that stands at `pose`.
+};
+
 /// Scenery under construction. It stands on y = 0, centred, with its front towards +z.
 struct Piece {
     engine::Shape body;    ///< Drawn at any distance.
@@ -44,6 +51,7 @@ struct Piece {
     std::vector<Blocker> blockers;
     engine::Shape hull;   ///< Blocks where boxes would not fit.
     bool flimsy = false;  ///< Its detail is too thin to cast a clean shadow, so casts none.
+    std::vector<Motion> motions;
 
     /// Blocks the box between two opposite corners, or the one around a shape.
     void block(engine::Vec3 corner, engine::Vec3 opposite);
@@ -61,6 +69,7 @@ struct Model {
     bool flimsy = false;
     engine::MeshPtr body, detail, glow, hull;  ///< Each may be null.
     std::vector<Blocker> blockers;
+    std::vector<Motion> motions;
 
     /// Adds a static copy, with its colliders, as a child of `parent`.
     engine::Object& standIn(engine::Object& parent, const engine::Pose& pose = {}) const;

@@ -138,7 +138,8 @@ Model PieceKind::finish(const Piece& piece) const {
             .detail = meshOrNull(detail),
             .glow = meshOrNull(piece.glow),
             .hull = meshOrNull(piece.hull),
-            .blockers = piece.blockers};
+            .blockers = piece.blockers,
+            .motions = piece.motions};
 }
 
 std::span<const PieceKind> pieceKinds() {

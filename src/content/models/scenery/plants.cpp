@@ -190,6 +190,11 @@ Piece waterfall(const PieceOptions& options) {
                           .moved(i * options.width / 4, 0.1f, 0.2f)
                           .painted(foam);
     }
+    for (float side : {-0.25f, 0.02f, 0.27f}) {
+        piece.motions.push_back(
+            drifting({side * options.width, options.height, 0.4f - options.depth},
+                     effects::cascade(options.height, options.depth, options.width * 0.7f)));
+    }
     return piece;
 }
 
