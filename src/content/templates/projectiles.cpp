@@ -58,8 +58,9 @@ Template enemyBullet() {
     return {poolName::enemyBullet, [](Object& root) {
                 addFlight(root, {layer::enemyProjectile, 0.06f, 55, 3.2f}).bulletType =
                     Damage_Tps::BulletType::MachineGun;
-                addBulletGlow(root);
-                effects::addTracer(root, palette::dangerOrange, 0.11f).time = 0.1f;
+                TrailRenderer& tracer = effects::addTracer(root, palette::dangerOrange, 0.11f);
+                tracer.time = 0.1f;
+                tracer.headSize = 0.14f;
             }};
 }
 

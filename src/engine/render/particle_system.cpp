@@ -11,6 +11,8 @@
 namespace engine {
 namespace {
 
+constexpr float streakFullSizeFrom = 4;  // Metres.
+
 float draw(Spread spread) {
     return cosmeticChance().range(spread.low, spread.high);
 }
@@ -28,16 +30,6 @@ Color colorAt(const std::vector<Color>& colors, float life) {
     const auto index = static_cast<std::size_t>(place);
     return lerp(colors[index], colors[std::min(index + 1, colors.size() - 1)],
                 place - static_cast<float>(index));
-}
-
-void addSprite(EffectBatch& batch, const ParticleStyle& style, Vec3 centre, Vec3 right, Vec3 up,
-               Color color) {
-    const auto [low, high] = style.sprite;
-    const EffectVertex corners[] = {{centre - right + up, color, low},
-                                    {centre + right + up, color, {high.x, low.y}},
-                                    {centre + right - up, color, high},
-                                    {centre - right - up, color, {low.x, high.y}}};
-    batch.addQuad(style.material, corners);
 }
 
 }  // namespace
@@ -154,14 +146,18 @@ void ParticleSystem::addEffects(EffectBatch& batch) const {
 
         if (style.facing == Facing::motion) {
             const Vec3 velocity = frame.rotation * particle.velocity;
-            const Vec3 across = normalized(cross(velocity, centre - batch.eye().position)) * half;
+            const Vec3 fromEye = centre - batch.eye().position;
+            // A spark that flies past the eye grows no larger than it looks from a few steps away.
+            const float scale = std::min(length(fromEye) / streakFullSizeFrom, 1.0f);
+            const Vec3 across = normalized(cross(velocity, fromEye)) * half;
             const Vec3 along = velocity * (0.5f * style.streak) + normalized(velocity) * half;
-            addSprite(batch, style, centre, across, along, color);
+            batch.addSprite(style.material, style.sprite, centre, across * scale, along * scale,
+                            color);
         } else {
             const Quat turn =
                 plane * aroundAxis(axis::forward, particle.roll + particle.spin * particle.age);
-            addSprite(batch, style, centre, turn * axis::right * half, turn * axis::up * half,
-                      color);
+            batch.addSprite(style.material, style.sprite, centre, turn * axis::right * half,
+                            turn * axis::up * half, color);
         }
     }
 }

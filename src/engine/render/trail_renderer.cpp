@@ -27,13 +27,26 @@ void TrailRenderer::addEffects(EffectBatch& batch) const {
         const Vec3 along = points_[i == 0 ? 0 : i - 1].position -
                            points_[std::min(i + 1, points_.size() - 1)].position;
         const float life = point.age / time;
-        const Vec3 across = normalized(cross(along, point.position - batch.eye().position)) *
-                            (0.5f * lerp(startWidth, endWidth, life));
+        const Vec3 across =
+            normalized(cross(along, point.position - batch.eye().position)) *
+            (0.5f * widthSeen(lerp(startWidth, endWidth, life), point.position, batch));
         const Color color = lerp(startColor, endColor, life);
         pairs.push_back({point.position - across, color, {sprite.min.x, row}});
         pairs.push_back({point.position + across, color, {sprite.max.x, row}});
     }
     batch.addStrip(material, pairs);
+    if (headSize > 0) addHead(batch);
+}
+
+float TrailRenderer::widthSeen(float width, Vec3 at, const EffectBatch& batch) const {
+    return std::min(width, widestInView * distance(at, batch.eye().position));
+}
+
+void TrailRenderer::addHead(EffectBatch& batch) const {
+    const Vec3 centre = points_.front().position;
+    const float half = 0.5f * widthSeen(headSize, centre, batch);
+    batch.addSprite(material, sprite, centre, batch.eye().rotation * axis::right * half,
+                    batch.eye().rotation * axis::up * half, startColor);
 }
 
 }  // namespace engine

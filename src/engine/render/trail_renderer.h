@@ -17,6 +17,11 @@ public:
     float time = 0.5f;        ///< Seconds for which a stretch lasts.
     float startWidth = 0.1f;  ///< Metres, at the object.
     float endWidth = 0;
+    /// The most that it may measure across, as a share of its distance from the eye: a bullet
+    /// that passes close by stays a streak.
+    float widestInView = 1;
+    /// Metres across a sprite at the object, which shows when the ribbon is seen end on.
+    float headSize = 0;
     Color startColor;
     Color endColor = Color{}.withAlpha(0);
 
@@ -28,6 +33,9 @@ public:
     void addEffects(EffectBatch& batch) const override;
 
 private:
+    float widthSeen(float width, Vec3 at, const EffectBatch& batch) const;
+    void addHead(EffectBatch& batch) const;
+
     struct Point {
         Vec3 position;
         float age = 0;

@@ -136,6 +136,7 @@ TrailRenderer& addTracer(Object& bullet, Color color, float width) {
     trail.sprite = regionOf(Sprite::drop);
     trail.time = 0.07f;
     trail.startWidth = width;
+    trail.widestInView = 0.011f;
     trail.startColor = lerp(color, palette::lamp, 0.6f);
     trail.endColor = color.withAlpha(0.2f);
     return trail;
@@ -150,6 +151,7 @@ void addRocketTrail(Object& rocket, Vec3 tail) {
     trail.material = matter();
     trail.sprite = regionOf(Sprite::glow);
     trail.time = 0.8f;
+    trail.widestInView = 0.1f;
     trail.endWidth = 0.7f;
     trail.endColor.a = 0;
 }
