@@ -152,10 +152,10 @@ ParticleStyle smoke(Color color, float size) {
             .speed = {0.9f * size, 1.3f * size},
             .cone = 10,
             .radius = 0.15f * size,
-            .acceleration = wind + Vec3{0, 0.3f, 0},
+            .acceleration = wind + Vec3{0, 0.15f, 0},
             .drag = 0.3f,
-            .size = {0.4f * size, 0.6f * size},
-            .growth = 3.2f,
+            .size = {0.6f * size, 0.85f * size},
+            .growth = 2.6f,
             .spin = 25,
             .colors = {color.withAlpha(0.5f), color.withAlpha(0.65f), color.withAlpha(0.35f),
                        color.withAlpha(0)}};

@@ -48,18 +48,31 @@ Color glow(Polar point) {
     return grey(1, inside(point.radius, 0.1f, 0.85f));
 }
 
+/// A heap of faceted balls, each lighter at its heart than at its rim.
 Color puff(Polar point) {
-    constexpr int sides = 7;
-    constexpr float facets[sides] = {0.93f, 0.85f, 0.76f, 0.8f, 0.72f, 0.84f, 0.9f};
-    const float radius = polygonRadius(point, sides);
-    const int facet = static_cast<int>(point.angle / (2 * pi) * sides) % sides;
-    return grey(radius < 0.42f ? 1 : facets[facet], inside(radius, 0.72f, 0.14f));
+    struct Ball {
+        Vec2 centre;
+        float radius;
+    };
+    constexpr Ball frontToBack[] = {{{0.08f, -0.06f}, 0.48f}, {{-0.44f, -0.24f}, 0.36f},
+                                    {{0.42f, 0.34f}, 0.34f},  {{-0.24f, 0.4f}, 0.4f},
+                                    {{0.02f, -0.56f}, 0.3f},  {{0.54f, -0.26f}, 0.28f}};
+    const Vec2 at = Vec2{std::cos(point.angle), std::sin(point.angle)} * point.radius;
+    float brightness = 0, cover = 0;
+    for (const auto& [centre, radius] : frontToBack) {
+        const Vec2 offset = at - centre;
+        const float out = polygonRadius({length(offset), std::atan2(offset.y, offset.x) + pi}, 7);
+        const float share = (1 - cover) * inside(out, radius - 0.03f, 0.08f);
+        brightness += share * lerp(1.0f, 0.8f, out / radius) * lerp(1.0f, 0.8f, length(centre));
+        cover += share;
+    }
+    return grey(cover > 0 ? brightness / cover : 0.7f, cover);
 }
 
 Color flame(Polar point) {
-    const Color ball = puff(point);
-    const float heat = (1 - smoothStep(0.2f, 0.9f, point.radius)) * ball.r;
-    return {1, lerp(0.55f, 1.0f, heat), lerp(0.15f, 1.0f, heat * heat), ball.a};
+    const Color heap = puff(point);
+    const float heat = inverseLerp(0.62f, 0.95f, heap.r);
+    return {1, lerp(0.5f, 1.0f, heat), lerp(0.15f, 1.0f, heat * heat), heap.a};
 }
 
 Color star(Polar point) {

@@ -9,7 +9,7 @@ namespace content::effects {
 
 enum class Sprite {
     glow,    ///< A soft dot.
-    puff,    ///< A faceted ball of smoke.
+    puff,    ///< A billow of smoke.
     flame,   ///< The same, white-hot at its heart.
     star,    ///< A flash.
     ring,    ///< A shock wave or a ripple.
