@@ -5,6 +5,7 @@
 #include "content/screens/kit/hooks.h"
 #include "content/screens/kit/ornaments.h"
 #include "content/screens/kit/readouts.h"
+#include "engine/scene/game_time.h"
 #include "game/core/game_controller.h"
 #include "game/hud/result_animations.h"
 #include "game/hud/ui_controller.h"
@@ -33,6 +34,25 @@ void tintHealth(Picture& bar) {
     bar.sprite.color = color;
     bar.sprite.fadeTo = color.shaded(0.78f);
 }
+
+/// Flushes its plate red at every hit, however light, on health or on armour.
+class HitFlush final : public Component {
+public:
+    Ref<Picture> health, armour;
+
+    void onLateFrame() override {
+        constexpr float seconds = 0.35f;
+        const float left = health->fill + (armour->running() ? armour->fill : 0);
+        if (left < std::exchange(left_, left)) flush_ = 1;
+        object().require<Picture>().sprite.color =
+            lerp(theme::plate::hud.color, theme::red, flush_);
+        flush_ = moveTowards(flush_, 0, gameTime().realDelta() / seconds);
+    }
+
+private:
+    float left_ = 0;
+    float flush_ = 0;
+};
 
 /// A hunt has no enemies to count, so there the progress plate counts locations instead.
 class HuntProgress final : public Component {
@@ -74,6 +94,9 @@ void addVitals(Object& frame, UIController& hud) {
     kit::keepFresh(health.object(), [&health] { tintHealth(health); });
     hud.playerHealthSlider = health;
     hud.playerArmourSlider = kit::bar(bars, "ArmourBar", kit::sized({length, 18}), theme::blue, 5);
+    auto& flush = plate.add<HitFlush>();
+    flush.health = health;
+    flush.armour = hud.playerArmourSlider;
 }
 
 void addProgress(Object& frame, UIController& hud) {
