@@ -60,7 +60,7 @@ void addContactShadow(EffectBatch& batch, const Mover& mover, const Scenery& sce
     const Vec3 across = normalized(cross(ground->normal, flattened(atmosphere.toSun())));
     const Vec3 awayFromSun = cross(ground->normal, across);
     const float lean = std::min(mover.bounds().size().y * leanPerHeight, radius);
-    const Patch patch{ground->point + awayFromSun * lean, awayFromSun * (radius + lean),
+    const Patch patch{ground->point + awayFromSun * (0.5f * lean), awayFromSun * (radius + lean),
                       across * radius};
 
     const Color shade = atmosphere.skyFill.shaded(0.22f);
