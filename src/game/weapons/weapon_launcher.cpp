@@ -175,7 +175,7 @@ void WeaponLauncher::DrawTargetLockon(Immediate& gui, const Object& aimtarget, b
     if (!locked) return;
     const int metres = static_cast<int>(distance(aimtarget.position(), position()));
     gui.label({centre.x + 40, centre.y, 200, 30}, tr("{} {}m.", aimtarget.name, metres),
-              markerText);
+              markerText.sized(markerText.size * Canvas::scale()));
 }
 
 void shootSlot(const std::vector<Ref<Object>>& slots, int index, float damage) {

@@ -20,7 +20,7 @@ namespace {
 /// The scope's mask and reticle belong to the rifle's model, so this is all that the HUD adds.
 void addScopeSlider(Object& layout, weaponselector& inventory) {
     Object& plate = kit::picture(layout, "Scope", theme::plate::hud,
-                                 Placement::at(anchor::bottom, {460, 76}, {0, 160}))
+                                 Placement::at(anchor::bottom, {460, 64}, {0, theme::gap}))
                         .object();
     plate.setActive(false);
     kit::icon(plate, "zoom", Placement::leftStrip(44, theme::gap, theme::gap), theme::amber);
