@@ -43,7 +43,7 @@ Path jolt(float phase, Vec3 move) {
 }
 
 Path presented(float from, float to) {
-    return {frame, {{from, {15, 80, 40}, {-14, -16, -24}}, {to, {10, 86, 40}, {-11, -20, -18}}}};
+    return {frame, {{from, {50, 42, 60}, {-10, -7, -24}}, {to, {46, 46, 60}, {-7, -9, -18}}}};
 }
 
 Motion drawing(float depth) {

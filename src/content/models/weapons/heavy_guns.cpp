@@ -27,7 +27,7 @@ Motion reloadingTheBelt(std::string name, float seconds, bool newBox) {
     Motion motion{
         std::move(name),
         seconds,
-        {{frame, held(0.1f, 0.9f, {10, 30, 60}, {-4, -16, -8})},
+        {{frame, held(0.1f, 0.9f, {50, 5, 70}, {-2, -9, -8})},
          {feedCover,
           {{0.08f}, {0.16f, {}, raised}, {0.76f, {}, raised}, {0.84f, {}, {}, Ease::inCubic}}},
          jolt(0.84f, {0, -14, 0})},

@@ -33,7 +33,7 @@ Motion turnedOver(std::string name, float seconds, float from, float to, Key she
     stillWaiting.phase = 1;
     return {std::move(name),
             seconds,
-            {{frame, held(from, to, {-10, 90, 40}, {-12, -16, -48})},
+            {{frame, held(from, to, {40, 50, 50}, {-9, -8, -48})},
              {part::load, {shellWaits, stillWaiting}}},
             {{from, onShell}, {to, onShell}}};
 }
@@ -42,7 +42,7 @@ Motion turnedOver(std::string name, float seconds, float from, float to, Key she
 Motion breakingOpen(std::string name, float seconds, const std::vector<float>& loads) {
     Motion motion{std::move(name),
                   seconds,
-                  {{frame, held(0.15f, 0.85f, {0, 50, 30}, {-16, -26, 4})},
+                  {{frame, held(0.15f, 0.85f, {50, 30, 40}, {-14, -16, 4})},
                    {pair, {{0.08f}, {0.2f, {}, {32, 0, 0}}, {0.82f, {}, {32, 0, 0}}, {0.9f}}},
                    jolt(0.9f, {0, 14, 0}),
                    {part::load}},
