@@ -1,3 +1,4 @@
+#include "content/screens/hud/control_forms.h"
 #include "content/screens/hud/screens.h"
 #include "content/screens/kit/buttons.h"
 #include "content/screens/kit/ornaments.h"
@@ -33,6 +34,7 @@ void addGiftButton(Object& frame, UIController& hud) {
     const auto place = Placement::at(anchor::topLeft, Vec2{88}, {padding, -15 * gap});
     Button& button = kit::hudButton(
         frame, "Gift", {.icon = "gift", .tone = kit::Tone::primary, .place = place, .key = Key::f});
+    showKeyCapsForKeys(button.object());
     button.clicked.connect([&button, &hud] {
         button.object().setActive(false);
         hud.GiveGift(giftOfLevel(hub().SelectedLevel));

@@ -19,10 +19,12 @@ namespace {
 
 /// The scope's mask and reticle belong to the rifle's model, so this is all that the HUD adds.
 void addScopeSlider(Object& layout, weaponselector& inventory) {
+    constexpr Vec2 size{460, 76};
     Object& plate = kit::picture(layout, "Scope", theme::plate::hud,
-                                 Placement::at(anchor::bottom, {460, 64}, {0, theme::gap}))
+                                 Placement::at(anchor::bottom, size, {0, 160}))
                         .object();
     plate.setActive(false);
+    placeForKeys(plate, Placement::at(anchor::bottom, size, {0, theme::gap}));
     kit::icon(plate, "zoom", Placement::leftStrip(44, theme::gap, theme::gap), theme::amber);
     Slider& slider = kit::slider(plate, "Zoom", Placement::inset(76, 6, theme::gap, 6));
     slider.maximum = 0.75f;  // The best scope then still shows seven degrees.
