@@ -18,7 +18,7 @@ void addEnemyOverhead(CommonEnemyBehaviour& enemy, float height, Blip blip) {
     enemy.canShowSlider = true;
 
     enemy.marker = enemy.object().addChild("Marker", {0, height + 0.45f, 0});
-    addPointer(*enemy.marker, "pointer", palette::enemyRed, 54);
+    addPointer(*enemy.marker, "pointer", palette::enemyRed, 62);
     addBlip(*enemy.marker, blip);
 }
 
@@ -26,7 +26,7 @@ void addPointer(Object& marker, const std::string& icon, Color color, float size
     // A full bar of icons: the track is the outline. Like any bar, it shows through walls.
     auto& pointer = marker.add<WorldBar>();
     pointer.size = Vec2{size};
-    pointer.track = iconSprite(icon, theme::paper);
+    pointer.track = iconSprite(icon, theme::ink);
     pointer.bar = iconSprite(icon, color);
 }
 

@@ -1,3 +1,5 @@
+#include "content/screens/hud/control_forms.h"
+#include "content/screens/hud/edge_pointers.h"
 #include "content/screens/hud/radar.h"
 #include "content/screens/hud/screens.h"
 #include "content/screens/kit/buttons.h"
@@ -134,9 +136,11 @@ void addProgress(Object& frame, UIController& hud) {
 
 Object& addAction(Object& parent, std::string name, const kit::ButtonLook& look, UIController& hud,
                   const char* action) {
-    return kit::hudButton(parent, std::move(name), look,
-                          [&hud, action] { hud.ButtonClicks(action); })
-        .object();
+    Object& button = kit::hudButton(parent, std::move(name), look, [&hud, action] {
+                         hud.ButtonClicks(action);
+                     }).object();
+    showKeyCapsForKeys(button);
+    return button;
 }
 
 void addConsumables(Object& frame, UIController& hud) {
@@ -185,6 +189,7 @@ void addDangerAlert(Object& frame, UIController& hud) {
 void addFrame(Object& parent, UIController& hud) {
     Object& frame = kit::hidden(kit::group(parent, "Frame"));
     hud.withoutIntro = frame;
+    addEdgePointers(frame);
     addVitals(frame, hud);
     addProgress(frame, hud);
     addConsumables(frame, hud);

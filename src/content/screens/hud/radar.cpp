@@ -1,5 +1,6 @@
 #include "content/screens/hud/radar.h"
 
+#include "content/screens/hud/edge_pointers.h"
 #include "content/screens/kit/panels.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
@@ -89,6 +90,8 @@ void addBlip(Object& object, Blip kind) {
     auto& marker = object.addChild("Blip").add<MapMarker>();
     marker.markerSprite = look.sprite;
     marker.markerSize = look.size;
+    auto* pointers = scene().find<EdgePointers>(Search::all);
+    if (pointers && kind != Blip::prey) pointers->track(marker.object(), look.sprite.color);
 }
 
 }  // namespace content

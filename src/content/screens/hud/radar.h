@@ -11,6 +11,7 @@ void addRadar(engine::Object& parent, const engine::Placement& place);
 enum class Blip { soldier, vehicle, objective, quarry, beast, prey };
 
 /// Puts `object` on the scene's radar, if there is one, for as long as the object is active.
+/// All but prey are pointed at from the edge of the screen too.
 void addBlip(engine::Object& object, Blip kind);
 
 }  // namespace content
