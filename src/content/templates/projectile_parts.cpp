@@ -1,9 +1,8 @@
 #include "content/templates/projectile_parts.h"
 
+#include "content/models/effects/effects.h"
 #include "content/models/palette.h"
-#include "engine/mesh/solids.h"
 #include "engine/physics/collider.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "game/core/tags.h"
 
@@ -28,9 +27,10 @@ Rigidbody& addBulletBody(Object& root, Layer layer, float radius) {
     return body;
 }
 
-void addBulletGlow(Object& root) {
-    static const MeshPtr slug = ellipsoid({0.035f, 0.035f, 0.3f}, 4).painted(palette::lamp).mesh();
-    root.add<MeshRenderer>(slug, Material{.shading = Shading::emissive});
+void addEnemyTracer(Object& root, float width) {
+    TrailRenderer& tracer = effects::addTracer(root, palette::dangerOrange, width);
+    tracer.time = 0.1f;
+    tracer.headSize = 1.3f * width;
 }
 
 }  // namespace content

@@ -12,7 +12,7 @@ engine::Rigidbody& addFlyingBody(engine::Object& root, engine::Layer layer, floa
 /// The same, tagged as a bullet and inactive until it is aimed. No blast throws it off course.
 engine::Rigidbody& addBulletBody(engine::Object& root, engine::Layer layer, float radius);
 
-/// A glowing slug for an enemy's bullet: a trail that comes straight at the eye has no breadth.
-void addBulletGlow(engine::Object& root);
+/// An enemy's tracer, `width` metres across. It has a head, to be seen by whom it flies at.
+void addEnemyTracer(engine::Object& root, float width);
 
 }  // namespace content

@@ -58,9 +58,7 @@ Template enemyBullet() {
     return {poolName::enemyBullet, [](Object& root) {
                 addFlight(root, {layer::enemyProjectile, 0.06f, 55, 3.2f}).bulletType =
                     Damage_Tps::BulletType::MachineGun;
-                TrailRenderer& tracer = effects::addTracer(root, palette::dangerOrange, 0.11f);
-                tracer.time = 0.1f;
-                tracer.headSize = 0.14f;
+                addEnemyTracer(root, 0.11f);
             }};
 }
 

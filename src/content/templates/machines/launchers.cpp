@@ -37,8 +37,7 @@ Damage_Tps& addRound(Object& root, Layer layer, float speed) {
 
 void buildEnemyRound(Object& root) {
     addRound(root, layer::enemyProjectile, 90).damage = 0.3f;
-    addBulletGlow(root);
-    effects::addTracer(root, palette::dangerOrange, 0.14f);
+    addEnemyTracer(root, 0.14f);
 }
 
 void addRocketLook(Object& root) {
