@@ -1,3 +1,6 @@
+#include "content/screens/hud/radar.h"
+#include "content/screens/hud/edge_pointers.h"
+#include "engine/render/camera.h"
 #include "engine/ui/widget.h"
 #include "game/hud/radar/map_canvas_controller.h"
 #include "game/hud/radar/map_marker.h"
@@ -83,6 +86,23 @@ TEST_F(RadarTest, ASoldierShowsUntilHeDies) {
     destroy(soldier.object());
     runFrames(2);
     EXPECT_FALSE(icon);
+}
+
+TEST_F(RadarTest, TheScreensEdgePointsTheWayToWhatIsOutOfView) {
+    const Object& view = Camera::main()->object();
+    Object& objective = scene().create("Objective");
+    content::addBlip(objective, content::Blip::objective);
+    const Object& arrow = *scene().find<content::EdgePointers>()->object().children().front();
+    // The level's soldiers are all farther off, so the first arrow is the objective's.
+    const auto arrowFor = [&](Vec3 offset) {
+        objective.setPosition(view.position() + view.rotation() * offset);
+        runFrames(2);
+        return arrow.active() ? arrow.require<Widget>().placement().anchorMin : Vec2{0.5f};
+    };
+    EXPECT_LT(arrowFor({-3, 0, 0}).x, 0.1f);
+    EXPECT_GT(arrowFor({3, 0, 1}).x, 0.9f);
+    EXPECT_LT(arrowFor({0, 0, -3}).y, 0.2f);
+    EXPECT_EQ(arrowFor({0, 0, 3}), Vec2{0.5f});
 }
 
 }  // namespace
