@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <optional>
 
 #include "engine/platform/files.h"
@@ -162,6 +163,19 @@ TEST_F(PreferencesTest, ASecondCopyOfTheGameIsKeptOut) {
     EXPECT_THAT(errorOf(openAgain), HasSubstr("another copy"));
     quit();
     EXPECT_EQ(errorOf(openAgain), "no error");
+}
+
+TEST(ProfileFolderTest, ItsUsualPlaceIsTheDesktopsDataFolder) {
+    // In a child process, which keeps the changed environment to itself.
+    const auto expectPlace = [](const char* dataHome, const char* place) {
+        setenv("HOME", "/home/player", true);
+        setenv("XDG_DATA_HOME", dataHome, true);
+        std::_Exit(ProfileFolder::usualPlace("game") == place ? 0 : 1);
+    };
+    const testing::ExitedWithCode agrees(0);
+    EXPECT_EXIT(expectPlace("/data", "/data/game"), agrees, "");
+    EXPECT_EXIT(expectPlace("", "/home/player/.local/share/game"), agrees, "");
+    EXPECT_EXIT(expectPlace("relative", "/home/player/.local/share/game"), agrees, "");
 }
 
 TEST(ProfileFolderTest, WritesWholeFilesAndOnlyInsideItself) {
