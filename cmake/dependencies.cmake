@@ -15,5 +15,5 @@ add_library(engine_dependencies INTERFACE)
 target_include_directories(engine_dependencies SYSTEM INTERFACE ${RECAST_INCLUDE})
 target_link_libraries(engine_dependencies INTERFACE
   PkgConfig::SYSTEM_LIBRARIES Threads::Threads nlohmann_json::nlohmann_json
-  Recast Detour DetourCrowd
+  Recast Detour
   flite flite_usenglish flite_cmulex flite_cmu_us_rms flite_cmu_us_awb)
