@@ -51,7 +51,7 @@ Design selfLoader(Color frameColor, Color slideColor, float magazineLength) {
                .leftElbow = {-620, -460, -520},
                .hip = {150, -146, 680},
                .cant = {-6, -13, -2},
-               .eyeRelief = 620};
+               .eyeRelief = 800};
     addMagazine(gun, pistolMagazine(magazineLength), {0, -55, -15});
     return gun;
 }

@@ -162,7 +162,7 @@ WeaponLauncher& addPlayerMissiles(Object& muzzle) {
     missiles.DistanceLock = 80;
     missiles.TimeToLock = 0.7f;
     missiles.markerSize = 120;
-    missiles.markerText = theme::text::hud.sized(30);
+    missiles.markerText = theme::text::hud;
     missiles.markerText.capitals = false;
     missiles.TargetLockOnTexture = theme::plate::ring(theme::paper.withAlpha(0.45f), 2);
     missiles.TargetLockedTexture = iconSprite("lock-on", theme::red);
