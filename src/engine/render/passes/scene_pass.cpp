@@ -32,11 +32,12 @@ bool isScenery(const MeshRenderer& renderer) {
            typeid(renderer) != typeid(SkinnedMeshRenderer);
 }
 
-void clearFor(const Camera& camera) {
-    const Color color = camera.background;
+/// A slit that counts as shut has no sky drawn behind it, and shows the `horizon`.
+void clearFor(const Camera& camera, Color horizon) {
+    const Color color = camera.clear == Clear::sky ? horizon : camera.background;
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT | (camera.clear == Clear::color ? GL_COLOR_BUFFER_BIT : 0));
+    glClear(GL_DEPTH_BUFFER_BIT | (camera.clear == Clear::depthOnly ? 0 : GL_COLOR_BUFFER_BIT));
 }
 
 }  // namespace
@@ -85,7 +86,7 @@ void ScenePass::draw(std::span<const Camera* const> stack, Rect area) {
                          .hasSky = camera->clear == Clear::sky});
     }
     glEnable(GL_DEPTH_TEST);
-    clearFor(*stack.front());
+    clearFor(*stack.front(), atmosphere_.horizon);
 
     // What lies on top goes first: it hides pixels, and is drawn while the world is looked over.
     const auto drawUpperShots = [&] {
