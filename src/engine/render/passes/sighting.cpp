@@ -3,6 +3,8 @@
 namespace engine::passes {
 namespace {
 
+constexpr std::size_t fewTriangles = 48;  ///< Too few to be worth a draw call of their own.
+
 Sighting::Lighting lightingOf(Sunshine sunshine, bool speck) {
     if (sunshine == Sunshine::full || (speck && sunshine == Sunshine::mostlyFull)) {
         return Sighting::sunlit;
@@ -58,6 +60,11 @@ void Sighting::draw(Lighting lighting, const View& view, SurfacePainter& painter
     if (lighting == lamplit) placement.bounds = chunk_->bounds();
     if (lighting == sunlit || lighting == shaded) placement.inSun = lighting == sunlit;
     painter.prepare(view, chunk_->material(), placement);
+    if (runs[uncut].indices.size() < 3 * fewTriangles) {
+        const std::size_t count = runs[clipped].indices.size() + runs[uncut].indices.size();
+        device.draw(chunk_->geometry(), runs[clipped].first, static_cast<std::uint32_t>(count));
+        return;
+    }
     for (const Run& run : runs) {
         device.draw(chunk_->geometry(), run.first, static_cast<std::uint32_t>(run.indices.size()));
     }
