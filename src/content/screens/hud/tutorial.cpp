@@ -28,16 +28,17 @@ struct Lesson {
 };
 
 /// What makes a noise comes last, so that the enemy sleeps until the player has every control.
+/// The jump follows the crouch, because it stands the player up again.
 constexpr auto lessons = std::to_array<Lesson>({
     {"Joystick", "heading", "Move", "Keep moving, and keep cover close.", Gesture::stick},
     {"LookArea", "view", "Look around", "Find the enemy before he finds you.", Gesture::look},
     {"Run", "run", "Run", "Hold it while you walk, to cross open ground."},
+    {"Crouch", "crouch", "Crouch", "Gets you behind cover; once more stands you up."},
     {"Jump", "jump", "Jump", "Clears low walls and rubble."},
     {"ChangeWeapon", "swap", "Change weapon", "Goes through the guns that you carry."},
     {"Melee", "melee", "Melee", "Strikes whatever is within reach."},
     {"Reload", "reload", "Reload", "Rounds left in the magazine are lost."},
     {"Aim", "aim", "Aim", "The sights make every shot count."},
-    {"Crouch", "crouch", "Crouch", "Gets you behind cover; once more stands you up."},
     {"ThrowGrenade", "grenade", "Grenade", "Save them for enemies who stand together."},
     {"Fire", "fire", "Fire", "Aim for the head, and clear the area."},
 });
