@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
 #include <set>
 
 #include "engine/platform/error.h"
@@ -53,6 +55,14 @@ bool sticksOut(const Ink& ink) {
         return !area.contains(ink.area.min) || !area.contains(ink.area.max);
     }
     return false;
+}
+
+/// False for numbers, signs and single letters, which need no translation.
+bool hasWords(std::string_view text) {
+    const auto letters = [](unsigned char a, unsigned char b) {
+        return std::isalpha(a) && std::isalpha(b);
+    };
+    return std::ranges::adjacent_find(text, letters) != text.end();
 }
 
 /// The catalogue must hold a phrase's key, and each of its values that has words.

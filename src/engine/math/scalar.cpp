@@ -25,10 +25,6 @@ float deltaAngle(float from, float to) {
     return turn > 180 ? turn - 360 : turn;
 }
 
-float lerpAngle(float from, float to, float factor) {
-    return from + deltaAngle(from, to) * clamp01(factor);
-}
-
 int roundToInt(float value) {
     using Limits = std::numeric_limits<int>;
     if (std::isnan(value)) return 0;

@@ -4,10 +4,16 @@ namespace engine {
 
 inline constexpr float pi = 3.14159265358979f;
 
-constexpr float toRadians(float degrees) { return degrees * (pi / 180); }
-constexpr float toDegrees(float radians) { return radians * (180 / pi); }
+constexpr float toRadians(float degrees) {
+    return degrees * (pi / 180);
+}
+constexpr float toDegrees(float radians) {
+    return radians * (180 / pi);
+}
 
-constexpr float clamp01(float value) { return value < 0 ? 0 : value > 1 ? 1 : value; }
+constexpr float clamp01(float value) {
+    return value < 0 ? 0 : value > 1 ? 1 : value;
+}
 
 /// The factor is clamped to 0..1.
 constexpr float lerp(float from, float to, float factor) {
@@ -36,9 +42,6 @@ float pingPong(float value, float length);
 
 /// The shortest turn between two angles, -180..180 degrees.
 float deltaAngle(float from, float to);
-
-/// Blends two angles the short way round.
-float lerpAngle(float from, float to, float factor);
 
 /// The nearest whole number, halves to the even neighbour, limited to the range of `int`.
 int roundToInt(float value);

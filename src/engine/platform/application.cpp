@@ -32,15 +32,11 @@ bool Application::openLink(const std::string& address) {
 }
 
 bool Application::copyToClipboard(const std::string& text) {
-    if (desktop.copyText && !desktop.copyText(text)) return false;
-    lastCopied_ = text;
-    return true;
+    return !desktop.copyText || desktop.copyText(text);
 }
 
 void Application::setSuspended(bool suspended) {
-    if (suspended == this->suspended()) return;
     gameTime().suspended_ = suspended;
-    suspensionChanged(suspended);
 }
 
 bool Application::suspended() const {

@@ -8,8 +8,8 @@
 
 namespace engine {
 
-/// What the game asks of the program and the desktop around it. With no window, requests are
-/// only remembered.
+/// What the game asks of the program and the desktop around it. With no window, requests
+/// succeed and do nothing.
 class Application {
 public:
     /// Filled in by the window. Each answers whether it succeeded.
@@ -22,8 +22,6 @@ public:
     int targetFrameRate = 30;
     bool screenMaySleep = true;
     Desktop desktop;
-    /// Raised with the new state.
-    Signal<bool> suspensionChanged;
 
     /// Ends the program once this frame is complete and saved.
     void quit() { quitting_ = true; }
@@ -35,7 +33,6 @@ public:
     const std::string& lastLink() const { return lastLink_; }
 
     bool copyToClipboard(const std::string& text);
-    const std::string& lastCopied() const { return lastCopied_; }
 
     /// While something else covers the game, game time stands still whatever its scale, keys are
     /// not heard and the pointer is free. Real time and pointers go on, for whatever covers it.
@@ -44,7 +41,6 @@ public:
 
 private:
     std::string lastLink_;
-    std::string lastCopied_;
     bool quitting_ = false;
 };
 

@@ -73,13 +73,6 @@ DataNode DataNode::operator[](std::size_t index) const {
 bool DataNode::isNumber() const {
     return Reader::is(*this, &Json::is_number);
 }
-bool DataNode::isText() const {
-    return Reader::is(*this, &Json::is_string);
-}
-bool DataNode::isList() const {
-    return Reader::is(*this, &Json::is_array);
-}
-
 float DataNode::number() const {
     return numberIn(std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max());
 }

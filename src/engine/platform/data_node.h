@@ -27,8 +27,6 @@ public:
     bool exists() const { return value_ != nullptr; }
     bool has(std::string_view field) const { return (*this)[field].exists(); }
     bool isNumber() const;
-    bool isText() const;
-    bool isList() const;
 
     float number() const;
     int integer() const;
@@ -46,7 +44,6 @@ public:
     int integerOr(int fallback) const { return exists() ? integer() : fallback; }
     bool booleanOr(bool fallback) const { return exists() ? boolean() : fallback; }
     std::string textOr(std::string fallback) const { return exists() ? text() : fallback; }
-    Vec3 vec3Or(Vec3 fallback) const { return exists() ? vec3() : fallback; }
 
     /// The value that goes with this node's text: `choice<Side>({{"left", Side::left}, ...})`.
     template <class T>

@@ -59,11 +59,6 @@ void Preferences::remove(std::string_view key) {
     if (values_.erase(std::string(key)) > 0) unsaved_.emplace(key);
 }
 
-void Preferences::removeAll() {
-    for (const auto& entry : values_) unsaved_.insert(entry.first);
-    values_.clear();
-}
-
 void Preferences::set(std::string_view key, PreferenceValue value) {
     const auto entry = values_.find(key);
     if (entry != values_.end() && entry->second == value) return;

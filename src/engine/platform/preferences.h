@@ -38,7 +38,6 @@ public:
     void setFloat(std::string_view key, float value) { set(key, value); }
     void setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
     void remove(std::string_view key);
-    void removeAll();
 
 private:
     void set(std::string_view key, PreferenceValue value);

@@ -120,7 +120,6 @@ void Object::markMoved() {
 void Object::refreshWorldPose() const {
     world_ = parent_ ? parent_->worldPose() * local_ : local_;
     worldStale_ = false;
-    ++poseVersion_;
 }
 
 void Object::attach(std::unique_ptr<Component> component) {

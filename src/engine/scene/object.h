@@ -84,11 +84,6 @@ public:
         if (worldStale_) refreshWorldPose();
         return world_;
     }
-    /// Changes whenever the world pose may have; lets physics and drawing skip what stands still.
-    std::uint32_t poseVersion() const {
-        worldPose();
-        return poseVersion_;
-    }
     /// A watcher must leave before it ends.
     void addWatcher(MoveWatcher& watcher) { watchers_.push_back(&watcher); }
     void removeWatcher(MoveWatcher& watcher) { std::erase(watchers_, &watcher); }
@@ -158,7 +153,6 @@ private:
     std::vector<MoveWatcher*> watchers_;
     Pose local_;
     mutable Pose world_;
-    mutable std::uint32_t poseVersion_ = 0;
     mutable bool worldStale_ = true;
     Layer layer_ = Layer::standard;
     bool activeSelf_ = true;
@@ -174,24 +168,28 @@ void destroy(Component& component);
 /// Destroys before it returns. Safe from inside the object's own callbacks and routines.
 void destroyNow(Object& object);
 
+namespace detail {
+
+/// A callback still has this type unless its class overrides it (or hides it by doing so).
+using Inherited = void (Component::*)();
+
+template <class T>
+concept InheritsStep = std::same_as<decltype(&T::onStep), Inherited>;
+template <class T>
+concept InheritsFrame = std::same_as<decltype(&T::onFrame), Inherited>;
+template <class T>
+concept InheritsLateFrame = std::same_as<decltype(&T::onLateFrame), Inherited>;
+
+}  // namespace detail
+
 template <class T, class... Args>
 T& Object::add(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
-    // A callback still has the base's type unless T overrides it (or hides it by doing so).
-    using Inherited = void (Component::*)();
     static_cast<Component&>(*component).ticks_ = {
-        !requires {requires std::same_as<decltype(&T::onStep), Inherited>;
-}
-, !requires {
-    requires std::same_as<decltype(&T::onFrame), Inherited>;
-}
-, !requires {
-    requires std::same_as<decltype(&T::onLateFrame), Inherited>;
-}
-};  // namespace engine
-T& added = *component;
-attach(std::move(component));
-return added;
+        !detail::InheritsStep<T>, !detail::InheritsFrame<T>, !detail::InheritsLateFrame<T>};
+    T& added = *component;
+    attach(std::move(component));
+    return added;
 }
 
 template <class T>

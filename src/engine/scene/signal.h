@@ -18,14 +18,10 @@ public:
         std::erase_if(connections_, [](const Connection& other) { return other.orphaned(); });
         connections_.push_back({owner, true, std::move(listener)});
     }
-    void disconnect(Component& owner) {
-        std::erase_if(connections_,
-                      [&](const Connection& other) { return other.owner.get() == &owner; });
-    }
     void clear() { connections_.clear(); }
     bool empty() const { return connections_.empty(); }
 
-    /// Calls the list as it stands now, so listeners may connect and disconnect meanwhile.
+    /// Calls the list as it stands now, so listeners may change it meanwhile.
     void operator()(Args... args) const {
         const std::vector<Connection> connections = connections_;
         for (const Connection& connection : connections) {

@@ -1,7 +1,6 @@
 #include "engine/ui/localisation.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/platform/data_folder.h"
 #include "engine/platform/error.h"
@@ -97,13 +96,6 @@ Catalogue readEntries(CatalogueReader reader, std::string_view text, std::string
 
 }  // namespace
 
-bool hasWords(std::string_view text) {
-    const auto letters = [](unsigned char a, unsigned char b) {
-        return std::isalpha(a) && std::isalpha(b);
-    };
-    return std::ranges::adjacent_find(text, letters) != text.end();
-}
-
 Catalogue parseCatalogue(std::string_view text, std::string_view fileName) {
     return readEntries(CatalogueReader{Blanks::skip}, text, fileName);
 }
@@ -126,13 +118,11 @@ void Localisation::setLanguage(std::string_view name) {
 
     catalogue_ = loadCatalogue(*found);
     language_ = &*found;
-    untranslated_.clear();
 }
 
-std::string Localisation::translate(std::string_view english) {
+std::string Localisation::translate(std::string_view english) const {
     if (const auto found = catalogue_.find(english); found != catalogue_.end())
         return found->second;
-    if (language_ != &languages.front() && hasWords(english)) untranslated_.emplace(english);
     return std::string{english};
 }
 

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <map>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -16,7 +15,8 @@ struct Language {
     std::string_view nativeName;
 };
 
-inline constexpr std::array<Language, 12> languages{{
+/// A new one goes last: saved games hold a position in this list.
+inline constexpr auto languages = std::to_array<Language>({
     {"English", "en", "English"},
     {"Chinese", "zh", "简体中文"},
     {"French", "fr", "Français"},
@@ -29,7 +29,7 @@ inline constexpr std::array<Language, 12> languages{{
     {"Italian", "it", "Italiano"},
     {"Turkish", "tr", "Türkçe"},
     {"Spanish", "es", "Español"},
-}};
+});
 
 /// Translations by their English text.
 using Catalogue = std::map<std::string, std::string, std::less<>>;
@@ -44,9 +44,6 @@ Catalogue loadCatalogue(const Language& language);
 /// Every text that is to be translated, each with an empty translation.
 Catalogue loadTemplateCatalogue();
 
-/// False for numbers, signs and single letters, which need no translation.
-bool hasWords(std::string_view text);
-
 /// The current language. Every label follows a change of it by itself.
 class Localisation {
 public:
@@ -55,15 +52,11 @@ public:
     void setLanguage(std::string_view name);
 
     /// The English text itself, where the catalogue lacks it.
-    std::string translate(std::string_view english);
-
-    /// The texts with words in them that were asked for in this language, and are not translated.
-    const std::set<std::string>& untranslated() const { return untranslated_; }
+    std::string translate(std::string_view english) const;
 
 private:
     const Language* language_ = &languages.front();
     Catalogue catalogue_;
-    std::set<std::string> untranslated_;
 };
 
 inline Localisation& localisation() {

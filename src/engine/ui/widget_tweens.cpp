@@ -1,7 +1,7 @@
 #include "engine/ui/widget_tweens.h"
 
 #include "engine/ui/canvas.h"
-#include "engine/ui/picture.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/widget.h"
 
 namespace engine {
@@ -39,10 +39,6 @@ Tween tweenAlpha(CanvasGroup& target, float to, float duration) {
 
 Tween tweenColor(Graphic& target, Color to, float duration) {
     return tweenField(Ref{target}, &Graphic::color, to, duration);
-}
-
-Tween tweenFill(Picture& target, float to, float duration) {
-    return tweenField(Ref{target}, &Picture::fill, to, duration);
 }
 
 }  // namespace engine

@@ -71,9 +71,7 @@ TEST_F(Objects, ChildrenFollowTheirParentAndKeepTheirPlaceWhenMoved) {
     Object& child = parent.addChild("child", {0, 0, 1});
     EXPECT_TRUE(isNear(child.position(), {11, 0, 0}));
 
-    const auto version = child.poseVersion();
     parent.setLocalScale(Vec3{2});
-    EXPECT_NE(child.poseVersion(), version);
     EXPECT_TRUE(isNear(child.position(), {12, 0, 0}));
 
     child.setParent(&scene().create("other", {0, 5, 0}, euler(30, 0, 10)));

@@ -82,7 +82,6 @@ TEST_F(Text, ALabelFollowsTheLanguageAndFallsBackToEnglish) {
 
     label.setText(tr("Unheard {1} of {0} {7}", 1, 2));
     EXPECT_EQ(label.shownText(), "Unheard 2 of 1 {7}");
-    EXPECT_THAT(localisation().untranslated(), testing::ElementsAre("Unheard {1} of {0} {7}"));
 }
 
 TEST_F(Text, ACatalogueJoinsLinesSkipsUnfinishedEntriesAndNamesABadLine) {
