@@ -11,7 +11,9 @@ using Quat = glm::quat;
 
 /// Degrees, applied about z, then x, then y. Positive x pitches down, positive y turns right.
 Quat euler(Vec3 degrees);
-inline Quat euler(float x, float y, float z) { return euler(Vec3{x, y, z}); }
+inline Quat euler(float x, float y, float z) {
+    return euler(Vec3{x, y, z});
+}
 
 /// The inverse of `euler`, each angle in 0..360.
 Vec3 toEuler(Quat rotation);

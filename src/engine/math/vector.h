@@ -23,11 +23,17 @@ inline constexpr Vec3 forward{0, 0, 1};
 }  // namespace axis
 
 /// The factor is clamped to 0..1.
-inline Vec2 lerp(Vec2 from, Vec2 to, float factor) { return from + (to - from) * clamp01(factor); }
-inline Vec3 lerp(Vec3 from, Vec3 to, float factor) { return from + (to - from) * clamp01(factor); }
+inline Vec2 lerp(Vec2 from, Vec2 to, float factor) {
+    return from + (to - from) * clamp01(factor);
+}
+inline Vec3 lerp(Vec3 from, Vec3 to, float factor) {
+    return from + (to - from) * clamp01(factor);
+}
 
 /// `vector` without its height.
-inline Vec3 flattened(Vec3 vector) { return {vector.x, 0, vector.z}; }
+inline Vec3 flattened(Vec3 vector) {
+    return {vector.x, 0, vector.z};
+}
 
 /// The unit vector along `vector`, or zero when it is too short to have a direction.
 Vec3 normalized(Vec3 vector);

@@ -47,11 +47,12 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* target) : handle_(target ? target->id() : Referable::Handle{}) {}
-    Ref(T& target) : handle_(target.id()) {}
+    Ref(T* target) : handle_(target ? target->Referable::id() : Referable::Handle{}) {}
+    Ref(T& target) : handle_(target.Referable::id()) {}
     template <class Derived>
     requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>)
-    Ref(const Ref<Derived>& other) : Ref(other.get()) {}
+        Ref(const Ref<Derived>& other)
+        : Ref(other.get()) {}
 
     T* get() const { return static_cast<T*>(Referable::resolve(handle_)); }
     explicit operator bool() const { return Referable::resolve(handle_) != nullptr; }

@@ -48,6 +48,8 @@ private:
     std::map<std::string, Entry, std::less<>> entries_;
 };
 
-inline Resources& resources() { return shared<Resources>(); }
+inline Resources& resources() {
+    return shared<Resources>();
+}
 
 }  // namespace engine

@@ -12,9 +12,15 @@ struct Wait {
     bool realTime = false;  ///< Ignores the time scale.
 };
 
-inline Wait seconds(float duration) { return {duration, false}; }
-inline Wait realSeconds(float duration) { return {duration, true}; }
-inline Wait nextFrame() { return {}; }
+inline Wait seconds(float duration) {
+    return {duration, false};
+}
+inline Wait realSeconds(float duration) {
+    return {duration, true};
+}
+inline Wait nextFrame() {
+    return {};
+}
 
 /// A sequence in time, written as a coroutine and run by `Component::start`. It can `co_await` a
 /// `Wait`, or another routine, which then runs to its end first. Take parameters by value.

@@ -208,8 +208,8 @@ TEST_F(Hud, TheTutorialCanBeTappedThroughAndGivesEveryControlBack) {
     EXPECT_FALSE(isShown("Fire"));
 
     int step = 0;
-    for (const char* control : {"Joystick", "LookArea", "Run", "Crouch", "Jump", "ChangeWeapon", "Melee",
-                                "Reload", "Aim", "ThrowGrenade", "Fire"}) {
+    for (const char* control : {"Joystick", "LookArea", "Run", "Crouch", "Jump", "ChangeWeapon",
+                                "Melee", "Reload", "Aim", "ThrowGrenade", "Fire"}) {
         EXPECT_FALSE(Constants::isTutorialCompleted());
         ASSERT_TRUE(isShown(fmt::format("Step{}", ++step))) << control;
         tap(control);
