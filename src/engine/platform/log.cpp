@@ -22,7 +22,9 @@ LogReceiver::~LogReceiver() {
 }
 
 void writeLog(LogLevel level, std::string_view text) {
-    if (receivers().empty() && level != LogLevel::info) fmt::print(stderr, "{}\n", text);
+    if (receivers().empty() && level != LogLevel::info) {
+        std::fputs(fmt::format("{}\n", text).c_str(), stderr);  // Unlike fmt, it never throws.
+    }
     // By index: a receiver may add or remove one.
     for (std::size_t i = 0; i < receivers().size(); ++i) receivers()[i]->function_(level, text);
 }

@@ -1,5 +1,8 @@
 #include "engine/platform/preference_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "engine/platform/files.h"
@@ -10,30 +13,38 @@ namespace engine {
 
 namespace {
 
-/// Moves a database and its log to a name that nothing has yet.
+/// What the names of a database's files end in: its logs, and then itself.
+constexpr const char* suffixes[] = {"-wal", "-journal", ""};
+
+bool isWritable(const std::filesystem::path& path) {
+    return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+/// Moves a database to a name that nothing has yet. A failure is an `Error`.
 void setAside(const std::string& path) {
     std::string aside;
-    for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number) {
+    for (int number = 1; aside.empty() || fileExists(aside); ++number) {
         aside = fmt::format("{}.damaged-{}", path, number);
     }
-    for (const char* suffix : {"-wal", "-journal", ""}) {
-        if (fileExists(path + suffix)) std::filesystem::rename(path + suffix, aside + suffix);
+    for (const char* suffix : suffixes) {
+        std::error_code failure;
+        if (fileExists(path + suffix))
+            std::filesystem::rename(path + suffix, aside + suffix, failure);
+        if (failure) throw Error("cannot set {} aside: {}", path, failure.message());
     }
 }
 
-/// Nothing, for a file that is missing, never written or damaged.
-std::optional<PreferenceMap> readOrSetAside(const std::string& path, bool& damaged) {
-    if (!fileExists(path)) return std::nullopt;
-    try {
+/// SQLite writes even to read a database that has a log, so one that is read-only is copied first.
+std::optional<PreferenceMap> readDatabase(const std::string& path) {
+    if (isWritable(path) && isWritable(std::filesystem::path(path).parent_path())) {
         return PreferenceDatabase(path).read();
-    } catch (const DamagedFile& damage) {
-        logWarning("{} is damaged and is set aside: {}", path, damage.what());
-    } catch (const Error& failure) {
-        throw Error("cannot read {}: {}", path, failure.what());
     }
-    setAside(path);
-    damaged = true;
-    return std::nullopt;
+    const TemporaryFolder scratch;
+    const std::string copy = scratch.path() + "/copy.db";
+    for (const char* suffix : suffixes) {
+        if (fileExists(path + suffix)) writeFile(copy + suffix, readFile(path + suffix));
+    }
+    return PreferenceDatabase(copy).read();
 }
 
 }  // namespace
@@ -43,17 +54,24 @@ PreferenceFile::PreferenceFile(const ProfileFolder& folder)
 
 PreferenceFile::Contents PreferenceFile::load() {
     Contents contents;
-    std::optional<PreferenceMap> values = readOrSetAside(path_, contents.damaged);
+    std::optional<PreferenceMap> values = read(path_);
     if (!values) {
-        values = readOrSetAside(backupPath_, contents.damaged);
+        values = read(backupPath_);
         contents.fromBackup = values.has_value();
     }
     if (values) contents.values = std::move(*values);
+    contents.damaged = !damaged_.empty();
+    try {
+        setDamagedAside();
+    } catch (const Error& failure) {
+        logWarning("{}", failure.what());
+    }
     return contents;
 }
 
 void PreferenceFile::save(const PreferenceMap& values, const std::set<std::string>& keys) {
     try {
+        setDamagedAside();
         if (!database_) database_.emplace(path_);
         database_->write(values, keys);
     } catch (const Error& failure) {
@@ -62,12 +80,30 @@ void PreferenceFile::save(const PreferenceMap& values, const std::set<std::strin
     }
 }
 
-void PreferenceFile::backUp(const PreferenceMap& values) const {
+void PreferenceFile::backUp(const PreferenceMap& values) {
     try {
+        setDamagedAside();
         writeFile(backupPath_, PreferenceDatabase::fileHolding(values));
     } catch (const Error& failure) {
         logWarning("{}", failure.what());
     }
+}
+
+std::optional<PreferenceMap> PreferenceFile::read(const std::string& path) {
+    if (!fileExists(path)) return std::nullopt;
+    try {
+        return readDatabase(path);
+    } catch (const DamagedFile& damage) {
+        logWarning("{} is damaged and is set aside: {}", path, damage.what());
+    } catch (const Error& failure) {
+        throw Error("cannot read {}: {}", path, failure.what());
+    }
+    damaged_.push_back(path);
+    return std::nullopt;
+}
+
+void PreferenceFile::setDamagedAside() {
+    for (; !damaged_.empty(); damaged_.pop_back()) setAside(damaged_.back());
 }
 
 }  // namespace engine

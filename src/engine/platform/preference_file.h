@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/platform/preference_database.h"
 
@@ -24,11 +25,17 @@ public:
     /// Saves `keys`, all or none. A failure is an `Error`, and may be tried again.
     void save(const PreferenceMap& values, const std::set<std::string>& keys);
     /// A failure leaves the last backup as it was, with a warning.
-    void backUp(const PreferenceMap& values) const;
+    void backUp(const PreferenceMap& values);
 
 private:
+    /// Nothing, for a file that is missing, never written or damaged.
+    std::optional<PreferenceMap> read(const std::string& path);
+    /// Comes before every write, in case the folder was read-only when the damage was found.
+    void setDamagedAside();
+
     std::string path_;
     std::string backupPath_;
+    std::vector<std::string> damaged_;  ///< Files that are still to be set aside.
     std::optional<PreferenceDatabase> database_;
 };
 

@@ -34,13 +34,13 @@ public:
     bool has(std::string_view key) const { return values_.contains(key); }
     const PreferenceMap& all() const { return values_; }
 
+    void set(std::string_view key, PreferenceValue value);
     void setInt(std::string_view key, int value) { set(key, value); }
     void setFloat(std::string_view key, float value) { set(key, value); }
     void setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
     void remove(std::string_view key);
 
 private:
-    void set(std::string_view key, PreferenceValue value);
     void commit();
     bool save();
 

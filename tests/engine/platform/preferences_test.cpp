@@ -1,39 +1,27 @@
 #include "engine/platform/preferences.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 
 #include "engine/platform/files.h"
+#include "engine/platform/log.h"
 #include "engine/platform/notices.h"
+#include "engine/platform/preference_file.h"
 #include "engine/platform/profile_folder.h"
 #include "engine/scene/engine.h"
 #include "support/errors.h"
+#include "support/faulty_disk.h"
 
 namespace engine {
 namespace {
 
 using testing::HasSubstr;
-
-/// While it lives, no file of this process can take another byte.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit nothing{0, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &nothing);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
-
-private:
-    rlimit before_{};
-};
 
 class PreferencesTest : public testing::Test {
 protected:
@@ -48,6 +36,15 @@ protected:
     }
     std::string file(const char* name) const { return folder_.path() + "/" + name; }
     static std::string nextNotice() { return notices().take().value_or(""); }
+
+    /// What a game would find that started on the files as they are now, after a crash.
+    PreferenceMap onDisk() const {
+        const ProfileFolder copy;
+        std::filesystem::copy(folder_.path(), copy.root());
+        const PreferenceFile::Contents contents = PreferenceFile(copy).load();
+        EXPECT_FALSE(contents.damaged || contents.fromBackup);
+        return contents.values;
+    }
 
     /// Trades a coin for an item in every frame, and writes a byte to `pipe` after each.
     [[noreturn]] void shopForever(int pipe) {
@@ -155,6 +152,73 @@ TEST_F(PreferencesTest, AFullDiskIsToldOnceAndTheSaveTriedAgain) {
     runFrames(90);
     EXPECT_THAT(nextNotice(), HasSubstr("has been saved"));
     EXPECT_EQ(launch().getInt("items"), 2);
+}
+
+TEST_F(PreferencesTest, AFailureAtAnyWriteOfASaveLosesNothing) {
+    const LogReceiver quiet([](LogLevel, std::string_view) {});
+    int coins = 0;
+    const auto state = [&](int change) {
+        const std::string receipt(9000, static_cast<char>(coins + change));
+        return PreferenceMap{{"coins", coins + change}, {"receipt", receipt}};
+    };
+    const auto buy = [&] {
+        ++coins;
+        for (const auto& [key, value] : state(0)) preferences().set(key, value);
+        runFrames();
+    };
+    launch();
+    buy();
+    quit();
+
+    using enum FaultyDisk::Fault;
+    for (const FaultyDisk::Fault fault : {passing, torn, lasting}) {
+        int failures = 0;
+        for (bool struck = true; struck; failures += struck) {
+            SCOPED_TRACE(fmt::format("fault {} at write {}", static_cast<int>(fault), failures));
+            FaultyDisk disk(fault, failures);
+            ASSERT_EQ(launch().all(), state(0));
+            buy();
+            const bool told = notices().take().has_value();
+            if (told) {
+                ASSERT_THAT(onDisk(), testing::AnyOf(state(-1), state(0)));
+                disk.mend();
+                runFrames(90);
+            }
+            ASSERT_EQ(onDisk(), state(0));
+            quit();  // This writes too: the log is folded into the file.
+            ASSERT_EQ(onDisk(), state(0));
+            struck = disk.struck();
+        }
+        EXPECT_GT(failures, 10);
+        fmt::print("{} writes failed in turn\n", failures);
+    }
+}
+
+TEST_F(PreferencesTest, AReadOnlyProfileIsPlayedFromAndSavedOnceItCanBe) {
+    launch().setInt("coins", 1);
+    quit();
+    {
+        const ReadOnlyFolder locked(folder_.path());
+        launch().setInt("items", preferences().getInt("coins") + 1);
+        runFrames();
+        EXPECT_THAT(nextNotice(), HasSubstr("cannot be saved"));
+    }
+    runFrames(90);
+    EXPECT_EQ(onDisk(), (PreferenceMap{{"coins", 1}, {"items", 2}}));
+}
+
+TEST_F(PreferencesTest, ADamagedFileThatCannotBeMovedIsStillNeverOverwritten) {
+    launch().setInt("coins", 1);
+    quit();
+    writeFile(file("preferences.db"), "not a database, by any means");
+    {
+        const ReadOnlyFolder locked(folder_.path());
+        EXPECT_EQ(launch().getInt("coins"), 1);
+        runFrames();
+    }
+    runFrames(90);
+    EXPECT_EQ(onDisk(), (PreferenceMap{{"coins", 1}}));
+    EXPECT_EQ(readFile(file("preferences.db.damaged-1")), "not a database, by any means");
 }
 
 TEST_F(PreferencesTest, ASecondCopyOfTheGameIsKeptOut) {
