@@ -47,7 +47,8 @@ void Constants::setMusic(int value) {
 }
 
 float Constants::getSensitivity() {
-    return preferences().getFloat(sensitivityKey, 1);
+    const float stored = preferences().getFloat(sensitivityKey, 1);
+    return stored >= 0.1f && stored <= 10 ? stored : 1;  // Anything else could not be aimed with.
 }
 void Constants::setSensitivity(float value) {
     preferences().setFloat(sensitivityKey, value);

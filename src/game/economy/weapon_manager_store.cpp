@@ -17,8 +17,9 @@ std::string unlockedKey(int id) {
 
 void WeaponManagerStore::onFirstCreate() {
     for (int id = 0; id < std::ssize(gunModels); ++id) {
-        if (!preferences().has(unlockedKey(id))) preferences().setInt(unlockedKey(id), id == 0);
+        if (!preferences().has(unlockedKey(id))) preferences().setInt(unlockedKey(id), 0);
     }
+    PurchaseGun(0);  // Whatever the profile says, nobody goes into a level unarmed.
     for (GunModel& gun : gunModels) gun.initializeGun();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/label.h"
 #include "game/core/event_manager.h"
 #include "game/economy/ads/video_offer.h"
+#include "game/core/one_more.h"
 #include "game/economy/ads/vx_ads_manager.h"
 #include "game/economy/store_manager.h"
 #include "game/hud/congrats_ui_controller.h"
@@ -44,7 +45,7 @@ std::string reasonOfDefeat(const GameSceneController& level) {
 }  // namespace
 
 void LevelFailedUI::onEnable() {
-    preferences().setInt(defeatsKey(), preferences().getInt(defeatsKey()) + 1);
+    preferences().setInt(defeatsKey(), oneMore(preferences().getInt(defeatsKey())));
 }
 
 void LevelFailedUI::onStart() {

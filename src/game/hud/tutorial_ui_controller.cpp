@@ -1,5 +1,7 @@
 #include "game/hud/tutorial_ui_controller.h"
 
+#include <algorithm>
+
 #include "engine/scene/game_time.h"
 #include "game/core/constants.h"
 
@@ -19,9 +21,9 @@ void TutorialUIController::onCreate() {
 }
 
 void TutorialUIController::ShowTutorial() {
-    id = Constants::GetCurrentTutorialStep() - 1;
+    id = std::max(Constants::GetCurrentTutorialStep(), 1) - 1;
     // With no step to press, nothing would ever start the game again.
-    if (id < 0 || id >= std::ssize(steps)) id = 0;
+    if (id >= std::ssize(steps)) id = 0;
     gameTime().setScale(0);
     DisableBtns();
     ActiveAfterDelay();

@@ -1,9 +1,8 @@
 #include "game/level/user_level_status_manager.h"
 
-#include <limits>
-
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
+#include "game/core/one_more.h"
 
 namespace game {
 
@@ -19,9 +18,7 @@ struct Counter {
         return fmt::format("{}{}_{}", prefix, hub().SelectedMission, hub().SelectedLevel);
     }
     int read() const { return preferences().getInt(key()); }
-    void raise() const {
-        if (read() < std::numeric_limits<int>::max()) preferences().setInt(key(), read() + 1);
-    }
+    void raise() const { preferences().setInt(key(), oneMore(read())); }
     void reset() const { preferences().setInt(key(), 0); }
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/preferences.h"
+#include "game/core/one_more.h"
 
 namespace game {
 
@@ -37,7 +38,8 @@ void DailyBonusManager::checkForDay() {
 void DailyBonusManager::UpdateNextDay() {
     currentDay = preferences().getInt(dayKey, 1);
     preferences().setInt(claimedKey(currentDay), 1);
-    preferences().setInt(dayKey, ++currentDay);
+    currentDay = oneMore(currentDay);
+    preferences().setInt(dayKey, currentDay);
     isClaimed = false;
     bonusReady = false;
     markStarted();

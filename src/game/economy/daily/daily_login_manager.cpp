@@ -1,7 +1,9 @@
 #include "game/economy/daily/daily_login_manager.h"
 
 #include "engine/platform/preferences.h"
+#include "game/core/one_more.h"
 #include "game/economy/goals/progress_reports.h"
+#include "game/economy/store_manager.h"
 
 namespace game {
 
@@ -11,6 +13,7 @@ namespace {
 
 constexpr char dayKey[] = "DailyLoginDay";
 constexpr char startedKey[] = "DailyLoginStarted";
+constexpr char stakeKey[] = "SpinStake";
 
 std::string claimedKey(int day) {
     return fmt::format("{}{}isClaimed", dayKey, day);
@@ -23,6 +26,7 @@ void DailyLoginManager::onFirstCreate() {
     currentDay = preferences().getInt(dayKey, 1);
     isClaimed = preferences().getInt(claimedKey(currentDay)) != 0;
     checkForDay();
+    returnStake();
 }
 
 void DailyLoginManager::checkForDay() {
@@ -39,7 +43,7 @@ void DailyLoginManager::checkForDay() {
 
 void DailyLoginManager::UpdateNextDay() {
     consumeTodaysBonus();
-    currentDay = preferences().getInt(dayKey, 1) + 1;
+    currentDay = oneMore(preferences().getInt(dayKey, 1));
     preferences().setInt(dayKey, currentDay);
     clock.beginDay();
     if (currentDay == 4) reportMilestone(Milestone::thirdFreeSpin);
@@ -49,6 +53,20 @@ void DailyLoginManager::consumeTodaysBonus() {
     preferences().setInt(claimedKey(currentDay), 1);
     isClaimed = true;
     isSpinAvailable = false;
+}
+
+void DailyLoginManager::holdStake(int coins) {
+    preferences().setInt(stakeKey, coins);
+}
+
+void DailyLoginManager::settleStake() {
+    preferences().remove(stakeKey);
+}
+
+void DailyLoginManager::returnStake() {
+    const int coins = preferences().getInt(stakeKey);
+    if (coins > 0) hub().storeManager->addCoins(coins);
+    settleStake();
 }
 
 }  // namespace game

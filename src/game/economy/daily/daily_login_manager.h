@@ -23,9 +23,15 @@ public:
     void UpdateNextDay();
     void consumeTodaysBonus();
 
+    /// Notes the coins paid for a spin that has no prize yet. If the game dies before
+    /// `settleStake`, the next launch returns them.
+    static void holdStake(int coins);
+    static void settleStake();
+
 private:
     void onFirstCreate() override;
     void checkForDay();
+    static void returnStake();
 };
 
 }  // namespace game

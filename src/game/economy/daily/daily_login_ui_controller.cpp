@@ -71,6 +71,7 @@ void DailyLoginUIController::checkAndSpin() {
     if (hub().storeManager->GetTotalCoinsCount() < spinPrice) return;
     spin(false);
     hub().storeManager->consumeCoins(spinPrice);
+    DailyLoginManager::holdStake(spinPrice);
     hub().eventManager->UpdateStoreUI();
 }
 
@@ -82,7 +83,7 @@ void DailyLoginUIController::spin(bool isRegular) {
 
 void DailyLoginUIController::spinComplete(WheelPrize choice, bool val) {
     if (!hub().storeManager) return;  // The game is closing.
-    if (val) spendSpin();
+    val ? spendSpin() : DailyLoginManager::settleStake();
     rewardText->setText(grant(choice, *hub().storeManager));
     showSpins();
     if (object().active()) return rewardPanel->setActive(true);

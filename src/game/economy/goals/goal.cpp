@@ -1,7 +1,10 @@
 #include "game/economy/goals/goal.h"
 
+#include <algorithm>
+
 #include "engine/platform/preferences.h"
 #include "game/core/json/vx_map.h"
+#include "game/core/one_more.h"
 
 namespace game {
 
@@ -28,7 +31,7 @@ void Goal::load() {
 }
 
 int Goal::getProgress() {
-    return currentStep = preferences().getInt(keyPrefix() + progressKey);
+    return currentStep = std::max(preferences().getInt(keyPrefix() + progressKey), 0);
 }
 
 bool Goal::readCompleted() {
@@ -55,8 +58,8 @@ void Goal::setClaimed() {
 }
 
 void Goal::step() {
-    setProgress(currentStep + 1);
-    if (currentStep == totalSteps) markComplete();
+    setProgress(oneMore(currentStep));
+    if (currentStep >= totalSteps) markComplete();
 }
 
 bool Goal::claim() {
