@@ -40,7 +40,7 @@ void WindowInput::pass(const SDL_Event& event, Vec2 windowSize) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             moveMouse({event.button.x, event.button.y}, {});
-            return input().post(KeyEvent{buttonKey(event.button.button), event.button.state != 0});
+            return passButton(event.button.button, event.button.state != 0);
         case SDL_MOUSEMOTION:
             return moveMouse({event.motion.x, event.motion.y},
                              {event.motion.xrel, -event.motion.yrel});
@@ -55,12 +55,28 @@ void WindowInput::pass(const SDL_Event& event, Vec2 windowSize) {
         case SDL_KEYMAPCHANGED:
             return readKeyboardLayout();
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input().post(FocusEvent{true});
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) regainFocus();
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input().post(FocusEvent{false});
             return;
         default:
             return;
     }
+}
+
+void WindowInput::regainFocus() {
+    liftedElsewhere_ = buttonsDown_ & ~SDL_GetGlobalMouseState(nullptr, nullptr);
+    input().post(FocusEvent{true});
+}
+
+void WindowInput::passButton(std::uint8_t button, bool down) {
+    const Key key = buttonKey(button);
+    if (key == Key::none) return;
+    const std::uint32_t bit = SDL_BUTTON(button);
+    // SDL still takes such a button for held, so of its next click it reports only the release.
+    if (!down && (liftedElsewhere_ & bit)) input().post(KeyEvent{key, true});
+    liftedElsewhere_ &= ~bit;
+    buttonsDown_ = down ? buttonsDown_ | bit : buttonsDown_ & ~bit;
+    input().post(KeyEvent{key, down});
 }
 
 void WindowInput::passFinger(const SDL_TouchFingerEvent& finger, TouchPhase phase) {
