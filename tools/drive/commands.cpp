@@ -195,7 +195,7 @@ constexpr Command commands[] = {
     {"survey", "", survey, "fails if the level's enemies appear or walk where they cannot"},
     {"view", "X Y Z YAW PITCH", view,
      "looks from that point instead of through the game's cameras"},
-    {"monkey", "S", monkey, "taps and goes back at random for S seconds"},
+    {"monkey", "S", monkey, "taps, goes back and fights at random for S seconds"},
     {"shot", "FILE.png", saveShot, "saves the screen"},
     {"texts", "", printTexts, "prints every visible label"},
     {"check-labels", "", [](Driver&, const Arguments&) { checkLabels(); },

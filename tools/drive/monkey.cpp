@@ -10,9 +10,12 @@
 #include "engine/scene/game_time.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/inspection.h"
+#include "game/core/constants.h"
 #include "game/economy/store_manager.h"
+#include "game/level/game_scene_controller.h"
 #include "game/menus/exit_ui_controller.h"
 #include "game/menus/ui_screens_handler.h"
+#include "restless_hands.h"
 
 namespace drive {
 
@@ -22,6 +25,7 @@ namespace {
 
 constexpr float longestDeadEnd = 20;    // Seconds without a control.
 constexpr float homecomingPeriod = 30;  // Seconds.
+constexpr float longestFreeze = 3;      // Seconds.
 constexpr int mostStepsHome = 40;
 
 std::vector<VisibleControl> reachableControls() {
@@ -52,6 +56,12 @@ bool isHome() {
            std::ranges::count(reachableControls(), "Play", &VisibleControl::name) > 0;
 }
 
+/// Whether time ought to be passing: on the main menu, or in a fight with no panel or lesson up.
+bool shouldRun() {
+    if (inMenus()) return isHome();
+    return input().pointerCaptured() && game::Constants::isTutorialCompleted();
+}
+
 void checkBalances() {
     const game::StoreManager& wallet = *game::hub().storeManager;
     const std::pair<const char*, int> balances[] = {
@@ -71,7 +81,11 @@ public:
     void act() {
         const std::vector<VisibleControl> controls = reachableControls();
         checkForDeadEnd(controls.empty());
-        if (random_.chance(0.1f)) {
+        checkForFreeze();
+        if (random_.chance(input().pointerCaptured() ? 0.95f : 0.1f)) {
+            hands_.fidget();
+            driver_.runFrame();
+        } else if (random_.chance(0.1f)) {
             pressBack();
         } else if (controls.empty() || random_.chance(0.1f)) {
             tap(Vec2{random_.value(), random_.value()} * screen().size());
@@ -86,6 +100,7 @@ public:
 
     /// By the buttons that lead back, or else the back key.
     void goHome() {
+        hands_.letGo();
         for (int step = 0; !isHome(); ++step) {
             if (step == mostStepsHome) throw Error("this screen has no way back to the main menu");
             const std::vector<VisibleControl> controls = reachableControls();
@@ -93,6 +108,7 @@ public:
             back != controls.end() ? tap(back->area.centre()) : pressBack();
             driver_.runSeconds(0.5f);
         }
+        if (gameTime().scale() == 0) throw Error("time stands still in the main menu");
     }
 
 private:
@@ -117,8 +133,16 @@ private:
         throw Error("nothing could be touched for {} s", longestDeadEnd);
     }
 
+    void checkForFreeze() {
+        if (gameTime().scale() > 0 || !shouldRun()) lastMotion_ = gameTime().realNow();
+        if (gameTime().realNow() - lastMotion_ <= longestFreeze) return;
+        throw Error("time has stood still for {} s, with no panel open", longestFreeze);
+    }
+
     Driver& driver_;
     Random random_{cosmeticChance().bits()};  ///< Follows the driver's seed.
+    RestlessHands hands_{random_};
+    float lastMotion_ = gameTime().realNow();
     float lastChoice_ = gameTime().realNow();
 };
 
@@ -127,12 +151,14 @@ private:
 void runMonkey(Driver& driver, float seconds) {
     Monkey monkey(driver);
     const bool beganInMenus = inMenus();
+    const bool beganInLevel = scene().find<game::GameSceneController>() != nullptr;
     const float end = gameTime().realNow() + seconds;
     while (gameTime().realNow() < end) {
         const float homecoming = std::min(end, gameTime().realNow() + homecomingPeriod);
         while (gameTime().realNow() < homecoming) monkey.act();
         if (beganInMenus) monkey.goHome();
     }
+    if (beganInLevel) monkey.goHome();
 }
 
 }  // namespace drive
