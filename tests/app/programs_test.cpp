@@ -108,12 +108,22 @@ TEST_F(ProgramsTest, TheSameSeedGivesTheSamePictureWhetherOrNotFramesAreDrawn) {
     EXPECT_TRUE(picture == Image::load(file("b.png")));
 }
 
-TEST_F(ProgramsTest, AnInstallationFindsItsOwnData) {
+TEST_F(ProgramsTest, AnInstallationAndThePackageFindTheirOwnData) {
     ASSERT_EQ(run("cmake --install '" BUILD_FOLDER "' --prefix usr").status, 0);
-    EXPECT_TRUE(fileExists(file("usr/share/applications/dustline.desktop")));
+    EXPECT_THAT(readFile(file("usr/share/applications/dustline.desktop")),
+                HasSubstr(fmt::format("Exec=\"{}\"", file("usr/bin/dustline"))));
     EXPECT_TRUE(fileExists(file("usr/share/icons/hicolor/scalable/apps/dustline.svg")));
     const Outcome outcome = run("usr/bin/dustline-drive -", "shot a.png");
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
+
+    // In the same test, because both write the menu entry in the build folder.
+    ASSERT_EQ(run("cpack --config '" BUILD_FOLDER "/CPackConfig.cmake' -B \"$PWD\"").status, 0);
+    EXPECT_THAT(run("dpkg-deb --field dustline_*.deb Depends").output,
+                AllOf(HasSubstr("libsdl2"), HasSubstr("fonts-noto-cjk")));
+    ASSERT_EQ(run("dpkg-deb --extract dustline_*.deb root").status, 0);
+    EXPECT_THAT(readFile(file("root/usr/share/applications/dustline.desktop")),
+                HasSubstr("Exec=\"/usr/bin/dustline\""));
+    EXPECT_EQ(run("root/usr/bin/dustline-drive -", "until MainMenuNew").errors, "");
 }
 
 }  // namespace
