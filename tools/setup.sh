@@ -2,7 +2,7 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Installs whichever Debian packages of packages.txt are missing.
+# install_packages [LIST]: installs whichever Debian packages of packages.txt, or LIST, are missing.
 install_packages() {
   if ! command -v dpkg-query >/dev/null; then
     echo "This is not Debian: see packages.txt for what the build needs." >&2
@@ -12,7 +12,7 @@ install_packages() {
   while read -r package; do
     dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed ||
       missing+=("$package")
-  done < <(grep -Ev '^(#|$)' "$root/packages.txt")
+  done < <(grep -Ev '^(#|$)' "$root/${1:-packages.txt}")
   ((${#missing[@]} > 0)) || return 0
 
   echo "Installing ${missing[*]}" >&2

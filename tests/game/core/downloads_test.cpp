@@ -12,8 +12,11 @@
 #include "game/core/startup/file_downloader.h"
 #include "game/core/startup/splash_loading_manager.h"
 #include "game/core/startup/start_up.h"
+#include "support/errors.h"
 #include "support/game_test.h"
 #include "support/loopback_server.h"
+#include "support/mutation.h"
+#include "support/soak.h"
 
 using namespace engine;
 using namespace game;
@@ -163,6 +166,24 @@ TEST_F(Updater, AFailureChangesNothingAndCanBeTriedAgain) {
     updater->BtnAction();
     EXPECT_TRUE(runUntil([&] { return passed(*updater); }));
     EXPECT_EQ(updater->progress->text(), "1/1 Successfully Updated ... 100%");
+}
+
+TEST_F(Updater, NoMutationOfAVersionFileCrashesItsReader) {
+    const std::vector<std::string> pieces{
+        "<",         ">",    "</",   "/>",    "<a>",         "</file>",
+        "<![CDATA[", "]]>",  "<!--", "<?xml", "&#x110000;",  "&amp",
+        "\xff\xfe",  {'\0'}, "-",    "1e9",   "99999999999", "<!DOCTYPE a [<!ENTITY b '&b;'>]>"};
+    StartUp& updater = update({}, {});
+    const int runs = trials(4000, 200'000);
+    Random random(1);
+    int refused = 0;
+    for (int run = 0; run < runs; ++run) {
+        std::string text = xmlOfVersion("12");
+        for (int edits = random.range(1, 4); edits > 0; --edits) damage(text, pieces, random);
+        refused += errorOf([&] { updater.readingXml(text); }) != "no error";
+    }
+    EXPECT_GT(refused, runs / 2);
+    EXPECT_LT(refused, runs * 19 / 20) << "too few mutations leave a version";
 }
 
 TEST_F(Updater, ANewInstallFetchesEveryFileAndPasses) {

@@ -10,6 +10,8 @@
 #include "game/core/missions/missions_files.h"
 #include "game/core/missions/vx_game_data_loader_inspector.h"
 #include "support/game_test.h"
+#include "support/mutation.h"
+#include "support/soak.h"
 
 using namespace engine;
 using namespace game;
@@ -93,49 +95,14 @@ TEST_F(Missions, AMissingFileIsAnErrorThatNamesIt) {
                 testing::ThrowsMessage<Error>(HasSubstr("MissionsMeta/Missions.json")));
 }
 
-/// Cuts, copies and overwrites parts of `text`, mostly with what means something to the reader.
-std::string mutated(std::string text, Random& random) {
-    static const std::vector<std::string> pieces{
-        "{",    "}",     "[",       "]",      ",",     ":",         "\"",
-        "\\",   "\\u",   "\\ud800", "null",   "true",  "1e38",      "1.0e-50",
-        "-",    "[1]",   "{}",      "[{},1]", "\xff",  "\xf0\x9f",  "\"\"",
-        "[[]]", "-3e10", "3.0e38",  {'\0'},   "\"x\"", "\"1e300\"", std::string(300, '[')};
-    for (int edits = random.range(1, 4); edits > 0; --edits) {
-        const auto place = [&] { return random.range(0, static_cast<int>(text.size())); };
-        const std::size_t at = place();
-        const std::size_t colon = std::min(text.find(':', at), text.size());
-        switch (random.range(0, 6)) {
-            case 0:
-                text.erase(at, random.range(1, 20));
-                break;
-            case 1:
-                text.insert(at, text.substr(place(), 40));
-                break;
-            case 2:
-                text.replace(at, 1, 1, static_cast<char>(random.bits()));
-                break;
-            case 3:
-                text.insert(at, random.pick(pieces));
-                break;
-            case 4:
-                text.resize(random.chance(0.2f) ? at : text.size());
-                break;
-            // Still well formed, but with a value of another shape under the key.
-            default:
-                text.insert(colon, ":" + random.pick(pieces) + ",\"moved\"");
-        }
-    }
-    return text;
-}
-
 TEST_F(Missions, NoMutationOfAFileCrashesOrHangsTheReaders) {
     using Utils::JsonSerializer;
-    constexpr int runs = 6000;
+    const int runs = trials(6000, 60000);
     const std::string shipped = shippedMissionsText();
     Random random(1);
     int loaded = 0;
     for (int run = 0; run < runs; ++run) {
-        const std::string text = mutated(run % 100 ? std::string(fullFile) : shipped, random);
+        const std::string text = mutatedJson(run % 100 ? std::string(fullFile) : shipped, random);
         reader.missionsList.clear();
         ASSERT_NO_THROW(reader.ReadFromResources(text)) << text;
         ASSERT_NO_THROW(missionTableFrom(readMissions(reader.allMissions))) << text;

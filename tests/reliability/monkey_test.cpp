@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "content/levels/level_file.h"
+#include "drive/driver.h"
+#include "support/errors.h"
+#include "support/scripts.h"
+#include "support/soak.h"
+
+namespace {
+
+/// A player who owns every gun, and has the means to continue and to buy.
+std::string wealth() {
+    std::string lines = "set Advertising string all\nset unlockedMissions string 3_10\n";
+    for (const char* key : {"TotalCash", "TotalCoins"})
+        lines += fmt::format("set {} int 9000\n", key);
+    for (const char* key : {"MedicPackCount", "MissilesCount", "AirStrikeCount"}) {
+        lines += fmt::format("set {} int 3\n", key);
+    }
+    for (int gun = 1; gun < 16; ++gun) lines += fmt::format("set GunUnlocked{} int 1\n", gun);
+    return lines;
+}
+
+/// The parameter counts through the campaign from 0, and is the seed.
+using RandomInput = testing::TestWithParam<int>;
+
+TEST_P(RandomInput, NeverBreaksALevelOrTheMenusAfterIt) {
+    drive::Driver driver({.session = {.seed = static_cast<std::uint64_t>(GetParam())}});
+    const int mission = GetParam() / 10 + 1;
+    const int level = GetParam() % 10 + 1;
+    if (mission > 1 && !soaking()) GTEST_SKIP() << "the first mission has every kind of level";
+    if (!content::levelFile(mission, level)) GTEST_SKIP() << "there is no such level";
+    const std::string script =
+        fmt::format("set tutorialCompleted int {}\nlevel {} {}\nmonkey {}\nmonkey {}",
+                    int{GetParam() > 0}, mission, level, trials(20, 100), trials(0, 25));
+    EXPECT_EQ(errorOf([&] { runScript(driver, wealth() + script); }), "no error");
+}
+
+INSTANTIATE_TEST_SUITE_P(, RandomInput, testing::Range(0, 30));
+
+}  // namespace
