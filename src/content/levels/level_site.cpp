@@ -1,5 +1,6 @@
 #include "content/levels/level_site.h"
 
+#include "content/places/layout_values.h"
 #include "content/places/place.h"
 
 namespace content {
@@ -12,8 +13,10 @@ LevelSite::LevelSite(Object& holder, std::string place)
       terrain_(place_.empty() ? nullptr : &terrainOf(place_)) {}
 
 Vec3 LevelSite::point(const DataNode& node) const {
-    Vec3 point =
-        node.items().size() == 2 ? Vec3{node[0].number(), 0, node[1].number()} : node.vec3();
+    const std::size_t count = node.items().size();
+    if (count != 2 && count != 3) node.fail("expected [x, z] or [x, y, z]");
+    Vec3 point{readCoordinate(node[0]), count == 3 ? readCoordinate(node[1]) : 0,
+               readCoordinate(node[count - 1])};
     if (terrain_) point.y += terrain_->heightAt({point.x, point.z});
     return point;
 }
@@ -21,7 +24,7 @@ Vec3 LevelSite::point(const DataNode& node) const {
 Pose LevelSite::pose(const DataNode& entry) const {
     const Vec3 at = point(entry["at"]);
     if (entry.has("faces")) return {at, lookRotation(flattened(point(entry["faces"]) - at))};
-    return {at, euler(0, entry["turn"].numberOr(0), 0)};
+    return {at, euler(0, readTurn(entry["turn"]), 0)};
 }
 
 Object& LevelSite::addMarker(std::string name, const Pose& pose) const {

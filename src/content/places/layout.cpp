@@ -65,7 +65,7 @@ void Layout::readEntry(const DataNode& entry, const Frame& frame) {
                      "color", "seed"});
     if (entry.has("along")) return readRow(entry, frame);
     if (entry.has("scatter")) return readScatter(entry, frame);
-    add(seat(entry, frame.toMap(entry["at"].vec2()), frame.turn + entry["turn"].numberOr(0)));
+    add(seat(entry, frame.toMap(readPoint(entry["at"])), frame.turn + readTurn(entry["turn"])));
 }
 
 void Layout::readCluster(const DataNode& entry, const Frame& frame) {
@@ -73,7 +73,7 @@ void Layout::readCluster(const DataNode& entry, const Frame& frame) {
     const DataNode name = entry["cluster"];
     if (!clusters_.has(name.text())) name.fail(fmt::format("unknown cluster \"{}\"", name.text()));
     if (frame.nesting >= deepestNesting) name.fail("clusters nest too deeply");
-    const Frame inner{frame.toMap(entry["at"].vec2()), frame.turn + entry["turn"].numberOr(0),
+    const Frame inner{frame.toMap(readPoint(entry["at"])), frame.turn + readTurn(entry["turn"]),
                       frame.nesting + 1};
     for (const DataNode& member : clusters_[name.text()].items()) readEntry(member, inner);
 }
@@ -138,7 +138,8 @@ Placement Layout::seat(const DataNode& entry, Vec2 point, float turn) const {
     PieceOptions options = kind.completed(readOptions(entry));
     options.seed = entry["seed"].integerOr(
         randomAt(point).range(0, kind.seat == Seat::upright ? 100000 : variantsOfAProp));
-    Pose pose{terrain_.groundAt(point) + axis::up * entry["lift"].numberOr(0), euler(0, turn, 0)};
+    const float lift = entry.has("lift") ? readCoordinate(entry["lift"]) : 0;
+    Pose pose{terrain_.groundAt(point) + axis::up * lift, euler(0, turn, 0)};
     if (entry.has("scale")) pose.scale *= entry["scale"].numberIn(0.1f, 20);
     if (kind.seat == Seat::prop) {
         pose.rotation = rotationBetween(axis::up, terrain_.normalAt(point)) * pose.rotation;

@@ -29,11 +29,26 @@ Color readColor(const DataNode& node) {
                                {"gravel", gravel}});
 }
 
+float readCoordinate(const DataNode& node) {
+    constexpr float farthest = 2000;  // Metres; beyond the horizon of every place.
+    return node.numberIn(-farthest, farthest);
+}
+
+Vec2 readPoint(const DataNode& node) {
+    if (node.items().size() != 2) node.fail("expected [x, z]");
+    return {readCoordinate(node[0]), readCoordinate(node[1])};
+}
+
+float readTurn(const DataNode& node) {
+    return node.exists() ? node.numberIn(-360, 360) : 0;
+}
+
 Outline readLine(const DataNode& node) {
     Outline line;
     for (const DataNode& point : node.items()) {
-        if (!line.empty() && line.back() == point.vec2()) point.fail("repeats the point before it");
-        line.push_back(point.vec2());
+        if (!line.empty() && line.back() == readPoint(point))
+            point.fail("repeats the point before it");
+        line.push_back(readPoint(point));
     }
     if (line.size() < 2) node.fail("expected at least two points");
     return line;

@@ -9,6 +9,12 @@ namespace content {
 
 /// From the name of a palette colour, or "#rrggbb".
 engine::Color readColor(const engine::DataNode& node);
+/// Metres from the middle of a place. One absurdly far away is refused.
+float readCoordinate(const engine::DataNode& node);
+engine::Vec2 readPoint(const engine::DataNode& node);
+/// Degrees; 0 when absent.
+float readTurn(const engine::DataNode& node);
+
 /// From a list of at least two points, no two neighbours the same.
 engine::Outline readLine(const engine::DataNode& node);
 /// From a list of two opposite corners.
