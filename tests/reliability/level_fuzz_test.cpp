@@ -41,7 +41,7 @@ std::string withOddNumber(std::string text, Random& random) {
 std::string playBriefly(const ShortCampaign& data, const std::string& text) {
     data.setFirstLevel(text);
     drive::Driver driver({.session = {.data = data.folder()}});
-    return errorOf([&] { runScript(driver, "set tutorialCompleted int 1\nlevel 1 1\nfight 8"); });
+    return errorOf([&] { runScript(driver, "set tutorialCompleted int 1\nlevel 1 1\nfight 20"); });
 }
 
 const auto isPlayedOrRefusedByName = AnyOf("no error", HasSubstr("levels/1-1.json: "));

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "content/levels/level_file.h"
 #include "drive/driver.h"
 #include "support/errors.h"
 #include "support/scripts.h"
@@ -27,14 +26,13 @@ TEST_P(RandomInput, NeverBreaksALevelOrTheMenusAfterIt) {
     drive::Driver driver({.session = {.seed = static_cast<std::uint64_t>(GetParam())}});
     const int mission = GetParam() / 10 + 1;
     const int level = GetParam() % 10 + 1;
-    if (mission > 1 && !soaking()) GTEST_SKIP() << "the first mission has every kind of level";
-    if (!content::levelFile(mission, level)) GTEST_SKIP() << "there is no such level";
     const std::string script =
         fmt::format("set tutorialCompleted int {}\nlevel {} {}\nmonkey {}\nmonkey {}",
-                    int{GetParam() > 0}, mission, level, trials(20, 100), trials(0, 25));
+                    int{GetParam() > 0}, mission, level, trials(30, 100), trials(0, 25));
     EXPECT_EQ(errorOf([&] { runScript(driver, wealth() + script); }), "no error");
 }
 
-INSTANTIATE_TEST_SUITE_P(, RandomInput, testing::Range(0, 30));
+// The short form leaves out two levels in three.
+INSTANTIATE_TEST_SUITE_P(, RandomInput, testing::Range(0, 30, trials(3, 1)));
 
 }  // namespace
