@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/platform/preferences.h"
-#include "game/core/one_more.h"
 
 namespace game {
 
@@ -18,6 +17,11 @@ std::string claimedKey(int day) {
     return fmt::format("{}{}isclaimed", dayKey, day);
 }
 
+/// From the first day to the one after the last, whatever the profile says.
+int storedDay(const std::vector<DailyBonusRewardItem>& days) {
+    return std::clamp(preferences().getInt(dayKey, 1), 1, static_cast<int>(days.size()) + 1);
+}
+
 }  // namespace
 
 const DailyBonusRewardItem* DailyBonusManager::getItemByDay(int day) const {
@@ -26,7 +30,7 @@ const DailyBonusRewardItem* DailyBonusManager::getItemByDay(int day) const {
 }
 
 void DailyBonusManager::checkForDay() {
-    currentDay = preferences().getInt(dayKey, 1);
+    currentDay = storedDay(rewardItemsList);
     if (preferences().getInt(startedKey) == 0) {
         bonusReady = true;
     } else if (!isOver()) {
@@ -36,10 +40,9 @@ void DailyBonusManager::checkForDay() {
 }
 
 void DailyBonusManager::UpdateNextDay() {
-    currentDay = preferences().getInt(dayKey, 1);
+    currentDay = storedDay(rewardItemsList);
     preferences().setInt(claimedKey(currentDay), 1);
-    currentDay = oneMore(currentDay);
-    preferences().setInt(dayKey, currentDay);
+    preferences().setInt(dayKey, ++currentDay);
     isClaimed = false;
     bonusReady = false;
     markStarted();
