@@ -1,7 +1,10 @@
 #include "content/levels/roster.h"
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
+#include "engine/nav/path.h"
 #include "engine/scene/resources.h"
 
 namespace content {
@@ -76,8 +79,8 @@ EnemyLevelMeta Roster::readWaves(const DataNode& waves, Force force) const {
 }
 
 EnemyMeta Roster::readSpawnPoint(const DataNode& entry, Force force) const {
-    entry.allowOnly({"unit", "does", "at", "turn", "faces", "path", "stops", "health", "speed",
-                     "damage", "bulletBurst", "attackTime", "fireRate", "delayTime"});
+    entry.allowOnly({"unit", "does", "at", "turn", "faces", "path", "stops", "round", "health",
+                     "speed", "damage", "bulletBurst", "attackTime", "fireRate", "delayTime"});
     const DataNode unit = units_[entry["unit"].text()];
     if (!unit.exists()) entry["unit"].fail("units.json has no such unit");
     const auto value = std::bind_front(valueOf, entry, unit);
@@ -120,6 +123,23 @@ void Roster::readRoute(const DataNode& entry, EnemyMeta& meta) const {
         meta.stopPoint.push_back(stop.integerIn(1, last));
     }
     if (!entry.has("stops")) meta.stopPoint = {last};
+    if (entry.has("round")) repeatRound(entry["round"], *meta.path, meta.stopPoint);
+}
+
+void Roster::repeatRound(const DataNode& round, Path& path, std::vector<int>& stops) {
+    round.allowOnly({"from", "laps"});
+    const int length = path.waypointCount();
+    const int from = round["from"].integerIn(1, length - 1);
+    const int laps = round["laps"].integerIn(1, 100);
+    const std::vector<Vec3> lap(path.waypoints.begin() + from, path.waypoints.end());
+    std::vector<int> lapStops;
+    std::ranges::copy_if(stops, std::back_inserter(lapStops),
+                         [&](int stop) { return stop >= from; });
+    for (int i = 1; i < laps; ++i) {
+        path.waypoints.insert(path.waypoints.end(), lap.begin(), lap.end());
+        const int shift = i * static_cast<int>(lap.size());
+        for (const int stop : lapStops) stops.push_back(stop + shift);
+    }
 }
 
 }  // namespace content

@@ -22,6 +22,10 @@ public:
 private:
     game::EnemyMeta readSpawnPoint(const engine::DataNode& entry, Force force) const;
     void readRoute(const engine::DataNode& entry, game::EnemyMeta& meta) const;
+    /// Walks the path's points from `round.from` on again, `round.laps` times in all, stopping
+    /// where the first lap stops.
+    static void repeatRound(const engine::DataNode& round, engine::Path& path,
+                            std::vector<int>& stops);
 
     const LevelSite& site_;
     engine::DataNode units_;

@@ -47,6 +47,9 @@ TEST_F(LevelFiles, ALevelThatCouldNotBeWonIsRefusedByFileAndField) {
         {wave("", R"("unit": "rifleman", "does": "moveAndHide")"), "spawns[0].path:"},
         {wave("", R"("unit": "rifleman", "does": "moving", "path": [[2, 2]], "stops": [2])"),
          "stops[0]:"},
+        {wave("", R"("unit": "rifleman", "does": "moving", "path": [[2, 2]],
+                     "round": {"from": 1, "laps": 0})"),
+         "round.laps:"},
         {wave("", sentry) + R"(, {"name": "B"})", "locations[1]:"},
         {with(R"("path": [[2, 2]])"), "locations[0].path:"},
         {with(R"("tanks": [])"), "locations[0].tanks:"},
@@ -57,6 +60,23 @@ TEST_F(LevelFiles, ALevelThatCouldNotBeWonIsRefusedByFileAndField) {
         EXPECT_THAT(faultOf(locations),
                     testing::AllOf(testing::StartsWith("bad.json"), testing::HasSubstr(field)));
     }
+}
+
+TEST_F(LevelFiles, ARoundRepeatsItsPointsAndStopsForEachLap) {
+    const auto text = R"({"rig": 0, "locations": [{"name": "A", "start": {"at": [0, 0]},
+        "soldiers": [{"spawns": [{"at": [0, 9], "unit": "colonel", "does": "moveFireMove",
+            "path": [[1, 9], [2, 9], [3, 9]], "stops": [1, 3],
+            "round": {"from": 2, "laps": 3}}]}]}]})";
+    const game::LevelOrganiser& level =
+        buildLevel(scene().create("Mission"), DataNode::parse(text, "round.json"));
+    const game::EnemyMeta& varga = level.locationWavesMeta.locationsMeta.front()
+                                       .soldierEnemiesMeta.perWaveMeta.front()
+                                       .wavesMeta.front();
+
+    std::vector<float> xs;
+    for (const Vec3& point : varga.path->waypoints) xs.push_back(point.x);
+    EXPECT_THAT(xs, testing::ElementsAre(0, 1, 2, 3, 2, 3, 2, 3));
+    EXPECT_THAT(varga.stopPoint, testing::ElementsAre(1, 3, 5, 7));
 }
 
 }  // namespace
