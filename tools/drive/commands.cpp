@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ranges>
 
 #include "autoplay/level_commands.h"
 #include "content/sounds/all_sounds.h"
@@ -97,6 +98,28 @@ void view(Driver& driver, const Arguments& arguments) {
 void survey(Driver&, const Arguments&) {
     const std::vector<std::string> faults = surveyLevel();
     if (!faults.empty()) throw Error("the level has faults:\n  {}", fmt::join(faults, "\n  "));
+    watchArrivals();
+}
+
+/// Prints the nearest of them, as points of a level file.
+void printHideouts(Driver&, const Arguments& arguments) {
+    constexpr std::size_t shown = 12;
+    std::vector<Vec3> watchers;
+    for (const std::string& point : splitWords(arguments.text(3))) {
+        std::vector<float> axes;
+        for (const auto part : std::views::split(point, ',')) {
+            axes.push_back(std::stof(std::string(part.begin(), part.end())));
+        }
+        if (axes.size() == 2) axes.insert(axes.begin() + 1, 0);
+        if (axes.size() != 3) throw Error("\"{}\" is not x,z or x,y,z", point);
+        watchers.push_back({axes[0], axes[1], axes[2]});
+    }
+    const std::vector<Vec3> found =
+        hideouts({arguments.number(0), arguments.number(1)}, arguments.number(2), watchers);
+    for (std::size_t i = 0; i < std::min(found.size(), shown); ++i) {
+        fmt::print("[{:.1f}, {:.1f}, {:.1f}]\n", found[i].x, found[i].y, found[i].z);
+    }
+    if (found.empty()) fmt::print("nowhere\n");
 }
 
 void monkey(Driver& driver, const Arguments& arguments) {
@@ -192,7 +215,10 @@ constexpr Command commands[] = {
     {"level", "M L", loadLevel, "opens level L of mission M", Needs::nothing},
     {"autoplay", "[S]", autoplay, "plays the level, and fails unless it wins within S seconds"},
     {"fight", "S", fight, "plays for S seconds, whatever comes of it"},
-    {"survey", "", survey, "fails if the level's enemies appear or walk where they cannot"},
+    {"survey", "", survey,
+     "fails if the level's enemies appear or walk where they cannot, now or as they come"},
+    {"hideouts", "X Z RADIUS \"WATCHERS\"", printHideouts,
+     "prints where near X Z one stands unseen from every x,z or x,y,z of WATCHERS"},
     {"view", "X Y Z YAW PITCH", view,
      "looks from that point instead of through the game's cameras"},
     {"monkey", "S", monkey, "taps, goes back and fights at random for S seconds"},
