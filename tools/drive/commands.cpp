@@ -6,6 +6,8 @@
 #include <ranges>
 
 #include "autoplay/level_commands.h"
+#include "content/levels/level_file.h"
+#include "content/places/place.h"
 #include "content/sounds/all_sounds.h"
 #include "driver.h"
 #include "engine/audio/wav_file.h"
@@ -16,9 +18,11 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_library.h"
 #include "gallery/gallery.h"
+#include "game/core/game_controller.h"
 #include "label_check.h"
 #include "level_survey.h"
 #include "monkey.h"
+#include "roam.h"
 #include "screen_search.h"
 #include "script.h"
 #include "statistics.h"
@@ -101,7 +105,8 @@ void survey(Driver&, const Arguments&) {
     watchArrivals();
 }
 
-/// Prints the nearest of them, as points of a level file.
+/// Prints the nearest of them, as points of a level file: with a height above the land when they
+/// are on a roof.
 void printHideouts(Driver&, const Arguments& arguments) {
     constexpr std::size_t shown = 12;
     std::vector<Vec3> watchers;
@@ -116,8 +121,16 @@ void printHideouts(Driver&, const Arguments& arguments) {
     }
     const std::vector<Vec3> found =
         hideouts({arguments.number(0), arguments.number(1)}, arguments.number(2), watchers);
+    const auto file = content::levelFile(game::hub().SelectedMission, game::hub().SelectedLevel);
+    if (!file) throw Error("no level is open");
+    const content::Terrain& land = content::terrainOf((*file)["place"].text());
     for (std::size_t i = 0; i < std::min(found.size(), shown); ++i) {
-        fmt::print("[{:.1f}, {:.1f}, {:.1f}]\n", found[i].x, found[i].y, found[i].z);
+        const float height = found[i].y - land.groundAt({found[i].x, found[i].z}).y;
+        if (height < 0.3f) {
+            fmt::print("[{:.1f}, {:.1f}]\n", found[i].x, found[i].z);
+        } else {
+            fmt::print("[{:.1f}, {:.1f}, {:.1f}]\n", found[i].x, height, found[i].z);
+        }
     }
     if (found.empty()) fmt::print("nowhere\n");
 }
@@ -221,6 +234,9 @@ constexpr Command commands[] = {
      "prints where near X Z one stands unseen from every x,z or x,y,z of WATCHERS"},
     {"view", "X Y Z YAW PITCH", view,
      "looks from that point instead of through the game's cameras"},
+    {"roam", "S",
+     [](Driver& driver, const Arguments& arguments) { roam(driver, arguments.seconds(0)); },
+     "walks the player about for S seconds, and fails if he falls, leaves or is held"},
     {"monkey", "S", monkey, "taps, goes back and fights at random for S seconds"},
     {"shot", "FILE.png", saveShot, "saves the screen"},
     {"texts", "", printTexts, "prints every visible label"},

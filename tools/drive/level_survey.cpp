@@ -161,8 +161,9 @@ private:
             return distance(eye, spot) <= newcomer.noticedWithin && !obstacleBetween(eye, spot);
         };
         if (std::ranges::any_of(newcomer.spots, seen) && !isUnderRoof(newcomer.spots.back())) {
-            survey.faults.push_back(fmt::format("in sight of the player, {:.0f} m away at {}",
-                                                distance(eye, at), describe(eye)));
+            survey.faults.push_back(
+                fmt::format("in sight of the player, {:.0f} m away at [{:.1f}, {:.1f}, {:.1f}]",
+                            distance(eye, at), eye.x, eye.y - headHeight, eye.z));
         }
         for (std::string& fault : survey.faults) {
             fault = fmt::format("unfair arrival of {}: {}, at {}, {:.1f} s into the level",
