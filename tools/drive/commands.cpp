@@ -102,7 +102,6 @@ void view(Driver& driver, const Arguments& arguments) {
 void survey(Driver&, const Arguments&) {
     const std::vector<std::string> faults = surveyLevel();
     if (!faults.empty()) throw Error("the level has faults:\n  {}", fmt::join(faults, "\n  "));
-    watchArrivals();
 }
 
 /// Prints the nearest of them, as points of a level file: with a height above the land when they
@@ -228,8 +227,9 @@ constexpr Command commands[] = {
     {"level", "M L", loadLevel, "opens level L of mission M", Needs::nothing},
     {"autoplay", "[S]", autoplay, "plays the level, and fails unless it wins within S seconds"},
     {"fight", "S", fight, "plays for S seconds, whatever comes of it"},
-    {"survey", "", survey,
-     "fails if the level's enemies appear or walk where they cannot, now or as they come"},
+    {"survey", "", survey, "fails if the level's enemies appear or walk where they cannot"},
+    {"arrivals", "", [](Driver&, const Arguments&) { watchArrivals(); },
+     "fails from now on when an enemy or animal appears in the player's sight, or in scenery"},
     {"hideouts", "X Z RADIUS \"WATCHERS\"", printHideouts,
      "prints where near X Z one stands unseen from every x,z or x,y,z of WATCHERS"},
     {"view", "X Y Z YAW PITCH", view,
