@@ -39,10 +39,15 @@ std::string describe(Vec3 point) {
     return fmt::format("[{:.1f}, {:.1f}]", point.x, point.z);
 }
 
-/// Either way, since a ray ignores what it starts inside.
+/// Either way, since a ray ignores what it starts inside. The fence round the place hides nothing.
 std::optional<RayHit> obstacleBetween(Vec3 from, Vec3 to) {
+    const auto blocks = [](const std::optional<RayHit>& hit) {
+        return hit && hit->collider->object().layer() != layer::barrier;
+    };
     const auto hit = physics().raycastScenery(from, to - from, distance(from, to));
-    return hit ? hit : physics().raycastScenery(to, from - to, distance(from, to));
+    if (blocks(hit)) return hit;
+    const auto back = physics().raycastScenery(to, from - to, distance(from, to));
+    return blocks(back) ? back : std::nullopt;
 }
 
 class Survey {

@@ -13,6 +13,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
+#include "game/core/layers.h"
 #include "game/core/tags.h"
 
 namespace content {
@@ -115,8 +116,8 @@ void addCliff(Object& root, const Terrain& terrain, const DataNode& data) {
 }
 
 /// An unseen fence, for whoever climbs the rocks or the roadblocks that seem to close the place.
-/// It stands as high over the land along each side as over its corners, so that nobody climbs a
-/// hill on the fence's line and steps over it.
+/// It stands high over the land all along each side, so that nobody climbs a cliff on the fence's
+/// line and steps over it, and it stops only the player.
 void addBoundary(Object& root, const Terrain& terrain, const Outline& corners) {
     constexpr float depth = 12, headroom = 40, thickness = 1, spacing = 2;  // Over the cliffs.
     Object& boundary = root.addChild("Boundary");
@@ -133,7 +134,8 @@ void addBoundary(Object& root, const Terrain& terrain, const Outline& corners) {
         const float bottom = lowest - depth, top = highest + headroom;
         Object& side = boundary.addChild(
             "Side", (from + to) / 2.0f + axis::up * ((bottom + top) / 2), lookRotation(to - from));
-        side.tag = game::tag::ground;  // Shots leave no mark in the air.
+        side.tag = game::tag::ground;         // Shots leave no mark in the air.
+        side.setLayer(game::layer::barrier);  // Nor are they stopped by it.
         side.add<BoxCollider>(Vec3{thickness, top - bottom, distance(from, to) + thickness});
     }
 }
