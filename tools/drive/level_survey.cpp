@@ -234,7 +234,9 @@ std::vector<Vec3> hideouts(Vec2 near, float radius, const std::vector<Vec3>& wat
                            !obstacleBetween(eye, spot);
                 });
             };
-            if (survey.faults.empty() && std::ranges::none_of(eyes, sees)) found.push_back(feet);
+            const bool unseen =
+                isUnderRoof(feet + axis::up * headHeight) || std::ranges::none_of(eyes, sees);
+            if (survey.faults.empty() && unseen) found.push_back(feet);
         }
     }
     // Only those with room to spare: a step to any side is unseen too.

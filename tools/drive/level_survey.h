@@ -18,7 +18,8 @@ std::vector<std::string> surveyLevel();
 void watchArrivals();
 
 /// Where, within `radius` of `near`, one could stand unseen by anyone standing at `watchers`,
-/// nearest first. A watcher whose height is 0 stands on whatever is there.
+/// nearest first, or where one would come out from under a roof. A watcher whose height is 0 stands
+/// on whatever is there.
 std::vector<engine::Vec3> hideouts(engine::Vec2 near, float radius,
                                    const std::vector<engine::Vec3>& watchers);
 
