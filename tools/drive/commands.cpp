@@ -118,8 +118,10 @@ void printHideouts(Driver&, const Arguments& arguments) {
         if (axes.size() != 3) throw Error("\"{}\" is not x,z or x,y,z", point);
         watchers.push_back({axes[0], axes[1], axes[2]});
     }
+    const bool machine = arguments.count() > 4 && sameText(arguments.text(4), "machine");
     const std::vector<Vec3> found =
-        hideouts({arguments.number(0), arguments.number(1)}, arguments.number(2), watchers);
+        hideouts({arguments.number(0), arguments.number(1)}, arguments.number(2), watchers,
+                 machine ? machineNoticedWithin : figureNoticedWithin);
     const auto file = content::levelFile(game::hub().SelectedMission, game::hub().SelectedLevel);
     if (!file) throw Error("no level is open");
     const content::Terrain& land = content::terrainOf((*file)["place"].text());
@@ -230,8 +232,8 @@ constexpr Command commands[] = {
     {"survey", "", survey, "fails if the level's enemies appear or walk where they cannot"},
     {"arrivals", "", [](Driver&, const Arguments&) { watchArrivals(); },
      "fails from now on when an enemy or animal appears in the player's sight, or in scenery"},
-    {"hideouts", "X Z RADIUS \"WATCHERS\"", printHideouts,
-     "prints where near X Z one stands unseen from every x,z or x,y,z of WATCHERS"},
+    {"hideouts", "X Z RADIUS \"WATCHERS\" [machine]", printHideouts,
+     "prints where near X Z one stands, or a machine waits, unseen from every x,z or x,y,z"},
     {"view", "X Y Z YAW PITCH", view,
      "looks from that point instead of through the game's cameras"},
     {"roam", "S",

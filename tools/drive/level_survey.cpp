@@ -29,10 +29,6 @@ constexpr float headHeight = 1.6f;
 constexpr float bodyRadius = 0.2f;
 constexpr float footingSlack = 0.3f;
 constexpr float noticedWithin = 60;
-/// Metres within which a newcomer in the open catches the eye: a figure is then still about ten
-/// pixels tall, and a machine twice that.
-constexpr float figureNoticedWithin = 120;
-constexpr float machineNoticedWithin = 200;
 constexpr float roofWithin = 6;  ///< Metres over the head: one who appears under it came out.
 
 std::string describe(Vec3 point) {
@@ -210,7 +206,8 @@ std::vector<std::string> surveyLevel() {
     return survey.faults;
 }
 
-std::vector<Vec3> hideouts(Vec2 near, float radius, const std::vector<Vec3>& watchers) {
+std::vector<Vec3> hideouts(Vec2 near, float radius, const std::vector<Vec3>& watchers,
+                           float reach) {
     constexpr float high = 80, spacing = 1;
     const auto groundUnder = [](Vec3 point) {
         const auto hit = physics().raycastScenery({point.x, high, point.z}, -axis::up);
@@ -230,8 +227,7 @@ std::vector<Vec3> hideouts(Vec2 near, float radius, const std::vector<Vec3>& wat
             const auto sees = [&](Vec3 eye) {
                 return std::ranges::any_of(std::array{hipHeight, headHeight}, [&](float height) {
                     const Vec3 spot = feet + axis::up * height;
-                    return distance(eye, spot) <= figureNoticedWithin &&
-                           !obstacleBetween(eye, spot);
+                    return distance(eye, spot) <= reach && !obstacleBetween(eye, spot);
                 });
             };
             const bool unseen =

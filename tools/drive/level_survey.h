@@ -21,6 +21,11 @@ void watchArrivals();
 /// nearest first, or where one would come out from under a roof. A watcher whose height is 0 stands
 /// on whatever is there.
 std::vector<engine::Vec3> hideouts(engine::Vec2 near, float radius,
-                                   const std::vector<engine::Vec3>& watchers);
+                                   const std::vector<engine::Vec3>& watchers, float reach);
+
+/// Metres within which a newcomer in the open catches the eye: a figure is then still about ten
+/// pixels tall, and a machine twice that.
+inline constexpr float figureNoticedWithin = 120;
+inline constexpr float machineNoticedWithin = 200;
 
 }  // namespace drive
