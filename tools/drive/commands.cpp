@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ranges>
 
 #include "autoplay/level_commands.h"
+#include "content/levels/level_file.h"
+#include "content/places/place.h"
 #include "content/sounds/all_sounds.h"
 #include "driver.h"
 #include "engine/audio/wav_file.h"
@@ -15,9 +18,11 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_library.h"
 #include "gallery/gallery.h"
+#include "game/core/game_controller.h"
 #include "label_check.h"
 #include "level_survey.h"
 #include "monkey.h"
+#include "roam.h"
 #include "screen_search.h"
 #include "script.h"
 #include "statistics.h"
@@ -97,6 +102,38 @@ void view(Driver& driver, const Arguments& arguments) {
 void survey(Driver&, const Arguments&) {
     const std::vector<std::string> faults = surveyLevel();
     if (!faults.empty()) throw Error("the level has faults:\n  {}", fmt::join(faults, "\n  "));
+}
+
+/// Prints the nearest of them, as points of a level file: with a height above the land when they
+/// are on a roof.
+void printHideouts(Driver&, const Arguments& arguments) {
+    constexpr std::size_t shown = 12;
+    std::vector<Vec3> watchers;
+    for (const std::string& point : splitWords(arguments.text(3))) {
+        std::vector<float> axes;
+        for (const auto part : std::views::split(point, ',')) {
+            axes.push_back(std::stof(std::string(part.begin(), part.end())));
+        }
+        if (axes.size() == 2) axes.insert(axes.begin() + 1, 0);
+        if (axes.size() != 3) throw Error("\"{}\" is not x,z or x,y,z", point);
+        watchers.push_back({axes[0], axes[1], axes[2]});
+    }
+    const bool machine = arguments.count() > 4 && sameText(arguments.text(4), "machine");
+    const std::vector<Vec3> found =
+        hideouts({arguments.number(0), arguments.number(1)}, arguments.number(2), watchers,
+                 machine ? machineNoticedWithin : figureNoticedWithin);
+    const auto file = content::levelFile(game::hub().SelectedMission, game::hub().SelectedLevel);
+    if (!file) throw Error("no level is open");
+    const content::Terrain& land = content::terrainOf((*file)["place"].text());
+    for (std::size_t i = 0; i < std::min(found.size(), shown); ++i) {
+        const float height = found[i].y - land.groundAt({found[i].x, found[i].z}).y;
+        if (height < 0.3f) {
+            fmt::print("[{:.1f}, {:.1f}]\n", found[i].x, found[i].z);
+        } else {
+            fmt::print("[{:.1f}, {:.1f}, {:.1f}]\n", found[i].x, height, found[i].z);
+        }
+    }
+    if (found.empty()) fmt::print("nowhere\n");
 }
 
 void monkey(Driver& driver, const Arguments& arguments) {
@@ -193,8 +230,15 @@ constexpr Command commands[] = {
     {"autoplay", "[S]", autoplay, "plays the level, and fails unless it wins within S seconds"},
     {"fight", "S", fight, "plays for S seconds, whatever comes of it"},
     {"survey", "", survey, "fails if the level's enemies appear or walk where they cannot"},
+    {"arrivals", "", [](Driver&, const Arguments&) { watchArrivals(); },
+     "fails from now on when an enemy or animal appears in the player's sight, or in scenery"},
+    {"hideouts", "X Z RADIUS \"WATCHERS\" [machine]", printHideouts,
+     "prints where near X Z one stands, or a machine waits, unseen from every x,z or x,y,z"},
     {"view", "X Y Z YAW PITCH", view,
      "looks from that point instead of through the game's cameras"},
+    {"roam", "S",
+     [](Driver& driver, const Arguments& arguments) { roam(driver, arguments.seconds(0)); },
+     "walks the player about for S seconds, and fails if he falls, leaves or is held"},
     {"monkey", "S", monkey, "taps, goes back and fights at random for S seconds"},
     {"shot", "FILE.png", saveShot, "saves the screen"},
     {"texts", "", printTexts, "prints every visible label"},

@@ -5,10 +5,17 @@
 
 #include "engine/physics/physics.h"
 #include "engine/platform/error.h"
+#include "engine/platform/log.h"
+#include "engine/scene/scene.h"
 #include "game/core/game_controller.h"
 #include "game/core/layers.h"
+#include "game/enemies/animals/animal_controller.h"
+#include "game/enemies/machines/destruction_vehicle.h"
+#include "game/enemies/machines/heli_ai.h"
+#include "game/enemies/soldiers/enemy_soldier.h"
 #include "game/level/game_scene_controller.h"
 #include "game/level/level_organiser.h"
+#include "game/player/all_game_controllers.h"
 
 namespace drive {
 
@@ -22,20 +29,41 @@ constexpr float headHeight = 1.6f;
 constexpr float bodyRadius = 0.2f;
 constexpr float footingSlack = 0.3f;
 constexpr float noticedWithin = 60;
+constexpr float roofWithin = 6;  ///< Metres over the head: one who appears under it came out.
 
 std::string describe(Vec3 point) {
     return fmt::format("[{:.1f}, {:.1f}]", point.x, point.z);
 }
 
-/// Either way, since a ray ignores what it starts inside.
+/// Either way, since a ray ignores what it starts inside. The fence round the place hides nothing.
 std::optional<RayHit> obstacleBetween(Vec3 from, Vec3 to) {
+    const auto blocks = [](const std::optional<RayHit>& hit) {
+        return hit && hit->collider->object().layer() != layer::barrier;
+    };
     const auto hit = physics().raycastScenery(from, to - from, distance(from, to));
-    return hit ? hit : physics().raycastScenery(to, from - to, distance(from, to));
+    if (blocks(hit)) return hit;
+    const auto back = physics().raycastScenery(to, from - to, distance(from, to));
+    return blocks(back) ? back : std::nullopt;
 }
 
 class Survey {
 public:
     std::vector<std::string> faults;
+
+    /// Feet that have room for a body, on the ground.
+    void checkStandingRoom(Vec3 feet) {
+        const Vec3 hips = feet + axis::up * hipHeight;
+        for (const Ref<Collider>& collider :
+             physics().overlapSphere(hips, bodyRadius, mask::solid)) {
+            if (collider->isTrigger()) continue;
+            faults.push_back(
+                fmt::format("{} is inside {}", describe(feet), collider->object().path()));
+            return;
+        }
+        const auto ground = physics().raycastScenery(hips, -axis::up);
+        if (ground && std::abs(ground->point.y - feet.y) <= footingSlack) return;
+        faults.push_back(fmt::format("{} is not on the ground", describe(feet)));
+    }
 
     void checkSoldier(const EnemyMeta& soldier) {
         const Vec3 spawn = soldier.enemyTransform->position();
@@ -65,21 +93,88 @@ public:
             return;
         }
     }
+};
+
+/// Someone or something that has just appeared, and the points of it that would catch the eye.
+struct Newcomer {
+    Ref<Object> root;
+    std::vector<Vec3> spots;
+    float noticedWithin;
+    bool stands;  ///< On its feet, rather than in a machine.
+};
+
+std::vector<Newcomer> everyoneInTheLevel() {
+    std::vector<Newcomer> found;
+    for (EnemySoldier* soldier : scene().findAll<EnemySoldier>()) {
+        const Vec3 feet = soldier->position();
+        found.push_back({soldier->object(),
+                         {feet + axis::up * hipHeight, feet + axis::up * headHeight},
+                         figureNoticedWithin,
+                         true});
+    }
+    for (AnimalController* animal : scene().findAll<AnimalController>()) {
+        Object& root = animal->object();
+        found.push_back({root,
+                         {root.child("Trunk").position(), root.child("Head").position()},
+                         figureNoticedWithin,
+                         true});
+    }
+    const auto addMachine = [&](Object& root) {
+        found.push_back({root, {root.position() + axis::up}, machineNoticedWithin, false});
+    };
+    // An emplacement's gun rises from the pit that was there all along.
+    for (DestructionVehicle* vehicle : scene().findAll<DestructionVehicle>()) {
+        addMachine(vehicle->object());
+    }
+    for (HeliAI* spotter : scene().findAll<HeliAI>()) addMachine(spotter->object());
+    return found;
+}
+
+bool isUnderRoof(Vec3 point) {
+    return physics().raycastScenery(point, axis::up, roofWithin).has_value();
+}
+
+/// Checks everyone who appears in the level, from where the player is at that moment, for as long
+/// as the level lasts.
+class ArrivalWatch : public Component {
+public:
+    void onCreate() override {
+        for (const Newcomer& present : everyoneInTheLevel()) seen_.push_back(present.root);
+    }
+
+    void onLateFrame() override {
+        std::erase_if(seen_, [](const Ref<Object>& known) { return !known; });
+        for (const Newcomer& newcomer : everyoneInTheLevel()) {
+            if (std::ranges::find(seen_, newcomer.root) != seen_.end()) continue;
+            seen_.push_back(newcomer.root);
+            for (const std::string& fault : faultsOf(newcomer)) logError("{}", fault);
+        }
+    }
 
 private:
-    void checkStandingRoom(Vec3 feet) {
-        const Vec3 hips = feet + axis::up * hipHeight;
-        for (const Ref<Collider>& collider :
-             physics().overlapSphere(hips, bodyRadius, mask::solid)) {
-            if (collider->isTrigger()) continue;
-            faults.push_back(
-                fmt::format("{} is inside {}", describe(feet), collider->object().path()));
-            return;
+    static std::vector<std::string> faultsOf(const Newcomer& newcomer) {
+        const Vec3 at = newcomer.root->position();
+        Survey survey;
+        if (newcomer.stands) survey.checkStandingRoom(at);
+        const AllGameControllers& rigs = *hub().refAllController;
+        const Vec3 eye = rigs.allControllersCameras[rigs.getCurrentControllerId()]->position();
+        const auto seen = [&](Vec3 spot) {
+            return distance(eye, spot) <= newcomer.noticedWithin && !obstacleBetween(eye, spot);
+        };
+        if (std::ranges::any_of(newcomer.spots, seen) && !isUnderRoof(newcomer.spots.back())) {
+            survey.faults.push_back(
+                fmt::format("in sight of the player, {:.0f} m away at [{:.1f}, {:.1f}, {:.1f}]",
+                            distance(eye, at), eye.x, eye.y - headHeight, eye.z));
         }
-        const auto ground = physics().raycastScenery(hips, -axis::up);
-        if (ground && std::abs(ground->point.y - feet.y) <= footingSlack) return;
-        faults.push_back(fmt::format("{} is not on the ground", describe(feet)));
+        for (std::string& fault : survey.faults) {
+            fault = fmt::format("unfair arrival of {}: {}, at {}, {:.1f} s into the level",
+                                newcomer.root->name, fault, describe(at),
+                                hub().gameSceneController->elapsedTime);
+        }
+        return survey.faults;
     }
+
+    std::vector<Ref<Object>> seen_;
 };
 
 }  // namespace
@@ -109,6 +204,58 @@ std::vector<std::string> surveyLevel() {
         }
     }
     return survey.faults;
+}
+
+std::vector<Vec3> hideouts(Vec2 near, float radius, const std::vector<Vec3>& watchers,
+                           float reach) {
+    constexpr float high = 80, spacing = 1;
+    const auto groundUnder = [](Vec3 point) {
+        const auto hit = physics().raycastScenery({point.x, high, point.z}, -axis::up);
+        return hit ? hit->point : point;
+    };
+    std::vector<Vec3> eyes;
+    for (const Vec3& watcher : watchers) {
+        eyes.push_back((watcher.y > 0 ? watcher : groundUnder(watcher)) + axis::up * headHeight);
+    }
+    std::vector<Vec3> found;
+    for (float x = -radius; x <= radius; x += spacing) {
+        for (float z = -radius; z <= radius; z += spacing) {
+            if (x * x + z * z > radius * radius) continue;
+            const Vec3 feet = groundUnder({near.x + x, 0, near.y + z});
+            Survey survey;
+            survey.checkStandingRoom(feet);
+            const auto sees = [&](Vec3 eye) {
+                return std::ranges::any_of(std::array{hipHeight, headHeight}, [&](float height) {
+                    const Vec3 spot = feet + axis::up * height;
+                    return distance(eye, spot) <= reach && !obstacleBetween(eye, spot);
+                });
+            };
+            const bool unseen =
+                isUnderRoof(feet + axis::up * headHeight) || std::ranges::none_of(eyes, sees);
+            if (survey.faults.empty() && unseen) found.push_back(feet);
+        }
+    }
+    // Only those with room to spare: a step to any side is unseen too.
+    const auto hidden = [&](float x, float z) {
+        return std::ranges::any_of(found, [&](Vec3 point) {
+            return std::abs(point.x - x) < spacing / 2 && std::abs(point.z - z) < spacing / 2;
+        });
+    };
+    std::vector<Vec3> safe;
+    for (const Vec3& point : found) {
+        if (hidden(point.x - spacing, point.z) && hidden(point.x + spacing, point.z) &&
+            hidden(point.x, point.z - spacing) && hidden(point.x, point.z + spacing)) {
+            safe.push_back(point);
+        }
+    }
+    const Vec3 centre{near.x, 0, near.y};
+    std::ranges::sort(safe, {}, [&](Vec3 point) { return distance(flattened(point), centre); });
+    return safe;
+}
+
+void watchArrivals() {
+    if (!hub().gameSceneController) throw Error("no level is open");
+    scene().create("ArrivalWatch").add<ArrivalWatch>();
 }
 
 }  // namespace drive

@@ -13,6 +13,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
+#include "game/core/layers.h"
 #include "game/core/tags.h"
 
 namespace content {
@@ -115,16 +116,27 @@ void addCliff(Object& root, const Terrain& terrain, const DataNode& data) {
 }
 
 /// An unseen fence, for whoever climbs the rocks or the roadblocks that seem to close the place.
+/// It stands high over the land all along each side, so that nobody climbs a cliff on the fence's
+/// line and steps over it, and it stops only the player.
 void addBoundary(Object& root, const Terrain& terrain, const Outline& corners) {
-    constexpr float height = 24, thickness = 1;
+    constexpr float depth = 12, headroom = 40, thickness = 1, spacing = 2;  // Over the cliffs.
     Object& boundary = root.addChild("Boundary");
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        const Vec3 from = terrain.groundAt(corners[i]),
-                   to = terrain.groundAt(corners[(i + 1) % corners.size()]);
-        Object& side =
-            boundary.addChild("Side", (from + to) / 2.0f, lookRotation(flattened(to - from)));
-        side.tag = game::tag::ground;  // Shots leave no mark in the air.
-        side.add<BoxCollider>(Vec3{thickness, height, distance(from, to) + thickness});
+        const Vec2 start = corners[i], end = corners[(i + 1) % corners.size()];
+        float lowest = terrain.groundAt(start).y, highest = lowest;
+        const int samples = std::max(1, roundToInt(distance(start, end) / spacing));
+        for (int s = 1; s <= samples; ++s) {
+            const float ground = terrain.groundAt(lerp(start, end, float(s) / samples)).y;
+            lowest = std::min(lowest, ground);
+            highest = std::max(highest, ground);
+        }
+        const Vec3 from{start.x, 0, start.y}, to{end.x, 0, end.y};
+        const float bottom = lowest - depth, top = highest + headroom;
+        Object& side = boundary.addChild(
+            "Side", (from + to) / 2.0f + axis::up * ((bottom + top) / 2), lookRotation(to - from));
+        side.tag = game::tag::ground;         // Shots leave no mark in the air.
+        side.setLayer(game::layer::barrier);  // Nor are they stopped by it.
+        side.add<BoxCollider>(Vec3{thickness, top - bottom, distance(from, to) + thickness});
     }
 }
 
