@@ -128,7 +128,9 @@ ShadowPatch ShadowMap::read(Rect texels) const {
     ShadowPatch patch{.worldToTexels = toMatrix(toTexels) * worldToShadow(),
                       .toSun = toSun_,
                       .lift = lift(),
-                      .size = texels.size()};
+                      .size = texels.size(),
+                      // With a margin, as a lookup also reads the texels beside its own.
+                      .drawn = {-texels.min, Vec2{side} - texels.min}};
     patch.depths.resize(static_cast<std::size_t>(patch.size.x) * patch.size.y);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glPixelStorei(GL_PACK_ALIGNMENT, sizeof(std::uint16_t));
