@@ -6,7 +6,9 @@
 namespace engine::passes {
 namespace {
 
-constexpr float largestSearch = 256;  ///< Texels across a triangle.
+/// Texels across a triangle. Large floors are worth the search: each pixel of one that is found to
+/// be all in the sun or all in shadow is spared a lookup of the map in every frame.
+constexpr float largestSearch = 1024;
 /// Texels across a triangle that is too large ever to pass for a speck.
 constexpr float largestSpeck = 24;
 
