@@ -153,6 +153,16 @@ TEST_F(RendererTest, ATileWhollyInShadowMatchesTheGroundBesideItAndLightsUpWhenT
     EXPECT_TRUE(looksLike(at({-3, 0, 0.8f}), at({3, 0, 0})));
 }
 
+TEST_F(RendererTest, GroundBeyondTheShadowMapIsInTheSunWhileAShadowAtItsEdgeStays) {
+    makeYard();
+    camera_.object().setLocalPose({{0, 25, 0}, euler(90, 0, 0)});
+    slab({0, 0, -13}, 4);  // The map ends at the lit area's edge across the sun's way.
+    slab({-3, 2, -9}, 2);  // Its shadow reaches that edge.
+    const Color sunny = at({3, 0, 0});
+    EXPECT_TRUE(looksLike(at({0, 0, -13}), sunny));
+    EXPECT_LT(at({-5, 0, -9.6f}).r, sunny.r * 0.7f);
+}
+
 TEST_F(RendererTest, ASpeckIsDrawnOnlyIfItCoversThePixelsCentre) {
     MeshRenderer& speck = card(camera_.screenToWorld({40.5f, 30.5f, 10}), red, 0.07f);
     EXPECT_GT(atScreen({40.5f, 30.5f}).r, 0.2f) << "the edge filter dims a lone pixel";

@@ -97,12 +97,16 @@ void ShadowMap::redraw(Scenery& scenery, Rect texels, gpu::Device& device) {
     const auto side = static_cast<float>(size_);
     const Pose window{{texels.centre() / side * 2.0f - 1.0f, 0}, {}, {texels.size() / side, 1}};
     const Frustum frustum{toInverseMatrix(window) * projection_};
+    // A software driver would queue up the whole place, and keep the memory of that queue, so a
+    // large redraw waits for each chunk. A small one is queued whole, so that the driver fills some
+    // chunks while it is handed the rest.
+    const bool waitForEach =
+        device.isSoftware() && texels.size().x * texels.size().y > side * side / 4;
     for (SceneryChunk& chunk : scenery.chunks()) {
         if (!frustum.touches(chunk.bounds())) continue;
         device.draw(chunk.casters(frustum));
         chunk.geometry().setIndices({});
-        // A software driver would queue up the whole place, and keep the memory of that queue.
-        if (device.isSoftware()) glFinish();
+        if (waitForEach) glFinish();
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -128,7 +132,9 @@ ShadowPatch ShadowMap::read(Rect texels) const {
     ShadowPatch patch{.worldToTexels = toMatrix(toTexels) * worldToShadow(),
                       .toSun = toSun_,
                       .lift = lift(),
-                      .size = texels.size()};
+                      .size = texels.size(),
+                      // With a margin, as a lookup also reads the texels beside its own.
+                      .drawn = {-texels.min, Vec2{side} - texels.min}};
     patch.depths.resize(static_cast<std::size_t>(patch.size.x) * patch.size.y);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glPixelStorei(GL_PACK_ALIGNMENT, sizeof(std::uint16_t));

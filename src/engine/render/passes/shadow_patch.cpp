@@ -6,7 +6,9 @@
 namespace engine::passes {
 namespace {
 
-constexpr float largestSearch = 256;  ///< Texels across a triangle.
+/// Texels across a triangle. Large floors are worth the search: each pixel of one that is found to
+/// be all in the sun or all in shadow is spared a lookup of the map in every frame.
+constexpr float largestSearch = 1024;
 /// Texels across a triangle that is too large ever to pass for a speck.
 constexpr float largestSpeck = 24;
 
@@ -34,8 +36,15 @@ Sunshine ShadowPatch::sunshineOn(Vec3 a, Vec3 b, Vec3 c, Vec3 normal) const {
     for (Vec3& corner : corners) {
         corner = Vec3{worldToTexels * Vec4{corner + normalize(normal) * lift, 1}};
     }
-    const auto texelsBetween = [](Vec3 from, Vec3 to) { return distance(Vec2{from}, Vec2{to}); };
     const auto [apex, left, right] = corners;
+    const Vec2 low = glm::min(Vec2{apex}, glm::min(Vec2{left}, Vec2{right}));
+    const Vec2 high = glm::max(Vec2{apex}, glm::max(Vec2{left}, Vec2{right}));
+    if (glm::any(glm::lessThanEqual(high, drawn.min)) ||
+        glm::any(glm::greaterThanEqual(low, drawn.max))) {
+        return Sunshine::full;
+    }
+
+    const auto texelsBetween = [](Vec3 from, Vec3 to) { return distance(Vec2{from}, Vec2{to}); };
     const float height = std::max(texelsBetween(apex, left), texelsBetween(apex, right));
     if (height > largestSearch) return Sunshine::unknown;
 

@@ -5,6 +5,7 @@
 #include <glm/mat4x4.hpp>
 #include <vector>
 
+#include "engine/math/rect.h"
 #include "engine/math/vector.h"
 
 namespace engine::passes {
@@ -22,6 +23,8 @@ struct ShadowPatch {
     float lift = 0;  ///< Metres by which a surface is lifted clear of its own shadow.
     glm::ivec2 size;
     std::vector<std::uint16_t> depths;  ///< Row after row.
+    /// In the patch's texels. A lookup beyond it reads only the map's rim, which lets the sun in.
+    Rect drawn;
 };
 
 }  // namespace engine::passes
