@@ -56,7 +56,7 @@ void timeBattle(benchmark::State& state, int soldiers) {
     if (std::ssize(scene().findAll<game::EnemySoldier>()) != soldiers) {
         return state.SkipWithError("not all the soldiers came");
     }
-    for (auto _ : state) runFrames(1);
+    for ([[maybe_unused]] auto _ : state) runFrames(1);
 }
 
 const bool added = compare({"simulating 200 soldiers", [](auto& state) { timeBattle(state, 200); },
