@@ -21,6 +21,7 @@ using namespace engine;
 DataNode firingSquad(int soldiers) {
     constexpr int abreast = 20;
     std::vector<std::string> spawns;
+    spawns.reserve(soldiers);
     for (int i = 0; i < soldiers; ++i) {
         spawns.push_back(fmt::format(
             R"({{"unit": "rifleman", "does": "idleAndContinuousFire", "damage": 0, "at": [{}, {}]}})",
