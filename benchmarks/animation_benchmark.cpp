@@ -30,6 +30,7 @@ void turnTree(engine::Object& object, engine::Quat turn) {
 void timeBlendingByHand(benchmark::State& state) {
     engine::Engine engine;
     std::vector<engine::Object*> soldiers;
+    soldiers.reserve(soldierCount);
     for (int i = 0; i < soldierCount; ++i) soldiers.push_back(&addSoldier());
     float pitch = 0;
     for ([[maybe_unused]] auto _ : state) {
