@@ -21,6 +21,7 @@ Comparison::Timed reading(int texts, int copies, Read read) {
         const std::string text = missionsTimes(copies);
         for ([[maybe_unused]] auto _ : state) {
             std::vector<decltype(read(text))> values;
+            values.reserve(texts);
             for (int i = 0; i < texts; ++i) values.push_back(read(text));
             benchmark::DoNotOptimize(values.data());
         }
