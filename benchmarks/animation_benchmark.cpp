@@ -19,7 +19,7 @@ void timeAnimation(benchmark::State& state) {
     for (int i = 0; i < soldierCount; ++i) {
         content::addPersonAnimator(addSoldier(), content::Person::rifleman).setBool("canRun", true);
     }
-    for (auto _ : state) engine.runFrame(1.0f / 30);
+    for ([[maybe_unused]] auto _ : state) engine.runFrame(1.0f / 30);
 }
 
 void turnTree(engine::Object& object, engine::Quat turn) {
@@ -30,9 +30,10 @@ void turnTree(engine::Object& object, engine::Quat turn) {
 void timeBlendingByHand(benchmark::State& state) {
     engine::Engine engine;
     std::vector<engine::Object*> soldiers;
+    soldiers.reserve(soldierCount);
     for (int i = 0; i < soldierCount; ++i) soldiers.push_back(&addSoldier());
     float pitch = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const engine::Quat turn = engine::euler(pitch += 10, 0, 0);
         for (engine::Object* soldier : soldiers) turnTree(*soldier, turn);
     }

@@ -22,14 +22,14 @@ void timeTestLevel(benchmark::State& state) {
         renderer.finish();
     };
     draw();  // The first picture also merges the scenery and draws the shadow map.
-    for (auto _ : state) draw();
+    for ([[maybe_unused]] auto _ : state) draw();
 }
 
 void timeFloor(benchmark::State& state) {
     engine::Engine engine;
     engine::Renderer renderer;
     renderer.drawFloor();
-    for (auto _ : state) renderer.drawFloor();
+    for ([[maybe_unused]] auto _ : state) renderer.drawFloor();
 }
 
 const bool added =

@@ -29,13 +29,14 @@ void timeFrames(benchmark::State& state, int inactiveCount) {
         engine::scene().create("Counter").add<Counter>().object().setActive(i < activeCount);
     }
     engine.runFrame(1.0f / 30);
-    for (auto _ : state) engine.runFrame(1.0f / 30);
+    for ([[maybe_unused]] auto _ : state) engine.runFrame(1.0f / 30);
 }
 
 void timeVirtualCalls(benchmark::State& state) {
     std::vector<std::unique_ptr<Plain>> counters;
+    counters.reserve(activeCount);
     for (int i = 0; i < activeCount; ++i) counters.push_back(std::make_unique<PlainCounter>());
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         for (const auto& counter : counters) {
             Plain* unknown = counter.get();
             benchmark::DoNotOptimize(unknown);

@@ -19,8 +19,9 @@ template <class Read>
 Comparison::Timed reading(int texts, int copies, Read read) {
     return [=](benchmark::State& state) {
         const std::string text = missionsTimes(copies);
-        for (auto _ : state) {
+        for ([[maybe_unused]] auto _ : state) {
             std::vector<decltype(read(text))> values;
+            values.reserve(texts);
             for (int i = 0; i < texts; ++i) values.push_back(read(text));
             benchmark::DoNotOptimize(values.data());
         }

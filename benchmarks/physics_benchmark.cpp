@@ -27,7 +27,7 @@ Vec3 placeOf(int crate) {
 }
 
 void timeOurs(benchmark::State& state, int rockCount) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         {
             Engine engine;
@@ -69,7 +69,7 @@ struct PlainWorld {
 };
 
 void timeBullet(benchmark::State& state) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         {
             PlainWorld world;

@@ -21,6 +21,7 @@ using namespace engine;
 DataNode firingSquad(int soldiers) {
     constexpr int abreast = 20;
     std::vector<std::string> spawns;
+    spawns.reserve(soldiers);
     for (int i = 0; i < soldiers; ++i) {
         spawns.push_back(fmt::format(
             R"({{"unit": "rifleman", "does": "idleAndContinuousFire", "damage": 0, "at": [{}, {}]}})",
@@ -56,7 +57,7 @@ void timeBattle(benchmark::State& state, int soldiers) {
     if (std::ssize(scene().findAll<game::EnemySoldier>()) != soldiers) {
         return state.SkipWithError("not all the soldiers came");
     }
-    for (auto _ : state) runFrames(1);
+    for ([[maybe_unused]] auto _ : state) runFrames(1);
 }
 
 const bool added = compare({"simulating 200 soldiers", [](auto& state) { timeBattle(state, 200); },

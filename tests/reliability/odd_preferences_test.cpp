@@ -117,7 +117,7 @@ protected:
         drive::Driver driver({.session = {.data = data_.folder()}});
         if (!usual_.empty()) calendar().set(calendar().now() + 2 * secondsPerDay);
         for (const auto& [key, value] : values) preferences().set(key, value);
-        const std::string outcome = errorOf([&] { runScript(driver, tour); });
+        std::string outcome = errorOf([&] { runScript(driver, tour); });
         left_ = preferences().all();
         return outcome;
     }

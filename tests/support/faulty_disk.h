@@ -95,7 +95,8 @@ private:
     static int open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* granted) {
         const int status = current_->real_->xOpen(current_->real_, name, file, flags, granted);
         if (!file->pMethods) return status;
-        Methods& methods = current_->methods_.emplace_back(*file->pMethods, file->pMethods);
+        Methods& methods =
+            current_->methods_.emplace_back(Methods{*file->pMethods, file->pMethods});
         methods.xWrite = write;
         methods.xSync = [](sqlite3_file* self, int kind) {
             return fails() ? SQLITE_IOERR_FSYNC : realOf(self).xSync(self, kind);

@@ -126,6 +126,7 @@ AnimalSounds callsOf(const std::string& name, const Throat& throat, float second
 
 std::vector<AudioClip> radioVoices() {
     std::vector<AudioClip> clips;
+    clips.reserve(std::size(radioLines));
     for (const Line& line : radioLines) {
         clips.push_back(radioCall("radioVoice" + std::to_string(clips.size()), line));
     }

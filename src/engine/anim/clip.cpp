@@ -63,6 +63,7 @@ ClipPtr finishClip(Clip clip) {
 ClipPtr bakeClip(Clip clip, const std::vector<std::string>& bones,
                  const std::function<std::vector<Pose>(float time)>& poseAt) {
     std::vector<Track> tracks;
+    tracks.reserve(bones.size());
     for (const std::string& bone : bones) tracks.push_back({bone});
 
     const int spans = std::max(4, static_cast<int>(std::ceil(clip.length * bakedKeysPerSecond)));

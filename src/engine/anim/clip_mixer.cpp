@@ -142,6 +142,7 @@ void ClipMixer::keepInStep(int layer) {
     for (const ClipState* state : playing_) {
         if (follows(state) && (!leader || state->weight > leader->weight)) leader = state;
     }
+    if (!leader) return;
     for (ClipState* state : playing_) {
         if (follows(state) && state != leader) state->setNormalizedTime(leader->normalizedTime());
     }

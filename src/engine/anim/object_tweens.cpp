@@ -62,10 +62,6 @@ float punchCurve(float progress, float duration, Spring spring) {
     return lerp(peak(swing), peak(swing + 1), eased(Ease::outQuad, place - swing));
 }
 
-Tween punchPosition(Object& target, Vec3 strength, float duration, Spring spring) {
-    return punch(target, &Pose::position, strength, duration, spring);
-}
-
 Tween punchScale(Object& target, Vec3 strength, float duration, Spring spring) {
     return punch(target, &Pose::scale, strength, duration, spring);
 }

@@ -122,7 +122,6 @@ struct Spring {
 /// A punch's offset as a share of its strength: out to 1, then ever smaller swings, ending on 0.
 float punchCurve(float progress, float duration, Spring spring);
 
-Tween punchPosition(Object& target, Vec3 strength, float duration, Spring spring = {});
 Tween punchScale(Object& target, Vec3 strength, float duration, Spring spring = {});
 /// A random tremble of up to `strength` on each axis, which dies away and ends where it began.
 Tween shakePosition(Object& target, Vec3 strength, float duration);

@@ -81,6 +81,7 @@ std::vector<Ref<Collider>> Physics::overlapSphere(Vec3 centre, float radius, Lay
         return distance(fromBullet(near->placement().getOrigin()), centre);
     });
     std::vector<Ref<Collider>> colliders;
+    colliders.reserve(found.size());
     for (const ColliderProxy* near : found) colliders.emplace_back(near->collider());
     return colliders;
 }

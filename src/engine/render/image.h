@@ -18,6 +18,8 @@ struct Pixel {
 /// Channels outside 0..1 are clamped.
 constexpr Pixel toPixel(Color color) {
     const auto byte = [](float value) {
+        // Never negative, so adding a half rounds; std::lround would not be constexpr.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         return static_cast<std::uint8_t>(clamp01(value) * 255 + 0.5f);
     };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};

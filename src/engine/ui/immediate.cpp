@@ -53,6 +53,7 @@ void Immediate::runPass() {
     }
 
     std::vector<Ref<Component>> components;
+    components.reserve(listeners.size());
     for (auto* listener : listeners) components.emplace_back(dynamic_cast<Component*>(listener));
     levels_ = {{canvas_}};
     for (const Ref<Component>& component : components) {

@@ -20,7 +20,8 @@ TEST_F(AnimalModelTest, AWalkingFootHoldsItsSpotOfGround) {
         for (const ClipPtr& clip : model.clips) player.addClip(clip);
         player.play("Walk");
 
-        const Leg& leg = legs[2];  // It lands as the cycle begins, and is down for over half of it.
+        // This leg lands as the cycle begins, and is down for over half of it.
+        constexpr Leg leg = legs[2];
         const Object& shank = root.child(model.skeleton.bones[leg.shank()].name);
         const auto step = [&] {
             root.translate(axis::forward * walkPace * frameLength);

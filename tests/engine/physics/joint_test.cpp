@@ -69,6 +69,7 @@ TEST_F(JointTest, ShovedRagdollHoldsTogetherAndComesToRest) {
         runFrames(2);
         const std::vector<Rigidbody*> bones = root.getAllInChildren<Rigidbody>();
         std::vector<Vec3> sockets;
+        sockets.reserve(bones.size());
         for (Rigidbody* bone : bones) {
             sockets.push_back(bone->setKinematic(false).object().localPosition());
         }

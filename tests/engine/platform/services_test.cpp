@@ -60,7 +60,7 @@ TEST(XmlTest, ReadsElementsAndRejectsMalformedOrBottomlessText) {
     EXPECT_EQ(document.children[0].children.at(0).text, "12");
 
     std::string deep;
-    for (int i = 0; i < 100; ++i) deep = "<a>" + deep + "</a>";
+    for (int i = 0; i < 100; ++i) deep.insert(0, "<a>").append("</a>");
     for (const std::string& text : {std::string(), std::string("<a><b></a>"), deep}) {
         EXPECT_THROW(parseXml(text), Error);
     }

@@ -199,6 +199,7 @@ TEST_F(SoldierTest, EachPathBehaviourEndsItsFirePhaseInItsOwnWay) {
     level().AlertEnemies();
     Path& path = pathThrough({{0, 0, 20}, {2, 0, 20}, {5, 0, 20}});
     std::vector<EnemySoldier*> soldiers;
+    soldiers.reserve(cases.size());
     for (const Case& each : cases) {
         soldiers.push_back(&soldierAt({0, 0, 20}, {.path = path,
                                                    .speed = 4,

@@ -118,6 +118,7 @@ Dropdown& dropdown(Object& parent, std::string name, const Placement& place,
 
 Dropdown& languageDropdown(Object& parent, std::string name, const Placement& place) {
     std::vector<Phrase> names;
+    names.reserve(languages.size());
     for (const Language& language : languages) names.emplace_back(language.nativeName);
     Dropdown& made = dropdown(parent, std::move(name), place, std::move(names));
     made.caption->translates = false;

@@ -147,10 +147,4 @@ Object& scrollView(Object& parent, std::string name, const Placement& place) {
     return content;
 }
 
-Object& scrollList(Object& parent, std::string name, const Placement& place, float gap) {
-    Object& content = scrollView(parent, std::move(name), place);
-    arranged(content, 1, anchor::top, gap).fitsHeight = true;
-    return content;
-}
-
 }  // namespace content::kit

@@ -78,8 +78,5 @@ inline Placement sized(engine::Vec2 size) {
 /// A view that scrolls up and down, with a thumb at its right. Returns the content, which is as
 /// wide as the view and has no height yet.
 Object& scrollView(Object& parent, std::string name, const Placement& place);
-/// The same, with the content a column that grows with its children.
-Object& scrollList(Object& parent, std::string name, const Placement& place,
-                   float gap = theme::gap);
 
 }  // namespace content::kit

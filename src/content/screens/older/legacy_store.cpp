@@ -21,6 +21,7 @@ std::vector<Area> cardRow(int count) {
     const float pitch = std::min(cardSize.x + 40, (screenSize.x - 16) / count);
     const float left = (screenSize.x - pitch * (count - 1) - cardSize.x) / 2;
     std::vector<Area> places;
+    places.reserve(count);
     for (int i = 0; i < count; ++i)
         places.push_back({left + pitch * i, 230, cardSize.x, cardSize.y});
     return places;
@@ -51,6 +52,7 @@ ButtonStyle card(std::string name, Sprite picture) {
 
 std::vector<ButtonStyle> packCards(const char* art, const std::vector<int>& deals) {
     std::vector<ButtonStyle> cards;
+    cards.reserve(deals.size());
     for (int count : deals) cards.push_back(card(fmt::format("Buy{}", count), goods(art, count)));
     return cards;
 }

@@ -12,7 +12,6 @@ namespace content {
 using namespace engine;
 using namespace game;
 using theme::controlHeight;
-using theme::gap;
 using theme::padding;
 
 namespace {

@@ -81,6 +81,8 @@ void ColliderProxy::catchUp() {
     const btTransform placement = toBullet(pose.toWorld(collider_.centre()), pose.rotation);
 
     if (!inBodyShape) {
+        // joinBody clears inBodyShape_ before it lets go of body_, so body_ is set here.
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
         if (inBodyShape_) body_->dropShape();
         inBodyShape_ = false;
         updateShape(false);

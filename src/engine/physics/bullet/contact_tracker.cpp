@@ -31,7 +31,8 @@ void ContactTracker::touch(const ColliderProxy& a, const ColliderProxy& b, Vec3 
 void ContactTracker::deliver() {
     std::vector<Touch> touches = std::exchange(touches_, {});
     std::ranges::stable_sort(touches, {}, &Touch::key);
-    touches.erase(std::ranges::unique(touches, {}, &Touch::key).begin(), touches.end());
+    const auto sameKey = [](const Touch& a, const Touch& b) { return a.key == b.key; };
+    touches.erase(std::unique(touches.begin(), touches.end(), sameKey), touches.end());
     const auto holds = [](const std::vector<Touch>& list, const Touch& touch) {
         return std::ranges::binary_search(list, touch.key, {}, &Touch::key);
     };

@@ -118,12 +118,13 @@ void SceneryChunk::addClusters(const SceneryPiece& piece, std::span<Face> faces)
     }
     // Faces that share vertices go side by side again, so that those are shaded only once.
     std::ranges::sort(faces, {}, [](const Face& face) { return face.corners[0]; });
-    const auto small = std::ranges::stable_partition(
-        faces, [](const Face& face) { return length(Vec3{face.plane}) >= smallestWall; });
+    const auto small = std::stable_partition(faces.begin(), faces.end(), [](const Face& face) {
+        return length(Vec3{face.plane}) >= smallestWall;
+    });
     clusters_.push_back({.bounds = box,
                          .firstFace = static_cast<std::uint32_t>(faces.data() - faces_.data()),
                          .faceCount = static_cast<std::uint32_t>(faces.size()),
-                         .wallCount = static_cast<std::uint32_t>(faces.size() - small.size()),
+                         .wallCount = static_cast<std::uint32_t>(small - faces.begin()),
                          .drawDistance = piece.drawDistance,
                          .castsShadow = piece.castsShadow});
     include(bounds_, box);

@@ -15,6 +15,8 @@ struct JsonField {
     const char* name;
     Member Record::*member;
 };
+template <class Record, class Member>
+JsonField(const char*, Member Record::*) -> JsonField<Record, Member>;
 
 template <class T>
 concept JsonRecord = requires {

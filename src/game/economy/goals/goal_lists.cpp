@@ -15,6 +15,7 @@ namespace {
 template <class Model>
 std::vector<Goal*> goalsOf(std::vector<Model>& models) {
     std::vector<Goal*> goals;
+    goals.reserve(models.size());
     for (Model& model : models) goals.push_back(&model);
     return goals;
 }
