@@ -2,6 +2,7 @@
 install(TARGETS dustline dustline-drive)
 install(DIRECTORY data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/dustline)
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/dustline)
+install(FILES docs/screenshot.jpg DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/dustline/docs)
 install(FILES data/desktop/dustline.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 

@@ -56,7 +56,7 @@ using LevelReader = GameTest;
 
 TEST_F(LevelReader, RefusesADamagedFileByName) {
     content::defineResources();
-    Random random(1);
+    Random random(seedOfTrials());
     for (int run = trials(300, 6000); run > 0; --run) {
         const std::string text = mutatedJson(anyLevel(random), random);
         Object& mission = scene().create("Mission");

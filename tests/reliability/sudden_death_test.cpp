@@ -120,7 +120,8 @@ TEST_P(SuddenDeath, LeavesTheDealWholeOrUndone) {
         ASSERT_THAT(found, AnyOf(before, after));
         done += found == after;
     }
-    fmt::print("{} kills: {} found the deal done, {} not begun\n", kills, done, kills - done);
+    fmt::print("{}: {} kills, {} found the deal done, {} not begun\n", GetParam().name, kills, done,
+               kills - done);
 }
 
 INSTANTIATE_TEST_SUITE_P(, SuddenDeath, testing::ValuesIn(deals),

@@ -150,6 +150,16 @@ TEST_F(WindowTest, KeysKeepTheirPlacesAndShowTheirOwnLettersInFrance) {
     EXPECT_GT(stride(), 1);
 }
 
+TEST_F(WindowTest, ALayoutChosenDuringAFightRenamesTheKeysThatItShows) {
+    ASSERT_NO_FATAL_FAILURE(enterFight());
+    Desktop::run("setxkbmap fr");
+    ASSERT_TRUE(await([] { return keyLabel(Key::w) == "Z"; }));
+    Desktop::run("xdotool key Escape");
+    ASSERT_TRUE(await([] { return isPresent("PauseScreen"); }));
+    EXPECT_TRUE(isPresent("Z Q S D"));
+    EXPECT_FALSE(isPresent("W A S D"));
+}
+
 TEST_F(WindowTest, TheMenuFollowsResizingAndFullScreen) {
     open(game::sceneName::mainMenuNew);
     onWindow("windowsize", "701 533");

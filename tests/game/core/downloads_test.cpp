@@ -175,7 +175,7 @@ TEST_F(Updater, NoMutationOfAVersionFileCrashesItsReader) {
         "\xff\xfe",  {'\0'}, "-",    "1e9",   "99999999999", "<!DOCTYPE a [<!ENTITY b '&b;'>]>"};
     StartUp& updater = update({}, {});
     const int runs = trials(4000, 200'000);
-    Random random(1);
+    Random random(seedOfTrials());
     int refused = 0;
     for (int run = 0; run < runs; ++run) {
         std::string text = xmlOfVersion("12");

@@ -99,7 +99,7 @@ TEST_F(Missions, NoMutationOfAFileCrashesOrHangsTheReaders) {
     using Utils::JsonSerializer;
     const int runs = trials(6000, 60000);
     const std::string shipped = shippedMissionsText();
-    Random random(1);
+    Random random(seedOfTrials());
     int loaded = 0;
     for (int run = 0; run < runs; ++run) {
         const std::string text = mutatedJson(run % 100 ? std::string(fullFile) : shipped, random);

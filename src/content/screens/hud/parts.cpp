@@ -11,8 +11,8 @@ namespace content {
 
 using namespace engine;
 
-std::string stickKeys(const Joystick& stick) {
-    const auto [up, left, down, right] = stick.keys;
+std::string stickKeys(const std::array<Key, 4>& keys) {
+    const auto [up, left, down, right] = keys;
     return fmt::format("{} {} {} {}", keyLabel(up), keyLabel(left), keyLabel(down),
                        keyLabel(right));
 }

@@ -9,7 +9,7 @@ class Slider;
 namespace content {
 
 /// The four keys of a stick, as "W A S D".
-std::string stickKeys(const engine::Joystick& stick);
+std::string stickKeys(const std::array<engine::Key, 4>& keys);
 
 inline constexpr float sensitivityHeight = 104;
 /// A captioned slider, named "Sensitivity".

@@ -32,7 +32,7 @@ std::string inWords(std::string_view name) {
     return words;
 }
 
-void addKeyLine(Object& list, const std::string& action, const std::string& key) {
+void addKeyLine(Object& list, const std::string& action, std::function<std::string()> key) {
     constexpr float keyWidth = 130;
     if (list.findChild(action + " key")) return;
     Object& line =
@@ -41,18 +41,20 @@ void addKeyLine(Object& list, const std::string& action, const std::string& key)
             .object();
     kit::label(line, "Action", action, Placement::inset(gap, 0, keyWidth + gap, 0),
                theme::text::body.sized(26).aligned(anchor::left));
-    kit::label(line, "KeyName", key, Placement::rightStrip(keyWidth, gap),
-               theme::text::caption.colored(theme::amber).aligned(anchor::right));
+    kit::keepText(kit::label(line, "KeyName", {}, Placement::rightStrip(keyWidth, gap),
+                             theme::text::caption.colored(theme::amber).aligned(anchor::right)),
+                  std::move(key));
 }
 
 /// Read from the controls themselves, so that the list cannot go out of date.
 void listKeys(Object& list, const Object& controls) {
     if (const auto* stick = controls.getInChildren<Joystick>(Search::all)) {
-        addKeyLine(list, "Move", stickKeys(*stick));
+        addKeyLine(list, "Move", [keys = stick->keys] { return stickKeys(keys); });
     }
     for (const Control* control : controls.getAllInChildren<Control>(Search::all)) {
         if (control->keys.empty()) continue;
-        addKeyLine(list, inWords(control->object().name), keyLabel(control->keys.front()));
+        addKeyLine(list, inWords(control->object().name),
+                   [key = control->keys.front()] { return keyLabel(key); });
     }
 }
 
@@ -62,7 +64,7 @@ void addKeyLists(Object& body, UIController& hud) {
     for (const Ref<Object>& layout : hud.allControllersUI) {
         Object& list = kit::grid(lists, "List", {}, 2, gap / 2);
         list.require<Layout>().align = anchor::topLeft;
-        addKeyLine(list, "Look around", "Mouse");
+        addKeyLine(list, "Look around", [] { return "Mouse"; });
         listKeys(list, *layout);
         listKeys(list, *hud.withoutIntro);
         kit::whenShown(lists, [&list, layout] { list.setActive(layout->activeSelf()); });

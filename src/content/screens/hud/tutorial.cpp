@@ -86,7 +86,7 @@ private:
         if (gesture == Gesture::look) return touch ? "Drag across the screen" : "Move the mouse";
         if (gesture == Gesture::stick) {
             return touch ? "Drag the stick"
-                         : tr("Press {}", stickKeys(control->require<Joystick>()));
+                         : tr("Press {}", stickKeys(control->require<Joystick>().keys));
         }
         const std::vector<Key>& keys = control->require<Control>().keys;
         if (touch || keys.empty()) return "Tap the marked button";

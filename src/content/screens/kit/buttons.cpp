@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/screens/kit/fit_to_text.h"
+#include "content/screens/kit/hooks.h"
 #include "engine/scene/game_time.h"
 #include "game/core/sound_controller.h"
 
@@ -90,8 +91,9 @@ void keyCap(Object& parent, Key key, Vec2 point) {
                      .border = 2,
                      .borderColor = theme::paper.withAlpha(0.4f)};
     Object& plate = picture(parent, "Key", cap, Placement::centredAt(point, Vec2{height})).object();
-    Label& text = label(plate, "KeyName", keyLabel(key), {},
-                        theme::text::caption.sized(22).colored(theme::paper));
+    Label& text =
+        label(plate, "KeyName", {}, {}, theme::text::caption.sized(22).colored(theme::paper));
+    keepText(text, [key] { return keyLabel(key); });
     fitToText(text,
               {.margin = {theme::gap, 0}, .least = Vec2{height}, .most = {3 * height, height}});
 }

@@ -15,18 +15,21 @@ public:
 
     void refit() {
         fittedIn_ = &localisation().language();
+        fittedText_ = label().text();
         auto& plate = object().parent()->require<Widget>();
         plate.setSize(fit.most);
-        const Vec2 text = object().require<Label>().textSize();
-        plate.setSize(glm::clamp(text + fit.margin, fit.least, fit.most));
+        plate.setSize(glm::clamp(label().textSize() + fit.margin, fit.least, fit.most));
     }
 
     void onLateFrame() override {
-        if (fittedIn_ != &localisation().language()) refit();
+        if (fittedIn_ != &localisation().language() || fittedText_ != label().text()) refit();
     }
 
 private:
+    const Label& label() const { return object().require<Label>(); }
+
     const Language* fittedIn_ = nullptr;
+    std::string fittedText_;
 };
 
 }  // namespace

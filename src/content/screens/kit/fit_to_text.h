@@ -11,7 +11,7 @@ struct Fit {
     engine::Vec2 most;  ///< Beyond this the text wraps or shrinks.
 };
 
-/// Sizes the label's parent around it, now and whenever the language changes.
+/// Sizes the label's parent around it, now and whenever the language or the text changes.
 void fitToText(engine::Label& label, const Fit& fit);
 
 }  // namespace content::kit

@@ -1,5 +1,7 @@
 #include "content/screens/kit/hooks.h"
 
+#include "engine/ui/label.h"
+
 namespace content::kit {
 
 using namespace engine;
@@ -32,6 +34,15 @@ void whenShown(Object& object, Action action) {
 
 void keepFresh(Object& object, Action refresh) {
     object.add<FrameHook>(std::move(refresh));
+}
+
+void keepText(Label& label, std::function<std::string()> text) {
+    const auto refresh = [&label, text = std::move(text)] {
+        std::string now = text();
+        if (now != label.text()) label.setText(std::move(now));
+    };
+    refresh();
+    keepFresh(label.object(), refresh);
 }
 
 void showWhile(Object& object, std::function<bool()> condition) {
