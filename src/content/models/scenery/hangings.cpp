@@ -36,7 +36,10 @@ Piece canopy(const PieceOptions& options) {
     for (std::size_t i = 0; i < cloth.faces.size(); ++i) {
         cloth.faces[i].colors.fill(i / 6 % 2 ? palette::canvas : color);
     }
-    return {.detail = cloth.twoSided()};
+    // Too high to walk into, but it hides whoever stands under it from above.
+    Piece piece{.detail = cloth.twoSided()};
+    piece.block(cloth);
+    return piece;
 }
 
 Piece bunting(const PieceOptions& options) {
