@@ -40,6 +40,7 @@ PieceOptions readOptions(const DataNode& entry) {
     if (entry.has("color")) options.color = readColor(entry["color"]);
     options.stairs = entry["stairs"].booleanOr(false);
     options.shops = entry["shops"].booleanOr(true);
+    options.posts = entry["posts"].booleanOr(false);
     return options;
 }
 
@@ -62,7 +63,7 @@ void Layout::readEntry(const DataNode& entry, const Frame& frame) {
     if (entry.has("cluster")) return readCluster(entry, frame);
     entry.allowOnly({"piece", "at", "turn", "along", "scatter", "count", "margin", "anywhere",
                      "lift", "scale", "width", "depth", "height", "storeys", "stairs", "shops",
-                     "color", "seed"});
+                     "posts", "color", "seed"});
     if (entry.has("along")) return readRow(entry, frame);
     if (entry.has("scatter")) return readScatter(entry, frame);
     add(seat(entry, frame.toMap(readPoint(entry["at"])), frame.turn + readTurn(entry["turn"])));

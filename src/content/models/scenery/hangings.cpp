@@ -21,6 +21,19 @@ Shape cord(const PieceOptions& options) {
     return tube(spanOf(options, 6), 0.02f, 3).painted(palette::soot);
 }
 
+/// Poles at the four corners; the cloth rises by a hand towards its front.
+Shape awningPosts(const PieceOptions& options) {
+    Shape poles;
+    for (const float x : {-0.5f, 0.5f}) {
+        for (const float z : {-0.5f, 0.5f}) {
+            const float top = options.height + (z > 0 ? 0.3f : 0);
+            poles += rod({x * options.width, 0, z * options.depth},
+                         {x * options.width, top, z * options.depth}, 0.06f, 5);
+        }
+    }
+    return poles.painted(palette::darkWood);
+}
+
 }  // namespace
 
 Piece canopy(const PieceOptions& options) {
@@ -39,6 +52,7 @@ Piece canopy(const PieceOptions& options) {
     // Too high to walk into, but it hides whoever stands under it from above.
     Piece piece{.detail = cloth.twoSided()};
     piece.block(cloth);
+    if (options.posts) piece.body = awningPosts(options);
     return piece;
 }
 

@@ -24,6 +24,7 @@ struct PieceOptions {
     int storeys = 0;   ///< 0 leaves it to the seed.
     bool stairs = false;
     bool shops = true;
+    bool posts = false;  ///< An awning that stands on poles of its own, clear of any wall.
     std::optional<engine::Color> color;
     int seed = 0;
 
