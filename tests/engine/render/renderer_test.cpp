@@ -153,6 +153,38 @@ TEST_F(RendererTest, ATileWhollyInShadowMatchesTheGroundBesideItAndLightsUpWhenT
     EXPECT_TRUE(looksLike(at({-3, 0, 0.8f}), at({3, 0, 0})));
 }
 
+TEST_F(RendererTest, ShadowsStayRightWhileAMovedRoofIsTakenInAndSettleAsIfDrawnAfresh) {
+    makeYard();
+    camera_.object().setLocalPose({{0, 25, 0}, euler(90, 0, 0)});
+    // More tiles than are looked over in one picture, so that the roof's shadow settles over a few.
+    for (float x = -8; x <= 8; x += 2) {
+        for (float z = -8; z <= 8; z += 2) slab({x, 0.01f, z}, 1);
+    }
+    MeshRenderer& roof = slab({6, 3, 5}, 4);
+    roof.material.gloss = 0.5f;  // So that it is merged apart from the ground, which stays.
+    picture();
+
+    roof.object().setPosition({2, 3, -3});
+    std::vector<Image> settling;
+    for (int frame = 0; frame < 3; ++frame) settling.push_back(picture());
+    const Image settled = picture();
+    Renderer fresh;
+    fresh.draw(overlay_);
+    EXPECT_TRUE(fresh.screenshot() == settled);
+
+    const auto looksSettled = [&](const Image& image) {
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (!looksLike(toColor(image.at(x, y)), toColor(settled.at(x, y)))) {
+                    return testing::AssertionFailure() << "at " << x << ", " << y;
+                }
+            }
+        }
+        return testing::AssertionSuccess();
+    };
+    for (const Image& image : settling) EXPECT_TRUE(looksSettled(image));
+}
+
 TEST_F(RendererTest, GroundBeyondTheShadowMapIsInTheSunWhileAShadowAtItsEdgeStays) {
     makeYard();
     camera_.object().setLocalPose({{0, 25, 0}, euler(90, 0, 0)});

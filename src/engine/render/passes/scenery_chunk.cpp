@@ -63,6 +63,8 @@ SceneryChunk::SceneryChunk(std::vector<SceneryPiece> pieces, const BakedLight& l
     faces_.shrink_to_fit();
     clusters_.shrink_to_fit();
     sunshine_.assign(faces_.size(), Sunshine::unknown);
+    isUnsettled_.assign(faces_.size(), false);
+    isListed_.assign(clusters_.size(), false);
 }
 
 Material SceneryChunk::sharedMaterial(Material material) {
@@ -142,11 +144,30 @@ void SceneryChunk::occlude(const Cluster& cluster, const View& view, Occlusion& 
     }
 }
 
+void SceneryChunk::unsettle(const Cluster& cluster, const Face& face) {
+    const std::size_t index = &face - faces_.data();
+    sunshine_[index] = Sunshine::unknown;
+    isUnsettled_[index] = true;
+    const auto listing = static_cast<std::uint32_t>(&cluster - clusters_.data());
+    if (!isListed_[listing]) unsettled_.push_back(listing);
+    isListed_[listing] = true;
+}
+
 void SceneryChunk::survey(const Cluster& cluster, const ShadowPatch& shadows) {
-    std::ranges::transform(facesOf(cluster), &sunshine_[cluster.firstFace], [&](const Face& face) {
+    for (const Face& face : facesOf(cluster)) {
+        if (!isUnsettled(face)) continue;
         const auto [a, b, c] = cornersOf(face);
-        return shadows.sunshineOn(a, b, c, Vec3{face.plane});
-    });
+        sunshine_[&face - faces_.data()] = shadows.sunshineOn(a, b, c, Vec3{face.plane});
+    }
+}
+
+void SceneryChunk::settle(std::size_t count) {
+    for (const std::uint32_t listing : unsettled().first(count)) {
+        const Cluster& cluster = clusters_[listing];
+        std::fill_n(isUnsettled_.begin() + cluster.firstFace, cluster.faceCount, false);
+        isListed_[listing] = false;
+    }
+    unsettled_.erase(unsettled_.begin(), unsettled_.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 const gpu::Geometry& SceneryChunk::casters(const Frustum& frustum) {

@@ -79,8 +79,17 @@ public:
     }
     Sunshine sunshineOn(const gpu::Face& face) const { return sunshine_[&face - faces_.data()]; }
 
-    /// Finds out how the sun falls on a cluster's faces. Several threads may each do a cluster.
+    /// Forgets how the sun falls on one of a cluster's faces, which is then drawn as if a shadow's
+    /// edge might cross it, until the cluster is surveyed again.
+    void unsettle(const Cluster& cluster, const gpu::Face& face);
+    bool isUnsettled(const gpu::Face& face) const { return isUnsettled_[&face - faces_.data()]; }
+    /// The clusters with unsettled faces, by their place in `clusters()`, oldest first.
+    std::span<const std::uint32_t> unsettled() const { return unsettled_; }
+    /// Finds out how the sun falls on a cluster's unsettled faces. Several threads may each do a
+    /// cluster.
     void survey(const Cluster& cluster, const ShadowPatch& shadows);
+    /// Takes the first `count` of `unsettled()` off the list, once they are surveyed.
+    void settle(std::size_t count);
 
     gpu::Geometry& geometry() { return geometry_; }
     /// The triangles that cast shadows into `frustum`.
@@ -102,6 +111,9 @@ private:
     std::vector<gpu::Face> faces_;
     std::vector<Sunshine> sunshine_;  ///< For each face.
     std::vector<Cluster> clusters_;
+    std::vector<bool> isUnsettled_;  ///< For each face.
+    std::vector<std::uint32_t> unsettled_;
+    std::vector<bool> isListed_;  ///< For each cluster, whether it is in `unsettled_`.
     gpu::Geometry geometry_;
 };
 

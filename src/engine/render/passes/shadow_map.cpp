@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/ext/matrix_clip_space.hpp>
+#include <limits>
 
 #include "engine/render/gpu/render_target.h"
 
@@ -12,6 +13,19 @@ constexpr int preferredSize = 3072;
 constexpr float casterReach = 200;  ///< Metres towards the sun from which things still cast.
 constexpr float heightStep = 8;     ///< Metres; small changes to the scenery leave the fit alone.
 constexpr float liftTexels = 0.9f;
+/// Texels of the map surveyed in a frame after a small change, which take some milliseconds.
+constexpr float surveyedEachFrame = 1 << 20;
+
+/// Where nothing was yet found.
+constexpr Rect nowhere{Vec2{std::numeric_limits<float>::max()}, Vec2{0}};
+
+Rect spanning(Rect a, Rect b) {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+float areaOf(Rect rect) {
+    return rect.size().x * rect.size().y;
+}
 
 /// The space over `area` that holds scenery.
 Bounds receivingSpace(Scenery& scenery, Rect area) {
@@ -49,18 +63,24 @@ ShadowMap::ShadowMap() {
 
 void ShadowMap::update(Scenery& scenery, const Bounds& changed, Vec3 toSun, Rect area,
                        gpu::Device& device) {
-    if (changed.empty() && toSun == toSun_ && area == area_) return;
-    toSun_ = toSun;
-    area_ = area;
-
-    // The rim is never drawn on, so whatever lies outside the map is in the sun.
-    const auto side = static_cast<float>(size_);
-    Rect texels{Vec2{1}, Vec2{side - 1}};
-    if (!fit(scenery)) texels = texels.intersection(texelsUnder(changed));
-    if (texels.empty()) return;
-    redraw(scenery, texels, device);
     // A graphics card has no need of the survey, and need not let its depths be read.
-    if (device.isSoftware()) survey(scenery, texels, device.workers());
+    const bool surveys = device.isSoftware();
+    float budget = surveyedEachFrame;
+    if (!changed.empty() || toSun != toSun_ || area != area_) {
+        toSun_ = toSun;
+        area_ = area;
+
+        // The rim is never drawn on, so whatever lies outside the map is in the sun.
+        const auto side = static_cast<float>(size_);
+        Rect texels{Vec2{1}, Vec2{side - 1}};
+        if (!fit(scenery)) texels = texels.intersection(texelsUnder(changed));
+        if (!texels.empty()) {
+            redraw(scenery, texels, device);
+            if (surveys) unsettle(scenery, texels);
+            if (isLarge(texels)) budget = std::numeric_limits<float>::infinity();
+        }
+    }
+    if (surveys) survey(scenery, budget, device.workers());
 }
 
 float ShadowMap::lift() const {
@@ -100,8 +120,7 @@ void ShadowMap::redraw(Scenery& scenery, Rect texels, gpu::Device& device) {
     // A software driver would queue up the whole place, and keep the memory of that queue, so a
     // large redraw waits for each chunk. A small one is queued whole, so that the driver fills some
     // chunks while it is handed the rest.
-    const bool waitForEach =
-        device.isSoftware() && texels.size().x * texels.size().y > side * side / 4;
+    const bool waitForEach = device.isSoftware() && isLarge(texels);
     for (SceneryChunk& chunk : scenery.chunks()) {
         if (!frustum.touches(chunk.bounds())) continue;
         device.draw(chunk.casters(frustum));
@@ -111,19 +130,60 @@ void ShadowMap::redraw(Scenery& scenery, Rect texels, gpu::Device& device) {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void ShadowMap::survey(Scenery& scenery, Rect texels, Workers& workers) const {
+void ShadowMap::unsettle(Scenery& scenery, Rect texels) const {
     for (SceneryChunk& chunk : scenery.chunks()) {
-        std::vector<const SceneryChunk::Cluster*> affected;
-        Bounds space;
         for (const SceneryChunk::Cluster& cluster : chunk.clusters()) {
-            if (texels.intersection(texelsUnder(cluster.bounds)).empty()) continue;
-            affected.push_back(&cluster);
-            include(space, cluster.bounds);
+            const Rect under = texelsUnder(cluster.bounds);
+            if (texels.intersection(under).empty()) continue;
+            // Only a face that reads what was redrawn can find the sun fall on it otherwise.
+            const bool whole = texels.intersection(under) == under;
+            for (const gpu::Face& face : chunk.facesOf(cluster)) {
+                if (whole || !texels.intersection(texelsUnder(face, chunk)).empty()) {
+                    chunk.unsettle(cluster, face);
+                }
+            }
         }
-        if (affected.empty()) continue;
-        const ShadowPatch patch = read(texelsUnder(space));
-        workers.forEach(affected.size(), [&](std::size_t i) { chunk.survey(*affected[i], patch); });
     }
+}
+
+void ShadowMap::survey(Scenery& scenery, float texelBudget, Workers& workers) const {
+    for (SceneryChunk& chunk : scenery.chunks()) {
+        const std::span<const std::uint32_t> unsettled = chunk.unsettled();
+        if (unsettled.empty()) continue;
+        if (texelBudget <= 0) return;
+        std::vector<Rect> under;
+        float apart = 0;
+        Rect together = nowhere;
+        for (std::size_t i = 0; i < unsettled.size() && texelBudget > 0; ++i) {
+            const Rect& texels = under.emplace_back(texelsRead(chunk, unsettled[i]));
+            together = spanning(together, texels);
+            apart += areaOf(texels);
+            texelBudget -= areaOf(texels);
+        }
+        // The clusters of a chunk may lie far apart, and are then read one by one.
+        std::vector<ShadowPatch> patches;
+        if (areaOf(together) <= apart) {
+            patches.push_back(read(together));
+        } else {
+            for (const Rect& texels : under) patches.push_back(read(texels));
+        }
+        workers.forEach(under.size(), [&](std::size_t i) {
+            chunk.survey(chunk.clusters()[unsettled[i]], patches[patches.size() > 1 ? i : 0]);
+        });
+        chunk.settle(under.size());
+    }
+}
+
+Rect ShadowMap::texelsRead(const SceneryChunk& chunk, std::uint32_t cluster) const {
+    const SceneryChunk::Cluster& whole = chunk.clusters()[cluster];
+    const std::span<const gpu::Face> faces = chunk.facesOf(whole);
+    const auto unsettled = [&](const gpu::Face& face) { return chunk.isUnsettled(face); };
+    if (std::ranges::all_of(faces, unsettled)) return texelsUnder(whole.bounds);
+    Rect texels = nowhere;
+    for (const gpu::Face& face : faces) {
+        if (unsettled(face)) texels = spanning(texels, texelsUnder(face, chunk));
+    }
+    return texels;
 }
 
 ShadowPatch ShadowMap::read(Rect texels) const {
@@ -141,6 +201,16 @@ ShadowPatch ShadowMap::read(Rect texels) const {
     glReadPixels(roundToInt(texels.min.x), roundToInt(texels.min.y), patch.size.x, patch.size.y,
                  GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, patch.depths.data());
     return patch;
+}
+
+bool ShadowMap::isLarge(Rect texels) const {
+    const auto side = static_cast<float>(size_);
+    return areaOf(texels) > side * side / 4;
+}
+
+Rect ShadowMap::texelsUnder(const gpu::Face& face, const SceneryChunk& chunk) const {
+    const auto [a, b, c] = chunk.cornersOf(face);
+    return texelsUnder({glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))});
 }
 
 Rect ShadowMap::texelsUnder(const Bounds& box) const {

@@ -23,11 +23,19 @@ private:
     /// Aims the map; true if that moved it.
     bool fit(Scenery& scenery);
     void redraw(Scenery& scenery, Rect texels, gpu::Device& device);
-    /// Tells the scenery how the sun now falls on what lies in `texels`.
-    void survey(Scenery& scenery, Rect texels, Workers& workers) const;
+    /// Marks the faces that read `texels` as awaiting a survey.
+    void unsettle(Scenery& scenery, Rect texels) const;
+    /// Tells the scenery how the sun now falls on what awaits it, up to `texelBudget` texels of
+    /// the map: so a small change is surveyed over several frames, while a place is done at once.
+    void survey(Scenery& scenery, float texelBudget, Workers& workers) const;
+    /// The texels that the survey of a cluster's unsettled faces reads.
+    Rect texelsRead(const SceneryChunk& chunk, std::uint32_t cluster) const;
     ShadowPatch read(Rect texels) const;
+    /// Whether redrawing `texels` is as much work as drawing a place.
+    bool isLarge(Rect texels) const;
     /// The whole texels that a lookup from within `box` may read.
     Rect texelsUnder(const Bounds& box) const;
+    Rect texelsUnder(const gpu::Face& face, const SceneryChunk& chunk) const;
 
     gpu::TextureHandle depth_;
     gpu::FramebufferHandle framebuffer_;
