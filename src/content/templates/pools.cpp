@@ -34,6 +34,8 @@ void setCollisionRules() {
     separate(enemyProjectile, {enemy, enemyPart, enemyProjectile, debris, barrier});
     separate(debris, {player, thirdPerson, enemyPart, barrier});
     separate(barrier, {enemy, enemyPart});
+    separate(veil, {scenery, player, thirdPerson, enemy, enemyPart, firstPerson, debris, projectile,
+                    enemyProjectile, barrier, menuGun, veil});
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ inline constexpr engine::Layer projectile{14};   ///< The player's bullets, rock
 inline constexpr engine::Layer enemyProjectile{15};
 inline constexpr engine::Layer barrier{16};  ///< Unseen walls that stop only the player.
 inline constexpr engine::Layer menuGun{17};  ///< The gun store's display.
+inline constexpr engine::Layer veil{18};  ///< Cloth that hides what is under it, and stops nothing.
 
 }  // namespace game::layer
 

@@ -49,9 +49,10 @@ Piece canopy(const PieceOptions& options) {
     for (std::size_t i = 0; i < cloth.faces.size(); ++i) {
         cloth.faces[i].colors.fill(i / 6 % 2 ? palette::canvas : color);
     }
-    // Too high to walk into, but it hides whoever stands under it from above.
+    // It hides whoever stands under it from above, but a shot goes through cloth.
     Piece piece{.detail = cloth.twoSided()};
     piece.block(cloth);
+    piece.blockers.back().veil = true;
     if (options.posts) piece.body = awningPosts(options);
     return piece;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/core/layers.h"
 #include "game/core/tags.h"
 
 namespace content::scenery {
@@ -26,6 +27,12 @@ void draw(Object& object, const MeshPtr& mesh, float distance, bool castsShadow,
 }
 
 void addCollider(Object& object, const Blocker& blocker) {
+    if (blocker.veil) {
+        Object& veil = object.addChild("Veil", blocker.centre, blocker.rotation);
+        veil.setLayer(game::layer::veil);
+        veil.add<BoxCollider>(blocker.size);
+        return;
+    }
     if (blocker.rotation == Quat{}) {
         object.add<BoxCollider>(blocker.size, blocker.centre);
         return;
@@ -61,11 +68,11 @@ void Piece::add(const Piece& part, Vec3 position, float turn) {
         motions.push_back({{pose.toWorld(at.position), pose.rotation * at.rotation}, build});
     }
     const bool square = repeat(turn, 90) == 0;  // Then a level box needs no object of its own.
-    for (const auto& [centre, size, rotation] : part.blockers) {
+    for (const auto& [centre, size, rotation, veil] : part.blockers) {
         if (square && rotation == Quat{}) {
-            blockers.push_back({pose.toWorld(centre), glm::abs(pose.rotation * size)});
+            blockers.push_back({pose.toWorld(centre), glm::abs(pose.rotation * size), {}, veil});
         } else {
-            blockers.push_back({pose.toWorld(centre), size, pose.rotation * rotation});
+            blockers.push_back({pose.toWorld(centre), size, pose.rotation * rotation, veil});
         }
     }
 }

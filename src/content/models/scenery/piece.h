@@ -36,6 +36,7 @@ struct Blocker {
     engine::Vec3 centre;
     engine::Vec3 size;
     engine::Quat rotation;
+    bool veil = false;  ///< Only hides what is behind it: shots, blasts and bodies pass.
 };
 
 /// A part of a piece that never keeps still, and so is not merged with the rest.
