@@ -119,7 +119,14 @@ void EdgeFilter::findEdges(const Image& image) {
 void EdgeFilter::smoothStep(Pixel* pixels, std::ptrdiff_t first, const Course& course) const {
     const std::uint8_t* edges = edges_.data();
     int length = 1;
-    while (edges[first + length * course.along] & course.edge) ++length;
+    if (course.along == 1) {
+        // Along a row, eight flags at a time; the row's last flag ends every step.
+        std::uint64_t ends = 0;
+        while ((ends = ~eightAt(first + length) & eachByte * course.edge) == 0) length += 8;
+        length += std::countr_zero(ends) / 8;
+    } else {
+        while (edges[first + length * course.along] & course.edge) ++length;
+    }
     const std::ptrdiff_t last = first + (length - 1) * course.along;
 
     // The true edge cuts into the side on which the step turns; on both or neither it is straight.
