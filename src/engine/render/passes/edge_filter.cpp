@@ -1,8 +1,10 @@
 #include "engine/render/passes/edge_filter.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
+#include <type_traits>
 
 namespace engine::passes {
 namespace {
@@ -12,8 +14,8 @@ constexpr std::uint8_t edgeToNextRow = 1;
 constexpr std::uint8_t edgeToNextColumn = 2;
 constexpr std::uint64_t eachByte = 0x0101010101010101;
 
-std::uint8_t toneOf(Pixel pixel) {
-    const auto bits = std::bit_cast<std::uint32_t>(pixel);  // Vectorises better than fields do.
+/// Of a pixel's bits, which vectorise better than its fields do.
+std::uint8_t toneOf(std::uint32_t bits) {
     return static_cast<std::uint8_t>(((bits & 0xff) + (bits >> 8 & 0xff)) / 2);
 }
 
@@ -43,6 +45,19 @@ void blendHalf(Pixel* end, std::ptrdiff_t inwards, std::ptrdiff_t across, int le
     for (int i = 0, share = (256 * 256 - fade) / 2; i < length / 2; ++i, share -= fade) {
         blend(end[i * inwards], end[i * inwards + across], static_cast<std::uint32_t>(share / 256));
     }
+}
+
+/// Calls `job` with the first and the length of each block of `count` elements. The blocks are of
+/// a fixed length but for the last few, so that the compiler can turn each into a few vector
+/// instructions, writing to a local array that nothing else can touch.
+template <class Job>
+void inBlocks(std::size_t count, const Job& job) {
+    constexpr std::size_t block = 64;
+    std::size_t first = 0;
+    for (; first + block <= count; first += block) {
+        job(first, std::integral_constant<std::size_t, block>{});
+    }
+    for (; first < count; ++first) job(first, std::integral_constant<std::size_t, 1>{});
 }
 
 }  // namespace
@@ -79,24 +94,39 @@ void EdgeFilter::findEdges(const Image& image) {
     const auto width = static_cast<std::size_t>(image.width());
     const std::size_t count = width * static_cast<std::size_t>(image.height());
     tones_.resize(count);
-    std::transform(image.data(), image.data() + count, tones_.data(),
-                   [](const Pixel& pixel) { return toneOf(pixel); });
+    inBlocks(count, [&](std::size_t first, auto length) {
+        std::array<std::uint32_t, length> pixels{};
+        std::memcpy(pixels.data(), image.data() + first, sizeof pixels);
+        std::array<std::uint8_t, length> tones{};
+        for (std::size_t i = 0; i < length; ++i) tones[i] = toneOf(pixels[i]);
+        std::memcpy(&tones_[first], tones.data(), length);
+    });
 
     edges_.assign(count, 0);
     for (std::size_t row = width; row + width < count; row += width) {
-        const std::uint8_t* tones = &tones_[row];
-        std::uint8_t* edges = &edges_[row];
-        for (std::size_t x = 1; x + 1 < width; ++x) {
-            edges[x] = (contrasts(tones[x], tones[x + width]) ? edgeToNextRow : 0) |
-                       (contrasts(tones[x], tones[x + 1]) ? edgeToNextColumn : 0);
-        }
+        inBlocks(width - 2, [&](std::size_t first, auto length) {
+            const std::uint8_t* tones = &tones_[row + 1 + first];
+            std::array<std::uint8_t, length> edges{};
+            for (std::size_t x = 0; x < length; ++x) {
+                edges[x] = (contrasts(tones[x], tones[x + width]) ? edgeToNextRow : 0) |
+                           (contrasts(tones[x], tones[x + 1]) ? edgeToNextColumn : 0);
+            }
+            std::memcpy(&edges_[row + 1 + first], edges.data(), length);
+        });
     }
 }
 
 void EdgeFilter::smoothStep(Pixel* pixels, std::ptrdiff_t first, const Course& course) const {
     const std::uint8_t* edges = edges_.data();
     int length = 1;
-    while (edges[first + length * course.along] & course.edge) ++length;
+    if (course.along == 1) {
+        // Along a row, eight flags at a time; the row's last flag ends every step.
+        std::uint64_t ends = 0;
+        while ((ends = ~eightAt(first + length) & eachByte * course.edge) == 0) length += 8;
+        length += std::countr_zero(ends) / 8;
+    } else {
+        while (edges[first + length * course.along] & course.edge) ++length;
+    }
     const std::ptrdiff_t last = first + (length - 1) * course.along;
 
     // The true edge cuts into the side on which the step turns; on both or neither it is straight.
