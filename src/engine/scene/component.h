@@ -21,6 +21,11 @@ class Component : public Referable {
 public:
     virtual ~Component();
 
+    /// Components lie together, apart from the objects, names and lists made between them, so
+    /// that a frame's callbacks walk little memory. Only the main thread makes and frees them.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size);
+
     /// Once, when the object is first active, even if this component is disabled. All the
     /// components that wake together are created before any of them is enabled.
     virtual void onCreate() {}

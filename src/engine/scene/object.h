@@ -184,6 +184,7 @@ concept InheritsLateFrame = std::same_as<decltype(&T::onLateFrame), Inherited>;
 
 template <class T, class... Args>
 T& Object::add(Args&&... args) {
+    static_assert(alignof(T) <= alignof(std::max_align_t), "components are not over-aligned");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     static_cast<Component&>(*component).ticks_ = {
         !detail::InheritsStep<T>, !detail::InheritsFrame<T>, !detail::InheritsLateFrame<T>};

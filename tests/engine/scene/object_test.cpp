@@ -167,6 +167,46 @@ TEST_F(Objects, ASignalForgetsListenersWhoseOwnerIsGone) {
     EXPECT_EQ(heard, 2);
 }
 
+/// Holds `size` bytes of one mark, to show whether its memory is shared with another component.
+template <std::size_t size>
+struct Marked : Component {
+    std::array<std::uint8_t, size> bytes;
+    explicit Marked(std::uint8_t mark) { bytes.fill(mark); }
+    bool intact(std::uint8_t mark) const {
+        return std::ranges::all_of(bytes, [=](std::uint8_t byte) { return byte == mark; });
+    }
+};
+
+TEST_F(Objects, ComponentsOfEverySizeKeepTheirMemoryToThemselvesWhileItIsReused) {
+    std::vector<Object*> objects;
+    const auto markOf = [](std::size_t index) { return static_cast<std::uint8_t>(index * 7 + 1); };
+    const auto make = [&] {
+        Object& object = scene().create("marked");
+        const std::uint8_t mark = markOf(objects.size());
+        object.add<Marked<1>>(mark);
+        object.add<Marked<56>>(mark);
+        object.add<Marked<300>>(mark);
+        object.add<Marked<5000>>(mark);  // Beyond what is kept together.
+        objects.push_back(&object);
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 200; ++i) make();
+        for (std::size_t i = 0; i < objects.size(); i += 2) {
+            if (objects[i]) destroy(*std::exchange(objects[i], nullptr));
+        }
+        runFrames();
+    }
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        if (!objects[i]) continue;
+        const Object& object = *objects[i];
+        EXPECT_TRUE(object.require<Marked<1>>().intact(markOf(i)) &&
+                    object.require<Marked<56>>().intact(markOf(i)) &&
+                    object.require<Marked<300>>().intact(markOf(i)) &&
+                    object.require<Marked<5000>>().intact(markOf(i)))
+            << i;
+    }
+}
+
 TEST_F(Objects, AResourceIsMadeOnceAndAnUnknownOneIsAnError) {
     int made = 0;
     resources().define<int>("Numbers/Seven", [&] { return ++made, 7; });
