@@ -9,7 +9,8 @@ namespace engine {
 namespace {
 
 /// Carves components from blocks of their own, in the order in which they are made, and gives a
-/// freed place to the next component of its size.
+/// freed place to the next component of its size. It takes no lock: components are made and
+/// destroyed on the game's own thread, as objects are, and the workers only read them.
 class ComponentMemory {
 public:
     /// Larger components come from the heap.
