@@ -3,11 +3,25 @@
 #include <algorithm>
 #include <atomic>
 #include <latch>
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 namespace engine {
 namespace {
 
 constexpr unsigned mostThreads = 7;
+
+/// The cores that this process may run on, which may be fewer than the machine has.
+unsigned usableCores() {
+#ifdef __linux__
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0) {
+        return static_cast<unsigned>(CPU_COUNT(&cores));
+    }
+#endif
+    return std::thread::hardware_concurrency();
+}
 
 /// Numbered calls of one job, which any thread may take the next of.
 class Batch {
@@ -43,7 +57,7 @@ private:
 }  // namespace
 
 Workers::Workers() {
-    const unsigned otherCores = std::max(std::thread::hardware_concurrency(), 2u) - 1;
+    const unsigned otherCores = std::max(usableCores(), 2u) - 1;
     while (threads_.size() < std::min(otherCores, mostThreads)) {
         threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
     }

@@ -127,11 +127,11 @@ void ScenePass::drawSolids(Shot& shot) {
     const auto sift = [&](std::size_t i) { shot.sightings[i].sift(view, sieve); };
     aim(shot);
     device_.workers().forEach(shot.sightings.size(), sift, [&] {
-        if (shot.hasSky) sky_.draw(view, shot.occlusion, atmosphere_, device_);
-        device_.kick();
+        if (shot.hasSky) sky_.choose(view, shot.occlusion, atmosphere_);
         for (const Mover* mover : shot.solidMovers) {
             mover->draw(view, shot.occlusion, painter_, device_);
         }
+        device_.kick();
     });
 
     for (Sighting& sighting : shot.sightings) sighting.upload();
@@ -143,6 +143,8 @@ void ScenePass::drawSolids(Shot& shot) {
         }
         device_.kick();
     }
+    // The sky lies behind everything, and is only shaded where nothing hides it.
+    if (shot.hasSky) sky_.draw(device_);
 }
 
 void ScenePass::drawSeeThrough(const Shot& shot) {

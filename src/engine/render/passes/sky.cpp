@@ -106,7 +106,7 @@ void Sky::Backdrop::set(Mesh mesh) {
     geometry_.setVertices(mesh_.vertices);
 }
 
-void Sky::Backdrop::draw(const Sieve& sieve, gpu::Device& device) {
+void Sky::Backdrop::choose(const Sieve& sieve) {
     // Never empty, so that the first glance at the sun does not wait for its shader.
     std::vector<std::uint32_t> indices{0, 0, 0};
     for (auto face = mesh_.indices.begin(); face != mesh_.indices.end(); face += 3) {
@@ -115,11 +115,9 @@ void Sky::Backdrop::draw(const Sieve& sieve, gpu::Device& device) {
             indices.insert(indices.end(), face, face + 3);
     }
     geometry_.setIndices(indices);
-    device.draw(geometry_);
 }
 
-void Sky::draw(const View& view, const Occlusion& occlusion, const Atmosphere& atmosphere,
-               gpu::Device& device) {
+void Sky::choose(const View& view, const Occlusion& occlusion, const Atmosphere& atmosphere) {
     if (atmosphere.cloudCover != cloudCover_) {
         cloudCover_ = atmosphere.cloudCover;
         Mesh dome;
@@ -135,16 +133,21 @@ void Sky::draw(const View& view, const Occlusion& occlusion, const Atmosphere& a
     }
     const Sieve sieve{view, occlusion,
                       toMatrix({.position = view.eye.position, .scale = Vec3{remoteness}})};
+    dome_.choose(sieve);
+    sun_.choose(sieve);
+}
+
+void Sky::draw(gpu::Device& device) const {
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
 
     glDisable(GL_BLEND);
     domeProgram_.use();
-    dome_.draw(sieve, device);
+    dome_.draw(device);
 
     glEnable(GL_BLEND);
     sunProgram_.use();
-    sun_.draw(sieve, device);
+    sun_.draw(device);
 }
 
 }  // namespace engine::passes

@@ -10,15 +10,18 @@ namespace engine::passes {
 /// The graded dome, the sun and faceted clouds. It leaves out what walls and floors will cover.
 class Sky {
 public:
-    void draw(const View& view, const Occlusion& occlusion, const Atmosphere& atmosphere,
-              gpu::Device& device);
+    /// Chooses what shows in `view`, which can be done while other things are drawn.
+    void choose(const View& view, const Occlusion& occlusion, const Atmosphere& atmosphere);
+    /// Draws what was chosen last.
+    void draw(gpu::Device& device) const;
 
 private:
     /// A mesh of directions, drawn in its own order.
     class Backdrop {
     public:
         void set(Mesh mesh);
-        void draw(const Sieve& sieve, gpu::Device& device);
+        void choose(const Sieve& sieve);
+        void draw(gpu::Device& device) const { device.draw(geometry_); }
 
     private:
         Mesh mesh_;
