@@ -40,8 +40,8 @@ void setPushing(btCollisionObject& solo, bool pushing) {
 /// Files a new broad-phase entry with the still ones at once. Bullet would keep it with the moving
 /// ones until it had sat out two steps, and then move it over in the middle of one.
 void fileAsStill(btDbvtBroadphase& broadPhase, btBroadphaseProxy& entry) {
-    auto& proxy = static_cast<btDbvtProxy&>(entry);
-    // Out of the list of its stage, into the still.
+    auto& proxy =
+        static_cast<btDbvtProxy&>(entry);  // Out of the list of its stage, into the still.
     btDbvtProxy*& moving = broadPhase.m_stageRoots[proxy.stage];
     (proxy.links[0] ? proxy.links[0]->links[1] : moving) = proxy.links[1];
     if (proxy.links[1]) proxy.links[1]->links[0] = proxy.links[0];
