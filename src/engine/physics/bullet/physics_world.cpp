@@ -14,10 +14,6 @@ namespace {
 constexpr float slowestBounce = 1;  ///< Metres a second.
 /// Metres that a moving collider may go before the broad phase has to file it anew.
 constexpr float roomToMove = 0.35f;
-/// Still colliders that may be filed one by one before their tree is built anew.
-constexpr int rebalanceSlack = 16;
-/// Below this many, Bullet pairs the leaves of a tree that it builds by trying every pair.
-constexpr int bottomUpBelow = 8;
 
 /// The collider of a Bullet object that a contact point's shape index stands for.
 const ColliderProxy& partAt(const btCollisionObject& object, int index) {
@@ -37,27 +33,6 @@ void setPushing(btCollisionObject& solo, bool pushing) {
     solo.forceActivationState(pushing ? ACTIVE_TAG : ISLAND_SLEEPING);
 }
 
-/// Files a new broad-phase entry with the still ones at once. Bullet would keep it with the moving
-/// ones until it had sat out two steps, and then move it over in the middle of one.
-void fileAsStill(btDbvtBroadphase& broadPhase, btBroadphaseProxy& entry) {
-    auto& proxy =
-        static_cast<btDbvtProxy&>(entry);  // Out of the list of its stage, into the still.
-    btDbvtProxy*& moving = broadPhase.m_stageRoots[proxy.stage];
-    (proxy.links[0] ? proxy.links[0]->links[1] : moving) = proxy.links[1];
-    if (proxy.links[1]) proxy.links[1]->links[0] = proxy.links[0];
-
-    btDbvtProxy*& still = broadPhase.m_stageRoots[btDbvtBroadphase::STAGECOUNT];
-    proxy.links[0] = nullptr;
-    proxy.links[1] = still;
-    if (still) still->links[0] = &proxy;
-    still = &proxy;
-
-    broadPhase.m_sets[btDbvtBroadphase::DYNAMIC_SET].remove(proxy.leaf);
-    proxy.leaf = broadPhase.m_sets[btDbvtBroadphase::FIXED_SET].insert(
-        btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax), &proxy);
-    proxy.stage = btDbvtBroadphase::STAGECOUNT;
-}
-
 /// Contacts beyond these come from the heap. Bullet's own pools take four megabytes.
 btDefaultCollisionConstructionInfo modestPools() {
     btDefaultCollisionConstructionInfo info;
@@ -72,8 +47,6 @@ PhysicsWorld::PhysicsWorld() : configuration_(modestPools()) {
     gCalculateCombinedRestitutionCallback = livelierBounce;
     broadPhase_.getOverlappingPairCache()->setOverlapFilterCallback(&rules_);
     dynamics_.setForceUpdateAllAabbs(false);
-    // Else, whenever a collider settles, Bullet refiles every still one over the next 100 steps.
-    broadPhase_.m_fupdates = 0;
     dynamics_.getSolverInfo().m_restitutionVelocityThreshold = slowestBounce;
 }
 
@@ -86,14 +59,6 @@ void PhysicsWorld::catchUp() {
         }
         list.clear();
     }
-}
-
-void PhysicsWorld::balanceStill() {
-    btDbvt& still = broadPhase_.m_sets[btDbvtBroadphase::FIXED_SET];
-    balancedSize_ = std::min(balancedSize_, still.m_leaves);
-    if (still.m_leaves <= balancedSize_ + balancedSize_ / 4 + rebalanceSlack) return;
-    still.optimizeTopDown(bottomUpBelow);
-    balancedSize_ = still.m_leaves;
 }
 
 void PhysicsWorld::sweepMoves() {
@@ -150,8 +115,6 @@ void PhysicsWorld::addSolo(btCollisionObject& solo, bool solid) {
     solo.setBroadphaseHandle(broadPhase_.createProxy(
         low, high, solo.getCollisionShape()->getShapeType(), &solo,
         solid ? CollisionRules::solo : CollisionRules::ghost, 0, &dispatcher_));
-    fileAsStill(broadPhase_, *solo.getBroadphaseHandle());
-    balanceStill();
 }
 
 void PhysicsWorld::moveSolo(btCollisionObject& solo) {

@@ -55,9 +55,6 @@ private:
     void wakeBodiesAround(const btCollisionObject& object);
     void noteCollisions();
     void noteTriggerOverlaps();
-    /// Builds the broad phase's tree of still colliders anew once a quarter of it came one by one,
-    /// as a level's scenery does, which would leave it as deep as a list.
-    void balanceStill();
 
     CollisionRules rules_;
     ContactTracker contacts_;
@@ -77,7 +74,6 @@ private:
     std::vector<btCollisionObject*> pushing_;  ///< The solos that moved since the last step.
     std::uint64_t nextSerial_ = 0;
     std::uint64_t stepCount_ = 0;
-    int balancedSize_ = 0;  ///< Still colliders when their tree was last built whole.
 };
 
 }  // namespace engine
