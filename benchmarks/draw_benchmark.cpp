@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "comparison.h"
 #include "content/catalogue.h"
 #include "engine/render/draw_list.h"
@@ -7,29 +9,46 @@
 
 namespace {
 
-void timeTestLevel(benchmark::State& state) {
-    engine::Engine engine;
-    content::defineCatalogue();
-    content::startGame("testlevel");
-    for (int frame = 0; frame < 150; ++frame) engine.runFrame(1.0f / 30);
+/// "testlevel" after five seconds of play, ready to draw.
+class TestLevel {
+public:
+    TestLevel() {
+        content::defineCatalogue();
+        content::startGame("testlevel");
+        for (int frame = 0; frame < 150; ++frame) engine_.runFrame(1.0f / 30);
+        renderer_.emplace();
+        draw();  // The first picture also merges the scenery and draws the shadow map.
+    }
 
-    engine::Renderer renderer;
-    engine::DrawList overlay;
-    const auto draw = [&] {
-        overlay.clear();
-        engine::interface().draw(overlay);
-        renderer.draw(overlay);
-        renderer.finish();
-    };
-    draw();  // The first picture also merges the scenery and draws the shadow map.
-    for ([[maybe_unused]] auto _ : state) draw();
+    void draw() {
+        overlay_.clear();
+        engine::interface().draw(overlay_);
+        renderer_->draw(overlay_);
+        renderer_->finish();
+    }
+
+    engine::Renderer& renderer() { return *renderer_; }
+
+private:
+    engine::Engine engine_;
+    std::optional<engine::Renderer> renderer_;
+    engine::DrawList overlay_;
+};
+
+void timeTestLevel(benchmark::State& state) {
+    TestLevel level;
+    for ([[maybe_unused]] auto _ : state) level.draw();
 }
 
+/// Each floor comes after a picture, as in a game.
 void timeFloor(benchmark::State& state) {
-    engine::Engine engine;
-    engine::Renderer renderer;
-    renderer.drawFloor();
-    for ([[maybe_unused]] auto _ : state) renderer.drawFloor();
+    TestLevel level;
+    for ([[maybe_unused]] auto _ : state) {
+        state.PauseTiming();
+        level.draw();
+        state.ResumeTiming();
+        level.renderer().drawFloor();
+    }
 }
 
 const bool added =

@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <numeric>
+#include <optional>
 #include <regex>
 
 #include "drive/autoplay/autoplayer.h"
@@ -66,19 +66,14 @@ Figures inOwnProcess(Measure measure) {
 
 /// The splash's bar runs on the clock, so a frame counts for no less than its length.
 double timeLaunch() {
-    using Clock = std::chrono::steady_clock;
-    const auto since = [](Clock::time_point start) {
-        return std::chrono::duration<double, std::milli>{Clock::now() - start}.count();
-    };
-    const auto launched = Clock::now();
-    Driver driver{{.drawEveryFrame = true}};
-    driver.start();
-    double total = since(launched);
+    std::optional<Driver> driver;
+    double total = drive::millisecondsOf([&] {
+        driver.emplace(app::DriverOptions{.drawEveryFrame = true});
+        driver->start();
+    });
     for (bool shown = false; !shown;) {
         shown = drive::isPresent(game::sceneName::mainMenuNew);
-        const auto start = Clock::now();
-        driver.runFrame();
-        total += std::max(since(start), frameBudget);
+        total += std::max(drive::millisecondsOf([&] { driver->runFrame(); }), frameBudget);
     }
     return total;
 }
@@ -95,7 +90,8 @@ std::size_t busiestStretch(std::span<const double> times) {
     return busiest;
 }
 
-void judge(const drive::Timings& timings, LevelFigures& figures) {
+/// `floors` has one for each picture.
+void judge(const drive::Timings& timings, std::span<const double> floors, LevelFigures& figures) {
     std::vector<double> whole;  // Each picture, with the slowest frame since the last.
     for (std::size_t i = 0; i < timings.pictures.size(); ++i) {
         const auto frames =
@@ -109,6 +105,7 @@ void judge(const drive::Timings& timings, LevelFigures& figures) {
             times.subspan(first * each, std::min(picturesJudged * each, times.size())), fraction);
     };
     figures.drawMedian = percentile(timings.pictures, 0.5);
+    figures.floor = percentile(floors, 0.5);
     figures.frame99 = percentile(whole, 0.99);
     figures.simulation99 = percentile(timings.frames, 0.99);
     figures.slowestFrame = std::ranges::max(whole);
@@ -137,13 +134,16 @@ LevelFigures playLevel(int mission, int number) {
 
     driver.timings() = {};
     LevelFigures figures{};
+    std::vector<double> floors;
     while (level->isPlaying() && driver.timings().pictures.size() < picturesPlayed) {
         playAndDraw();
         figures.drawCalls = std::max(figures.drawCalls, driver.renderer().stats().drawCalls);
         figures.mebibytes = std::max(figures.mebibytes, drive::residentMebibytes());
+        // Straight after each picture, the floor meets the caches and the driver's threads as the
+        // picture did. Floors drawn one after another read up to a half lower.
+        floors.push_back(drive::millisecondsOf([&] { driver.renderer().drawFloor(); }));
     }
-    figures.floor = driver.renderer().measureFloor();
-    judge(driver.timings(), figures);
+    judge(driver.timings(), floors, figures);
     return figures;
 }
 

@@ -1,7 +1,6 @@
 #include "driver.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 #include "content/catalogue.h"
@@ -10,20 +9,13 @@
 #include "engine/scene/scene_library.h"
 #include "engine/ui/interface.h"
 #include "script.h"
+#include "statistics.h"
 
 namespace drive {
 
 using namespace engine;
 
 namespace {
-
-template <class Work>
-double millisecondsOf(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    const auto end = std::chrono::steady_clock::now();
-    return std::chrono::duration<double, std::milli>(end - start).count();
-}
 
 long framesIn(float seconds) {
     return std::lround(seconds / Driver::frameLength);

@@ -1,7 +1,6 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
-#include <chrono>
 #include <optional>
 
 #include "engine/platform/error.h"
@@ -25,8 +24,9 @@ struct Targets {
     Targets(Vec2 size, int samples) : scene(size, {samples, true}), picture(size, {}) {}
 
     gpu::RenderTarget scene;
-    gpu::RenderTarget picture;              ///< The scene resolved, and the interface over it.
-    std::optional<gpu::RenderTarget> view;  ///< For embedded cameras, once there is one.
+    gpu::RenderTarget picture;               ///< The scene resolved, and the interface over it.
+    std::optional<gpu::RenderTarget> view;   ///< For embedded cameras, once there is one.
+    std::optional<gpu::RenderTarget> floor;  ///< When the scene's has samples.
 };
 
 std::unique_ptr<gpu::OffscreenContext> contextFor(Renderer::Output output) {
@@ -84,7 +84,6 @@ void Renderer::Parts::fitScreen() {
     const Vec2 size = glm::max(screen().size(), 1.0f);
     if (targets && targets->picture.area().size() == size) return;
     targets.emplace(size, samples);
-    floor.reset();
 }
 
 void Renderer::Parts::rehearse() {
@@ -202,22 +201,16 @@ RenderStats Renderer::stats() const {
 
 void Renderer::drawFloor() {
     parts_->fitScreen();
-    if (!parts_->floor) parts_->floor.emplace(parts_->targets->picture.area().size());
-    parts_->floor->draw();
-}
-
-double Renderer::measureFloor() {
-    std::array<double, 41> passes{};
-    for (double& milliseconds : passes) {
-        const auto start = std::chrono::steady_clock::now();
-        drawFloor();
-        const auto taken = std::chrono::steady_clock::now() - start;
-        milliseconds = std::chrono::duration<double, std::milli>{taken}.count();
+    Targets& targets = *parts_->targets;
+    // The scene has been resolved into the picture, so its target is free for the floor, which
+    // then costs no memory. One with samples would make the floor dearer than it is.
+    if (parts_->samples > 0 && !targets.floor) {
+        targets.floor.emplace(targets.picture.area().size(),
+                              gpu::RenderTarget::Format{.depth = true});
     }
-    parts_->floor.reset();
-    gpu::releaseLeftovers();
-    std::ranges::sort(passes);
-    return passes[passes.size() / 2];
+    const gpu::RenderTarget& target = parts_->samples > 0 ? *targets.floor : targets.scene;
+    if (!parts_->floor) parts_->floor.emplace();
+    parts_->floor->draw(target);
 }
 
 }  // namespace engine

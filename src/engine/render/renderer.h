@@ -51,10 +51,9 @@ public:
     RenderStats stats() const;
 
     /// Draws the floor, which is the yardstick for a frame's cost on this machine: a clear and one
-    /// flat full-screen pass, waited for. It leaves the last picture alone.
+    /// flat full-screen pass, waited for. It leaves the last picture alone, and is timed best
+    /// between pictures, in the same state of the caches and the driver's threads.
     void drawFloor();
-    /// The median of many floors, in milliseconds.
-    double measureFloor();
 
 private:
     struct Parts;

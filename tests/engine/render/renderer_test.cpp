@@ -338,7 +338,7 @@ TEST_F(RendererTest, ThePictureDoesNotDependOnWhatWasDrawnBefore) {
     roof.object().setPosition({40, 2, 1});
     screen() = {90, 200};
     EXPECT_EQ(picture().height(), 200);
-    renderer_.measureFloor();
+    renderer_.drawFloor();
 
     roof.object().setPosition({0, 3, 0});
     screen() = {160, 120};

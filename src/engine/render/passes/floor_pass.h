@@ -8,10 +8,9 @@ namespace engine::passes {
 /// The least that any frame must do: a clear and one flat pass over every pixel, waited for.
 class FloorPass {
 public:
-    explicit FloorPass(Vec2 size) : target_(size, {.depth = true}) {}
-
-    void draw() const {
-        target_.bind(target_.area());
+    /// `target` needs a depth buffer.
+    void draw(const gpu::RenderTarget& target) const {
+        target.bind(target.area());
         for (const GLenum test : {GL_BLEND, GL_CULL_FACE, GL_DEPTH_TEST}) glDisable(test);
         glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -22,7 +21,6 @@ public:
     }
 
 private:
-    gpu::RenderTarget target_;
     gpu::Program program_{"flat"};
     gpu::VertexArrayHandle noVertices_;
 };
