@@ -14,6 +14,10 @@ namespace {
 constexpr float slowestBounce = 1;  ///< Metres a second.
 /// Metres that a moving collider may go before the broad phase has to file it anew.
 constexpr float roomToMove = 0.35f;
+/// Still colliders that may join their tree one by one before it is built anew.
+constexpr int rebalanceSlack = 16;
+/// Below this many leaves, a tree is built by trying every pair of them.
+constexpr int bottomUpBelow = 8;
 
 /// The collider of a Bullet object that a contact point's shape index stands for.
 const ColliderProxy& partAt(const btCollisionObject& object, int index) {
@@ -47,6 +51,9 @@ PhysicsWorld::PhysicsWorld() : configuration_(modestPools()) {
     gCalculateCombinedRestitutionCallback = livelierBounce;
     broadPhase_.getOverlappingPairCache()->setOverlapFilterCallback(&rules_);
     dynamics_.setForceUpdateAllAabbs(false);
+    // Else the broad phase refiles a hundredth of the still colliders in each of the hundred steps
+    // after any of them has settled; `balanceStill` builds their tree anew in one go instead.
+    broadPhase_.m_fupdates = 0;
     dynamics_.getSolverInfo().m_restitutionVelocityThreshold = slowestBounce;
 }
 
@@ -61,6 +68,14 @@ void PhysicsWorld::catchUp() {
     }
 }
 
+void PhysicsWorld::balanceStill() {
+    btDbvt& still = broadPhase_.m_sets[btDbvtBroadphase::FIXED_SET];
+    balancedSize_ = std::min(balancedSize_, still.m_leaves);
+    if (still.m_leaves <= balancedSize_ + balancedSize_ / 4 + rebalanceSlack) return;
+    still.optimizeTopDown(bottomUpBelow);
+    balancedSize_ = still.m_leaves;
+}
+
 void PhysicsWorld::sweepMoves() {
     catchUp();
     for (BodyProxy* body : std::exchange(movedBodies_, {})) body->sweepMove();
@@ -72,6 +87,7 @@ void PhysicsWorld::step() {
     for (BodyProxy* body : bodies_) body->beforeStep();
     dynamics_.stepSimulation(GameTime::stepLength, 0);
     ++stepCount_;
+    balanceStill();
     for (btCollisionObject* solo : std::exchange(pushing_, {})) setPushing(*solo, false);
 
     noteCollisions();  // Before the bodies take their new velocities: an impact has the old ones.

@@ -55,6 +55,8 @@ private:
     void wakeBodiesAround(const btCollisionObject& object);
     void noteCollisions();
     void noteTriggerOverlaps();
+    /// Builds the still colliders' tree anew once a quarter of it has come since it last was.
+    void balanceStill();
 
     CollisionRules rules_;
     ContactTracker contacts_;
@@ -74,6 +76,7 @@ private:
     std::vector<btCollisionObject*> pushing_;  ///< The solos that moved since the last step.
     std::uint64_t nextSerial_ = 0;
     std::uint64_t stepCount_ = 0;
+    int balancedSize_ = 0;  ///< The still colliders' tree's size when it was last built whole.
 };
 
 }  // namespace engine
