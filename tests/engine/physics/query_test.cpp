@@ -68,4 +68,30 @@ TEST_F(QueryTest, OverlapSphereListsWhatReachesIntoItNearestFirst) {
     EXPECT_EQ(names, (Entries{"terrain", "inside", "crate", "edge"}));
 }
 
+TEST_F(QueryTest, AFieldOfScenerySeenThroughChanges) {
+    constexpr int side = 30;
+    std::vector<Object*> pillars;
+    for (int i = 0; i < side * side; ++i) {
+        const int row = i / side;  // The pillars stand 2 m apart.
+        const Vec3 place{static_cast<float>(i % side) * 2, 0, static_cast<float>(row) * 2};
+        pillars.push_back(&block(std::to_string(i), place, {1, 1, 1}).object());
+    }
+    runFrames();
+    for (int i = 0; i < side * side; i += 7) pillars[i]->setActive(false);
+    pillars[1]->setPosition({1, 0, 0});
+    Rigidbody& body = crate({40, 3, 40});
+    runSeconds(2);
+
+    for (int i = 0; i < side * side; ++i) {
+        const Vec3 above = pillars[i]->position() + Vec3{0, 0.9f, 0};  // Inside the crate.
+        const std::optional<RayHit> hit = physics().raycast(above, -axis::up, 2);
+        ASSERT_EQ(hit.has_value(), i % 7 != 0) << i;
+        if (hit) {
+            EXPECT_EQ(hit->object().name, std::to_string(i));
+        }
+    }
+    EXPECT_FALSE(physics().raycast({2, 0.9f, 0}, -axis::up, 2));
+    EXPECT_NEAR(body.position().y, 1, 0.05f);
+}
+
 }  // namespace
