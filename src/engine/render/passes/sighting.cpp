@@ -51,6 +51,12 @@ void Sighting::upload() {
     chunk_->geometry().setIndices(all);
 }
 
+void Sighting::draw(const View& view, SurfacePainter& painter, gpu::Device& device) const {
+    for (int lighting = 0; lighting < lightingCount; ++lighting) {
+        draw(static_cast<Lighting>(lighting), view, painter, device);
+    }
+}
+
 void Sighting::draw(Lighting lighting, const View& view, SurfacePainter& painter,
                     gpu::Device& device) const {
     const auto& runs = runs_[lighting];

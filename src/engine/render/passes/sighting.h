@@ -22,13 +22,15 @@ public:
     void sift(const View& view, const Sieve& sieve);
     /// Hands them to the device, after which they can be drawn.
     void upload();
-    void draw(Lighting lighting, const View& view, SurfacePainter& painter,
-              gpu::Device& device) const;
+    void draw(const View& view, SurfacePainter& painter, gpu::Device& device) const;
 
 private:
     /// One triangle that needs clipping sends its whole draw call down a software driver's slow
     /// path, so those are drawn apart.
     enum Cut { clipped, uncut, cutCount };
+
+    void draw(Lighting lighting, const View& view, SurfacePainter& painter,
+              gpu::Device& device) const;
 
     struct Run {
         std::vector<std::uint32_t> indices;
