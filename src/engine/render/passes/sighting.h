@@ -32,14 +32,16 @@ private:
     void draw(Lighting lighting, const View& view, SurfacePainter& painter,
               gpu::Device& device) const;
 
+    /// Some of `indices_`.
     struct Run {
-        std::vector<std::uint32_t> indices;
-        std::uint32_t first = 0;  ///< Its place on the device.
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
     };
 
     SceneryChunk* chunk_;
     std::vector<const SceneryChunk::Cluster*> clusters_;
     std::array<std::array<Run, cutCount>, lightingCount> runs_;
+    std::vector<std::uint32_t> indices_;  ///< The runs, one after another.
 };
 
 }  // namespace engine::passes
