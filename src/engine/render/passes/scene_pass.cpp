@@ -135,14 +135,9 @@ void ScenePass::drawSolids(Shot& shot) {
     });
 
     for (Sighting& sighting : shot.sightings) sighting.upload();
-    // The dearest pixels go first, for a software driver to fill while we hand it the rest.
-    for (const auto lighting :
-         {Sighting::lamplit, Sighting::dappled, Sighting::sunlit, Sighting::shaded}) {
-        for (const Sighting& sighting : shot.sightings) {
-            sighting.draw(lighting, view, painter_, device_);
-        }
-        device_.kick();
-    }
+    // Nearest first: the depth test then spares a software driver the pixels that hide.
+    for (const Sighting& sighting : shot.sightings) sighting.draw(view, painter_, device_);
+    device_.kick();
     // The sky lies behind everything, and is only shaded where nothing hides it.
     if (shot.hasSky) sky_.draw(device_);
 }

@@ -22,6 +22,7 @@ float Sighting::rangeFrom(Vec3 eye) const {
 }
 
 void Sighting::sift(const View& view, const Sieve& sieve) {
+    std::array<std::array<std::vector<std::uint32_t>, cutCount>, lightingCount> sorted;
     for (const SceneryChunk::Cluster* cluster : clusters_) {
         const float leastExposure = view.leastExposure(cluster->bounds);
         const bool nearLamp = view.lampReaches(cluster->bounds);
@@ -35,39 +36,46 @@ void Sighting::sift(const View& view, const Sieve& sieve) {
                                                               glm::max(a, glm::max(b, c))});
             const Lighting lighting =
                 lamped ? lamplit : lightingOf(chunk_->sunshineOn(face), showing->speck);
-            face.appendTo(runs_[lighting][showing->clipped ? clipped : uncut].indices);
+            face.appendTo(sorted[lighting][showing->clipped ? clipped : uncut]);
+        }
+    }
+    // Laid end to end here, on a worker, rather than by the thread that hands them over.
+    indices_.clear();
+    for (int lighting = 0; lighting < lightingCount; ++lighting) {
+        for (int cut = 0; cut < cutCount; ++cut) {
+            const std::vector<std::uint32_t>& indices = sorted[lighting][cut];
+            runs_[lighting][cut] = {.first = static_cast<std::uint32_t>(indices_.size()),
+                                    .count = static_cast<std::uint32_t>(indices.size())};
+            indices_.insert(indices_.end(), indices.begin(), indices.end());
         }
     }
 }
 
 void Sighting::upload() {
-    std::vector<std::uint32_t> all;
-    for (auto& runs : runs_) {
-        for (Run& run : runs) {
-            run.first = static_cast<std::uint32_t>(all.size());
-            all.insert(all.end(), run.indices.begin(), run.indices.end());
-        }
+    chunk_->geometry().setIndices(indices_);
+}
+
+void Sighting::draw(const View& view, SurfacePainter& painter, gpu::Device& device) const {
+    for (int lighting = 0; lighting < lightingCount; ++lighting) {
+        draw(static_cast<Lighting>(lighting), view, painter, device);
     }
-    chunk_->geometry().setIndices(all);
 }
 
 void Sighting::draw(Lighting lighting, const View& view, SurfacePainter& painter,
                     gpu::Device& device) const {
     const auto& runs = runs_[lighting];
-    if (runs[clipped].indices.empty() && runs[uncut].indices.empty()) return;
+    if (runs[clipped].count == 0 && runs[uncut].count == 0) return;
 
     Placement placement;
     if (lighting == lamplit) placement.bounds = chunk_->bounds();
     if (lighting == sunlit || lighting == shaded) placement.inSun = lighting == sunlit;
     painter.prepare(view, chunk_->material(), placement);
-    if (runs[uncut].indices.size() < 3 * fewTriangles) {
-        const std::size_t count = runs[clipped].indices.size() + runs[uncut].indices.size();
-        device.draw(chunk_->geometry(), runs[clipped].first, static_cast<std::uint32_t>(count));
+    if (runs[uncut].count < 3 * fewTriangles) {
+        device.draw(chunk_->geometry(), runs[clipped].first,
+                    runs[clipped].count + runs[uncut].count);
         return;
     }
-    for (const Run& run : runs) {
-        device.draw(chunk_->geometry(), run.first, static_cast<std::uint32_t>(run.indices.size()));
-    }
+    for (const Run& run : runs) device.draw(chunk_->geometry(), run.first, run.count);
 }
 
 }  // namespace engine::passes

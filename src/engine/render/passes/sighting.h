@@ -22,22 +22,26 @@ public:
     void sift(const View& view, const Sieve& sieve);
     /// Hands them to the device, after which they can be drawn.
     void upload();
-    void draw(Lighting lighting, const View& view, SurfacePainter& painter,
-              gpu::Device& device) const;
+    void draw(const View& view, SurfacePainter& painter, gpu::Device& device) const;
 
 private:
     /// One triangle that needs clipping sends its whole draw call down a software driver's slow
     /// path, so those are drawn apart.
     enum Cut { clipped, uncut, cutCount };
 
+    void draw(Lighting lighting, const View& view, SurfacePainter& painter,
+              gpu::Device& device) const;
+
+    /// Some of `indices_`.
     struct Run {
-        std::vector<std::uint32_t> indices;
-        std::uint32_t first = 0;  ///< Its place on the device.
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
     };
 
     SceneryChunk* chunk_;
     std::vector<const SceneryChunk::Cluster*> clusters_;
     std::array<std::array<Run, cutCount>, lightingCount> runs_;
+    std::vector<std::uint32_t> indices_;  ///< The runs, one after another.
 };
 
 }  // namespace engine::passes
