@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
 #include <map>
+#include <string>
+#include <vector>
 
 #include "comparison.h"
 #include "play_benchmark.h"
@@ -50,8 +52,14 @@ std::vector<Comparison>& comparisons() {
 }
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    // The repetitions of all rows take turns, so that a row and its baseline meet a shared machine
+    // in the same moods. What is given on the command line comes later, and wins.
+    std::string takeTurns = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> arguments{argv, argv + argc};
+    arguments.insert(arguments.begin() + 1, takeTurns.data());
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 2;
     for (const Comparison& row : comparisons()) {
         enlist(row.subject, row.timeSubject);
         enlist(baselineName(row), row.timeBaseline);
