@@ -1,7 +1,9 @@
 #include "engine/render/passes/occlusion.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace engine::passes {
 namespace {
@@ -9,8 +11,14 @@ namespace {
 constexpr float leastDepth = 0.01f;  ///< Metres; nearer points have no useful place in the picture.
 constexpr float depthMargin = 1.01f;  ///< So that nothing hides what merely lies on it.
 
+std::int32_t bitsOf(float value) {
+    return std::bit_cast<std::int32_t>(value);
+}
+
+}  // namespace
+
 /// The cells whose centres, at whole numbers, lie between two limits and within `0..count`.
-struct CellRange {
+struct Occlusion::CellRange {
     CellRange(float from, float to, int count)
         : begin(count - static_cast<int>(std::clamp<float>(count - from, 0, count))),
           end(static_cast<int>(std::clamp<float>(to + 1, 0, count))) {}
@@ -18,8 +26,6 @@ struct CellRange {
     int begin;
     int end;
 };
-
-}  // namespace
 
 Occlusion::Occlusion(const View& view) : nearness_(columns * rows) {
     const Vec2 half{columns / 2.0f, rows / 2.0f};
@@ -36,15 +42,44 @@ void Occlusion::add(Vec3 a, Vec3 b, Vec3 c) {
     const std::array edges{cross(corners[1], corners[2]) / volume,
                            cross(corners[2], corners[0]) / volume,
                            cross(corners[0], corners[1]) / volume};
-    const Vec3 slope = edges[0] + edges[1] + edges[2];
-
-    CellRange spanned{0, rows, rows};
     if (std::min({corners[0].z, corners[1].z, corners[2].z}) > leastDepth) {
-        const auto row = [&](int corner) { return corners[corner].y / corners[corner].z; };
-        const auto [low, high] = std::minmax({row(0), row(1), row(2)});
-        spanned = {low, high, rows};
+        const std::array<Vec2, 3> seen{Vec2{corners[0]} / corners[0].z,
+                                       Vec2{corners[1]} / corners[1].z,
+                                       Vec2{corners[2]} / corners[2].z};
+        const Vec2 low = glm::min(seen[0], glm::min(seen[1], seen[2]));
+        const Vec2 high = glm::max(seen[0], glm::max(seen[1], seen[2]));
+        fill(edges, {low.x, high.x, columns}, {low.y, high.y, rows});
+    } else {
+        fillRows(edges);
     }
-    for (int row = spanned.begin; row < spanned.end; ++row) {
+}
+
+void Occlusion::fill(const std::array<Vec3, 3>& edges, CellRange across, CellRange up) {
+    const Vec3 slope = edges[0] + edges[1] + edges[2];
+    const Vec3 step{edges[0].x, edges[1].x, edges[2].x};
+    for (int row = up.begin; row < up.end; ++row) {
+        const auto y = static_cast<float>(row);
+        const Vec3 atStart{edges[0].y * y + edges[0].z, edges[1].y * y + edges[1].z,
+                           edges[2].y * y + edges[2].z};
+        const float nearStart = slope.y * y + slope.z;
+        float* cells = &nearness_[row * columns];
+        // A cell outside has a negative weight, whose sign bit clears its nearness. Done with bits
+        // rather than branches, several cells are done at once.
+        for (int column = across.begin; column < across.end; ++column) {
+            const auto x = static_cast<float>(column);
+            const std::int32_t signs = bitsOf(step.x * x + atStart.x) |
+                                       bitsOf(step.y * x + atStart.y) |
+                                       bitsOf(step.z * x + atStart.z);
+            const std::int32_t outside = signs >> 31;  // All ones if any weight is negative.
+            const float nearness = std::bit_cast<float>(bitsOf(nearStart + slope.x * x) & ~outside);
+            cells[column] = std::max(cells[column], nearness);
+        }
+    }
+}
+
+void Occlusion::fillRows(const std::array<Vec3, 3>& edges) {
+    const Vec3 slope = edges[0] + edges[1] + edges[2];
+    for (int row = 0; row < rows; ++row) {
         float left = 0;
         float right = columns;
         for (const Vec3& edge : edges) {

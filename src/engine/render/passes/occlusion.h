@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/render/passes/view.h"
@@ -25,6 +26,12 @@ private:
     /// (column, row, 1) times the point's depth, so that it holds behind the eye too.
     Vec3 project(Vec3 point) const { return toCells_ * Vec4{point, 1}; }
 
+    struct CellRange;
+
+    /// Raises the nearness where a triangle with these `edges` covers cells within a box.
+    void fill(const std::array<Vec3, 3>& edges, CellRange across, CellRange up);
+    /// The same, for a triangle that reaches behind the eye, across whole rows.
+    void fillRows(const std::array<Vec3, 3>& edges);
     bool hidesCells(Rect seen, float nearness) const;
 
     glm::mat4x3 toCells_;
