@@ -11,8 +11,32 @@ namespace {
 constexpr float leastDepth = 0.01f;  ///< Metres; nearer points have no useful place in the picture.
 constexpr float depthMargin = 1.01f;  ///< So that nothing hides what merely lies on it.
 
+constexpr int stripeRows = 4;  ///< Of a band, which takes every so many stripes.
+
 std::int32_t bitsOf(float value) {
     return std::bit_cast<std::int32_t>(value);
+}
+
+/// Calls `visit` with each row from `begin` to `end` that lies in `band`, from the top down, until
+/// it returns false. Returns false if it did.
+template <class Visit>
+bool eachRow(RowBand band, int begin, int end, Visit visit) {
+    if (band.count == 1) {
+        for (int row = end - 1; row >= begin; --row) {
+            if (!visit(row)) return false;
+        }
+        return true;
+    }
+    if (begin >= end) return true;
+    const int top = (end - 1) / stripeRows;
+    for (int stripe = top - (top % band.count - band.index + band.count) % band.count;
+         stripe >= 0 && (stripe + 1) * stripeRows > begin; stripe -= band.count) {
+        const int bottom = std::max(begin, stripe * stripeRows);
+        for (int row = std::min(end, (stripe + 1) * stripeRows) - 1; row >= bottom; --row) {
+            if (!visit(row)) return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -33,8 +57,21 @@ Occlusion::Occlusion(const View& view) : nearness_(columns * rows) {
     toCells_ = clipToCells * view.viewProjection;
 }
 
-void Occlusion::add(Vec3 a, Vec3 b, Vec3 c) {
+void Occlusion::add(Vec3 a, Vec3 b, Vec3 c, RowBand band) {
     const std::array corners{project(a), project(b), project(c)};
+    const bool isAhead = std::min({corners[0].z, corners[1].z, corners[2].z}) > leastDepth;
+    Rect seen{Vec2{0}, Vec2{columns, rows}};
+    if (isAhead) {
+        const std::array<Vec2, 3> points{Vec2{corners[0]} / corners[0].z,
+                                         Vec2{corners[1]} / corners[1].z,
+                                         Vec2{corners[2]} / corners[2].z};
+        seen = {glm::min(points[0], glm::min(points[1], points[2])),
+                glm::max(points[0], glm::max(points[1], points[2]))};
+    }
+    const CellRange up{seen.min.y, seen.max.y, rows};
+    // Most walls are small, and lie wholly in other bands.
+    if (eachRow(band, up.begin, up.end, [](int) { return false; })) return;
+
     const float volume = dot(corners[0], cross(corners[1], corners[2]));
     if (volume == 0) return;
     // At (column, row, 1) each gives one corner's weight over the depth: positive inside the
@@ -42,22 +79,18 @@ void Occlusion::add(Vec3 a, Vec3 b, Vec3 c) {
     const std::array edges{cross(corners[1], corners[2]) / volume,
                            cross(corners[2], corners[0]) / volume,
                            cross(corners[0], corners[1]) / volume};
-    if (std::min({corners[0].z, corners[1].z, corners[2].z}) > leastDepth) {
-        const std::array<Vec2, 3> seen{Vec2{corners[0]} / corners[0].z,
-                                       Vec2{corners[1]} / corners[1].z,
-                                       Vec2{corners[2]} / corners[2].z};
-        const Vec2 low = glm::min(seen[0], glm::min(seen[1], seen[2]));
-        const Vec2 high = glm::max(seen[0], glm::max(seen[1], seen[2]));
-        fill(edges, {low.x, high.x, columns}, {low.y, high.y, rows});
+    if (isAhead) {
+        fill(edges, {seen.min.x, seen.max.x, columns}, up, band);
     } else {
-        fillRows(edges);
+        fillRows(edges, band);
     }
 }
 
-void Occlusion::fill(const std::array<Vec3, 3>& edges, CellRange across, CellRange up) {
+void Occlusion::fill(const std::array<Vec3, 3>& edges, CellRange across, CellRange up,
+                     RowBand band) {
     const Vec3 slope = edges[0] + edges[1] + edges[2];
     const Vec3 step{edges[0].x, edges[1].x, edges[2].x};
-    for (int row = up.begin; row < up.end; ++row) {
+    eachRow(band, up.begin, up.end, [&](int row) {
         const auto y = static_cast<float>(row);
         const Vec3 atStart{edges[0].y * y + edges[0].z, edges[1].y * y + edges[1].z,
                            edges[2].y * y + edges[2].z};
@@ -74,12 +107,13 @@ void Occlusion::fill(const std::array<Vec3, 3>& edges, CellRange across, CellRan
             const float nearness = std::bit_cast<float>(bitsOf(nearStart + slope.x * x) & ~outside);
             cells[column] = std::max(cells[column], nearness);
         }
-    }
+        return true;
+    });
 }
 
-void Occlusion::fillRows(const std::array<Vec3, 3>& edges) {
+void Occlusion::fillRows(const std::array<Vec3, 3>& edges, RowBand band) {
     const Vec3 slope = edges[0] + edges[1] + edges[2];
-    for (int row = 0; row < rows; ++row) {
+    eachRow(band, 0, rows, [&](int row) {
         float left = 0;
         float right = columns;
         for (const Vec3& edge : edges) {
@@ -94,10 +128,11 @@ void Occlusion::fillRows(const std::array<Vec3, 3>& edges) {
         for (int column = covered.begin; column < covered.end; ++column) {
             cells[column] = std::max(cells[column], atStart + slope.x * column);
         }
-    }
+        return true;
+    });
 }
 
-bool Occlusion::hides(const Bounds& box) const {
+bool Occlusion::hides(const Bounds& box, RowBand band) const {
     Bounds seen;  // In cells, and nearness.
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 point =
@@ -106,7 +141,7 @@ bool Occlusion::hides(const Bounds& box) const {
         if (point.z < leastDepth) return false;
         seen.add(Vec3{point.x, point.y, 1} * (1 / point.z));
     }
-    return hidesCells({Vec2{seen.min}, Vec2{seen.max}}, seen.max.z);
+    return hidesCells({Vec2{seen.min}, Vec2{seen.max}}, seen.max.z, band);
 }
 
 bool Occlusion::hides(Rect area, float nearness) const {
@@ -114,16 +149,15 @@ bool Occlusion::hides(Rect area, float nearness) const {
     return hidesCells({area.min * cells - 0.5f, area.max * cells - 0.5f}, nearness);
 }
 
-bool Occlusion::hidesCells(Rect seen, float nearness) const {
+bool Occlusion::hidesCells(Rect seen, float nearness, RowBand band) const {
     // One cell more on each side makes up for the walls' ragged edges.
     const CellRange across{seen.min.x - 1, seen.max.x + 1, columns};
     const CellRange up{seen.min.y - 1, seen.max.y + 1, rows};
     const auto open = [limit = nearness * depthMargin](float cell) { return cell < limit; };
-    for (int row = up.end - 1; row >= up.begin; --row) {
+    return eachRow(band, up.begin, up.end, [&](int row) {
         const float* cells = &nearness_[row * columns];
-        if (std::any_of(cells + across.begin, cells + across.end, open)) return false;
-    }
-    return true;
+        return std::none_of(cells + across.begin, cells + across.end, open);
+    });
 }
 
 }  // namespace engine::passes
