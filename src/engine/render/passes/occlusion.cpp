@@ -11,32 +11,12 @@ namespace {
 constexpr float leastDepth = 0.01f;  ///< Metres; nearer points have no useful place in the picture.
 constexpr float depthMargin = 1.01f;  ///< So that nothing hides what merely lies on it.
 
-constexpr int stripeRows = 4;  ///< Of a band, which takes every so many stripes.
+/// Each band takes about so many stripes, spread over the picture: few enough that most walls lie
+/// in one, and enough to share the walls near the horizon out among the bands.
+constexpr int stripesInBand = 3;
 
 std::int32_t bitsOf(float value) {
     return std::bit_cast<std::int32_t>(value);
-}
-
-/// Calls `visit` with each row from `begin` to `end` that lies in `band`, from the top down, until
-/// it returns false. Returns false if it did.
-template <class Visit>
-bool eachRow(RowBand band, int begin, int end, Visit visit) {
-    if (band.count == 1) {
-        for (int row = end - 1; row >= begin; --row) {
-            if (!visit(row)) return false;
-        }
-        return true;
-    }
-    if (begin >= end) return true;
-    const int top = (end - 1) / stripeRows;
-    for (int stripe = top - (top % band.count - band.index + band.count) % band.count;
-         stripe >= 0 && (stripe + 1) * stripeRows > begin; stripe -= band.count) {
-        const int bottom = std::max(begin, stripe * stripeRows);
-        for (int row = std::min(end, (stripe + 1) * stripeRows) - 1; row >= bottom; --row) {
-            if (!visit(row)) return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace
@@ -50,6 +30,27 @@ struct Occlusion::CellRange {
     int begin;
     int end;
 };
+
+template <class Visit>
+bool Occlusion::eachRow(RowBand band, int begin, int end, Visit visit) {
+    if (band.count == 1) {
+        for (int row = end - 1; row >= begin; --row) {
+            if (!visit(row)) return false;
+        }
+        return true;
+    }
+    if (begin >= end) return true;
+    const int stripeRows = std::max(1, rows / (stripesInBand * band.count));
+    const int top = (end - 1) / stripeRows;
+    for (int stripe = top - (top % band.count - band.index + band.count) % band.count;
+         stripe >= 0 && (stripe + 1) * stripeRows > begin; stripe -= band.count) {
+        const int bottom = std::max(begin, stripe * stripeRows);
+        for (int row = std::min(end, (stripe + 1) * stripeRows) - 1; row >= bottom; --row) {
+            if (!visit(row)) return false;
+        }
+    }
+    return true;
+}
 
 Occlusion::Occlusion(const View& view) : nearness_(columns * rows) {
     const Vec2 half{columns / 2.0f, rows / 2.0f};

@@ -38,6 +38,11 @@ private:
 
     struct CellRange;
 
+    /// Calls `visit` with each row from `begin` to `end` that lies in `band`, from the top down,
+    /// until it returns false. Returns false if it did.
+    template <class Visit>
+    static bool eachRow(RowBand band, int begin, int end, Visit visit);
+
     /// Raises the nearness where a triangle with these `edges` covers cells within a box.
     void fill(const std::array<Vec3, 3>& edges, CellRange across, CellRange up, RowBand band);
     /// The same, for a triangle that reaches behind the eye, across whole rows.
