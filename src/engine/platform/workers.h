@@ -20,6 +20,8 @@ public:
     /// once it has done `meanwhile`.
     void forEach(std::size_t count, const std::function<void(std::size_t)>& job,
                  const std::function<void()>& meanwhile = {});
+    /// The threads that share a `forEach`, the calling one included.
+    std::size_t size() const { return threads_.size() + 1; }
 
 private:
     void work(const std::stop_token& stop);

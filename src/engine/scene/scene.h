@@ -1,5 +1,6 @@
 #pragma once
 
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 
@@ -93,9 +94,17 @@ Scene& scene();
 template <class T>
 std::vector<T*> Scene::findAll(Search search) const {
     const auto isT = [](Component& component) { return dynamic_cast<T*>(&component) != nullptr; };
+    const std::vector<Component*> found = componentsWhere(isT, search);
     std::vector<T*> matches;
-    for (Component* match : componentsWhere(isT, search))
-        matches.push_back(dynamic_cast<T*>(match));
+    matches.reserve(found.size());
+    for (Component* match : found) {
+        // Each was found to be a `T` by its type, so a class needs no further check.
+        if constexpr (std::is_base_of_v<Component, T>) {
+            matches.push_back(static_cast<T*>(match));
+        } else {
+            matches.push_back(dynamic_cast<T*>(match));
+        }
+    }
     return matches;
 }
 

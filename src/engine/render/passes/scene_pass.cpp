@@ -88,23 +88,39 @@ void ScenePass::draw(std::span<const Camera* const> stack, Rect area) {
     glEnable(GL_DEPTH_TEST);
     clearFor(*stack.front(), atmosphere_.horizon);
 
-    // What lies on top goes first: it hides pixels, and is drawn while the world is looked over.
+    // What lies on top goes first: it hides pixels, and is drawn while the workers look over the
+    // world, each in a band of the picture, which this thread then joins.
     const auto drawUpperShots = [&] {
         for (Shot& shot : std::span{shots}.subspan(1)) {
             look(shot);
             drawSolids(shot);
         }
     };
-    device_.workers().forEach(
-        1, [&](std::size_t) { look(shots.front()); }, drawUpperShots);
-    drawSolids(shots.front());
+    Shot& front = shots.front();
+    ScenerySearch search = scenery_.search(front.view);
+    Workers& workers = device_.workers();
+    const auto bands = static_cast<int>(workers.size());
+    workers.forEach(
+        bands,
+        [&](std::size_t band) {
+            search.look(front.occlusion, {static_cast<int>(band), bands});
+        },
+        drawUpperShots);
+    see(front, search);
+    drawSolids(front);
     for (const Shot& shot : shots) drawSeeThrough(shot);
     glDepthRangef(0, 1);
 }
 
 void ScenePass::look(Shot& shot) {
+    ScenerySearch search = scenery_.search(shot.view);
+    search.look(shot.occlusion);
+    see(shot, search);
+}
+
+void ScenePass::see(Shot& shot, const ScenerySearch& search) {
     const View& view = shot.view;
-    shot.sightings = scenery_.sight(view, shot.occlusion);
+    shot.sightings = search.sightings();
     for (const Mover& mover : movers_) {
         const MeshRenderer& renderer = mover.renderer();
         if (view.layers.contains(renderer.object().layer()) &&

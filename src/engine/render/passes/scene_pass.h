@@ -23,6 +23,8 @@ public:
 private:
     /// Finds what shows. It needs no device, and may run on any thread.
     void look(Shot& shot);
+    /// Takes in the scenery that `search` found to show, and finds the movers that do.
+    void see(Shot& shot, const ScenerySearch& search);
     void aim(const Shot& shot);
     void drawSolids(Shot& shot);
     void drawSeeThrough(const Shot& shot);

@@ -31,27 +31,6 @@ std::vector<Group> grouped(const std::vector<SceneryPiece>& pieces) {
     return all;
 }
 
-struct Candidate {
-    float range;
-    std::size_t chunk;
-    const SceneryChunk::Cluster* cluster;
-};
-
-/// The clusters within the view, nearest first.
-std::vector<Candidate> candidates(std::span<const SceneryChunk> chunks, const View& view) {
-    std::vector<Candidate> found;
-    for (std::size_t i = 0; i < chunks.size(); ++i) {
-        const SceneryChunk& chunk = chunks[i];
-        if (!view.layers.contains(chunk.layer()) || !view.frustum.touches(chunk.bounds())) continue;
-        for (const SceneryChunk::Cluster& cluster : chunk.clusters()) {
-            if (!view.shows(cluster.bounds, cluster.drawDistance)) continue;
-            found.push_back({distance(cluster.bounds.centre(), view.eye.position), i, &cluster});
-        }
-    }
-    std::ranges::stable_sort(found, {}, &Candidate::range);
-    return found;
-}
-
 }  // namespace
 
 Bounds Scenery::update(std::span<const MeshRenderer* const> renderers, const BakedLight& light) {
@@ -85,20 +64,6 @@ Bounds Scenery::update(std::span<const MeshRenderer* const> renderers, const Bak
     return changed;
 }
 
-std::vector<Sighting> Scenery::sight(const View& view, Occlusion& occlusion) {
-    std::vector<Sighting> sightings(chunks_.begin(), chunks_.end());
-    for (const auto& [range, chunk, cluster] : candidates(chunks_, view)) {
-        if (occlusion.hides(cluster->bounds)) continue;
-        chunks_[chunk].occlude(*cluster, view, occlusion);
-        sightings[chunk].add(*cluster);
-    }
-    std::erase_if(sightings, [](const Sighting& sighting) { return sighting.empty(); });
-    std::ranges::stable_sort(sightings, {}, [&](const Sighting& sighting) {
-        return sighting.rangeFrom(view.eye.position);
-    });
-    return sightings;
-}
-
 std::optional<Footing> Scenery::footingBelow(Vec3 point) const {
     std::optional<Footing> highest;
     for (const SceneryChunk& chunk : chunks_) {
@@ -106,6 +71,46 @@ std::optional<Footing> Scenery::footingBelow(Vec3 point) const {
         if (footing && (!highest || footing->point.y > highest->point.y)) highest = footing;
     }
     return highest;
+}
+
+void ScenerySearch::look(Occlusion& occlusion, RowBand band) {
+    std::call_once(found_, &ScenerySearch::findCandidates, this);
+    for (std::size_t i = 0; i < candidates_.size(); ++i) {
+        const auto& [range, chunk, cluster] = candidates_[i];
+        if (occlusion.hides(cluster->bounds, band)) continue;
+        chunks_[chunk].occlude(*cluster, view_, occlusion, band);
+        shows_[i].store(true, std::memory_order_relaxed);
+    }
+}
+
+std::vector<Sighting> ScenerySearch::sightings() const {
+    std::vector<Sighting> sightings(chunks_.begin(), chunks_.end());
+    for (std::size_t i = 0; i < candidates_.size(); ++i) {
+        if (shows_[i].load(std::memory_order_relaxed)) {
+            sightings[candidates_[i].chunk].add(*candidates_[i].cluster);
+        }
+    }
+    std::erase_if(sightings, [](const Sighting& sighting) { return sighting.empty(); });
+    std::ranges::stable_sort(sightings, {}, [&](const Sighting& sighting) {
+        return sighting.rangeFrom(view_.eye.position);
+    });
+    return sightings;
+}
+
+void ScenerySearch::findCandidates() {
+    for (std::size_t i = 0; i < chunks_.size(); ++i) {
+        const SceneryChunk& chunk = chunks_[i];
+        if (!view_.layers.contains(chunk.layer()) || !view_.frustum.touches(chunk.bounds())) {
+            continue;
+        }
+        for (const SceneryChunk::Cluster& cluster : chunk.clusters()) {
+            if (!view_.shows(cluster.bounds, cluster.drawDistance)) continue;
+            candidates_.push_back(
+                {distance(cluster.bounds.centre(), view_.eye.position), i, &cluster});
+        }
+    }
+    std::ranges::stable_sort(candidates_, {}, &Candidate::range);
+    shows_ = std::make_unique<std::atomic<bool>[]>(candidates_.size());
 }
 
 }  // namespace engine::passes

@@ -132,7 +132,8 @@ void SceneryChunk::addClusters(const SceneryPiece& piece, std::span<Face> faces)
     include(bounds_, box);
 }
 
-void SceneryChunk::occlude(const Cluster& cluster, const View& view, Occlusion& occlusion) const {
+void SceneryChunk::occlude(const Cluster& cluster, const View& view, Occlusion& occlusion,
+                           RowBand band) const {
     const float range = distanceTo(cluster.bounds, view.eye.position);
     const float least = leastWallAngle * range * range * range / (view.zoom * view.zoom);
     for (const Face& face : facesOf(cluster).first(cluster.wallCount)) {
@@ -140,7 +141,7 @@ void SceneryChunk::occlude(const Cluster& cluster, const View& view, Occlusion& 
         // The near plane may cut a hole into a wall that the eye all but touches.
         if (exposure <= least || exposure < 2 * view.nearClip * length(Vec3{face.plane})) continue;
         const auto [a, b, c] = cornersOf(face);
-        occlusion.add(a, b, c);
+        occlusion.add(a, b, c, band);
     }
 }
 

@@ -66,8 +66,9 @@ public:
     };
     const std::vector<Cluster>& clusters() const { return clusters_; }
 
-    /// Lets the large faces of a cluster hide what is behind them.
-    void occlude(const Cluster& cluster, const View& view, Occlusion& occlusion) const;
+    /// Lets the large faces of a cluster hide what is behind them, in one band of `occlusion`.
+    void occlude(const Cluster& cluster, const View& view, Occlusion& occlusion,
+                 RowBand band = {}) const;
 
     std::span<const gpu::Face> facesOf(const Cluster& cluster) const {
         return std::span{faces_}.subspan(cluster.firstFace, cluster.faceCount);
