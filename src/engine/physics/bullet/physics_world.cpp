@@ -37,6 +37,27 @@ void setPushing(btCollisionObject& solo, bool pushing) {
     solo.forceActivationState(pushing ? ACTIVE_TAG : ISLAND_SLEEPING);
 }
 
+/// Files a new broad-phase entry with the still ones at once. Bullet would keep it with the moving
+/// ones until it had sat out two steps, and then move it over in the middle of one.
+void fileAsStill(btDbvtBroadphase& broadPhase, btBroadphaseProxy& entry) {
+    auto& proxy = static_cast<btDbvtProxy&>(entry);
+    // Out of the list of its stage, and into that of the still ones.
+    btDbvtProxy*& moving = broadPhase.m_stageRoots[proxy.stage];
+    (proxy.links[0] ? proxy.links[0]->links[1] : moving) = proxy.links[1];
+    if (proxy.links[1]) proxy.links[1]->links[0] = proxy.links[0];
+
+    btDbvtProxy*& still = broadPhase.m_stageRoots[btDbvtBroadphase::STAGECOUNT];
+    proxy.links[0] = nullptr;
+    proxy.links[1] = still;
+    if (still) still->links[0] = &proxy;
+    still = &proxy;
+
+    broadPhase.m_sets[btDbvtBroadphase::DYNAMIC_SET].remove(proxy.leaf);
+    proxy.leaf = broadPhase.m_sets[btDbvtBroadphase::FIXED_SET].insert(
+        btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax), &proxy);
+    proxy.stage = btDbvtBroadphase::STAGECOUNT;
+}
+
 /// Contacts beyond these come from the heap. Bullet's own pools take four megabytes.
 btDefaultCollisionConstructionInfo modestPools() {
     btDefaultCollisionConstructionInfo info;
@@ -131,6 +152,7 @@ void PhysicsWorld::addSolo(btCollisionObject& solo, bool solid) {
     solo.setBroadphaseHandle(broadPhase_.createProxy(
         low, high, solo.getCollisionShape()->getShapeType(), &solo,
         solid ? CollisionRules::solo : CollisionRules::ghost, 0, &dispatcher_));
+    fileAsStill(broadPhase_, *solo.getBroadphaseHandle());
 }
 
 void PhysicsWorld::moveSolo(btCollisionObject& solo) {
