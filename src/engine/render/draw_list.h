@@ -19,6 +19,12 @@ public:
         Vec2 position;
         Vec2 uv;  ///< (0, 0) is the texture's top left.
         Pixel color{255, 255, 255, 255};
+        /// Pixels to the left, top, right and bottom edges of a nine-slice plate.
+        Vec4 edges{};
+        /// For a plate, whose texel at `edges` (x, y) the shader finds in place of `uv`: its
+        /// corner tile's top left in the texture (x, y), the depth of its tiles in pixels (z) and
+        /// the size of a pixel in the texture (w). With `w` 0, `uv` holds.
+        Vec4 slice{};
     };
 
     /// A stretch of `indices()`, or else a camera's picture.

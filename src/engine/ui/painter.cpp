@@ -110,21 +110,46 @@ void Painter::plate(const Sprite& sprite, float border, const Brush& brush) {
     const Atlas::Tile other = atlas_.corner(shape);
 
     const float inset = std::min(static_cast<float>(reach + 1), half);
-    const float depth = inset / static_cast<float>(shape.size);
     const std::array xs{area.min.x, area.min.x + inset, area.max.x - inset, area.max.x};
     const std::array ys{area.max.y, area.max.y - inset, area.min.y + inset, area.min.y};
-    const std::array depths{0.0f, depth, depth, 0.0f};
-    for (std::size_t row = 0; row < 3; ++row) {
-        for (std::size_t column = 0; column < 3; ++column) {
-            if (row == 1 && column == 1) continue;
-            const Atlas::Tile& tile = row == column ? shaped : other;
-            quad(tile.texture, {{xs[column], ys[row + 1]}, {xs[column + 1], ys[row]}},
-                 {tile.uv.at({depths[column], depths[row]}),
-                  tile.uv.at({depths[column + 1], depths[row + 1]})},
-                 brush);
+    const Rect middle{{xs[1], ys[2]}, {xs[2], ys[1]}};
+    const bool plainMiddle = border <= 0 && middle.size().x * middle.size().y > largestTexturedArea;
+
+    // Of the nine tiles, those in a row that read the same corner are one quad, and so are rows
+    // that are one quad each, as the shader finds every tile's texel from the edges' distances.
+    const bool alike = other.texture == shaped.texture && other.uv == shaped.uv;
+    const auto tileAt = [&](std::size_t row, std::size_t column) -> const Atlas::Tile* {
+        if (row == 1 && column == 1 && (border > 0 || plainMiddle)) return nullptr;
+        return row == column || alike ? &shaped : &other;
+    };
+    const auto wholeRow = [&](std::size_t row) {
+        return tileAt(row, 0) && tileAt(row, 1) == tileAt(row, 0) &&
+               tileAt(row, 2) == tileAt(row, 0);
+    };
+    for (std::size_t row = 0; row < 3;) {
+        std::size_t rows = 1;
+        while (wholeRow(row) && row + rows < 3 && wholeRow(row + rows) &&
+               tileAt(row + rows, 0) == tileAt(row, 0)) {
+            ++rows;
         }
+        for (std::size_t column = 0; column < 3;) {
+            const Atlas::Tile* tile = tileAt(row, column);
+            std::size_t columns = 1;
+            while (column + columns < 3 && tileAt(row, column + columns) == tile) ++columns;
+            if (tile) {
+                const Rect part{{xs[column], ys[row + rows]}, {xs[column + columns], ys[row]}};
+                sliced(*tile, part, inset, brush);
+            }
+            column += columns;
+        }
+        row += rows;
     }
-    if (border <= 0) solid(shaped, {area.min + inset, area.max - inset}, brush);
+    if (plainMiddle) quad(nullptr, middle, {}, brush);
+}
+
+void Painter::sliced(const Atlas::Tile& corner, Rect part, float inset, const Brush& brush) {
+    const auto side = static_cast<float>(corner.texture->width());
+    quad(corner.texture, part, {}, brush, Vec4{corner.uv.min, inset, 1 / side});
 }
 
 void Painter::solid(const Atlas::Tile& corner, Rect area, const Brush& brush) {
@@ -133,7 +158,7 @@ void Painter::solid(const Atlas::Tile& corner, Rect area, const Brush& brush) {
     quad(large ? nullptr : corner.texture, area, {innermost, innermost}, brush);
 }
 
-void Painter::quad(const TexturePtr& texture, Rect area, Rect uv, const Brush& brush) {
+void Painter::quad(const TexturePtr& texture, Rect area, Rect uv, const Brush& brush, Vec4 slice) {
     if (area.empty() || (brush.from.a <= 0 && brush.to.a <= 0)) return;
     Polygon polygon{{area.min, area.at({0, 1}), area.max, area.at({1, 0})}, 4};
     for (const HalfPlane& plane : brush.cuts) {
@@ -149,8 +174,12 @@ void Painter::quad(const TexturePtr& texture, Rect area, Rect uv, const Brush& b
                                 ? inverseLerp(brush.area.min.x, brush.area.max.x, point.x)
                                 : inverseLerp(brush.area.max.y, brush.area.min.y, point.y);
         const Color color = lerp(brush.from, brush.to, blend);
-        vertices[i] = {toScreen(point), uv.at({inQuad.x, 1 - inQuad.y}),
-                       toPixel(color.withAlpha(color.a * alpha_))};
+        vertices[i] = {toScreen(point),
+                       uv.at({inQuad.x, 1 - inQuad.y}),
+                       toPixel(color.withAlpha(color.a * alpha_)),
+                       {point.x - brush.area.min.x, brush.area.max.y - point.y,
+                        brush.area.max.x - point.x, point.y - brush.area.min.y},
+                       slice};
     }
     static constexpr std::array<std::uint32_t, 18> fan{0, 1, 2, 0, 2, 3, 0, 3, 4,
                                                        0, 4, 5, 0, 5, 6, 0, 6, 7};

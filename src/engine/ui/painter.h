@@ -41,8 +41,11 @@ private:
     void icon(const std::string& name, const Brush& brush);
     void plate(const Sprite& sprite, float border, const Brush& brush);
     void solid(const Atlas::Tile& corner, Rect area, const Brush& brush);
-    /// `uv.min` goes to the top left of `area`.
-    void quad(const TexturePtr& texture, Rect area, Rect uv, const Brush& brush);
+    /// Draws the part `part` of a plate whose tiles, `inset` pixels deep, all read `corner`.
+    void sliced(const Atlas::Tile& corner, Rect part, float inset, const Brush& brush);
+    /// `uv.min` goes to the top left of `area`; a `slice` gives the plate's texels instead, as
+    /// `DrawList::Vertex::slice` tells.
+    void quad(const TexturePtr& texture, Rect area, Rect uv, const Brush& brush, Vec4 slice = {});
     Vec2 toScreen(Vec2 point) const { return origin_ + right_ * point.x + up_ * point.y; }
 
     DrawList& list_;

@@ -7,7 +7,7 @@ namespace engine::gpu {
 namespace {
 
 /// The `location` of each input of the vertex shaders.
-enum Input : GLuint { position, normal, color, uv, bone };
+enum Input : GLuint { position, normal, color, uv, bone, edges, slice };
 
 struct PackedVertex {
     Vec3 position;
@@ -88,6 +88,8 @@ void Geometry::setVertices(std::span<const DrawList::Vertex> vertices) {
     describe<Flat>(position, 2, GL_FLOAT, offsetof(Flat, position));
     describe<Flat>(color, 4, GL_UNSIGNED_BYTE, offsetof(Flat, color));
     describe<Flat>(uv, 2, GL_FLOAT, offsetof(Flat, uv));
+    describe<Flat>(edges, 4, GL_FLOAT, offsetof(Flat, edges));
+    describe<Flat>(slice, 4, GL_FLOAT, offsetof(Flat, slice));
 }
 
 void Geometry::setIndices(std::span<const std::uint32_t> indices) {
