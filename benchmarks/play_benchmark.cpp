@@ -115,6 +115,9 @@ LevelFigures playLevel(int mission, int number) {
     Driver driver{{}};
     game::Constants::setTutorialComplete();
     drive::runLine(driver, fmt::format("level {} {}", mission, number));
+    // The floor's shader is compiled while the level loads, as the rehearsal's are, so that the
+    // driver's compiler can be let go of with theirs.
+    driver.renderer().drawFloor();
     driver.renderer().rehearse();
     const auto& level = game::hub().gameSceneController;
     drive::Autoplayer player;

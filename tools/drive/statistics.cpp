@@ -45,15 +45,16 @@ double floorMilliseconds(Driver& driver) {
 std::string takeStatistics(Driver& driver) {
     if (driver.timings().pictures.empty()) driver.draw();
     const Timings timings = std::exchange(driver.timings(), {});
-    const double floor = floorMilliseconds(driver);
     const engine::RenderStats picture = driver.renderer().stats();
+    const double mebibytes = residentMebibytes();  // Before the floor's shader is compiled.
+    const double floor = floorMilliseconds(driver);
     return fmt::format(
         R"({{"frames": {}, "sim_ms_p50": {:.3f}, "sim_ms_p99": {:.3f}, "draw_ms_p50": {:.3f}, )"
         R"("draw_ms_p99": {:.3f}, "floor_ms": {:.3f}, "draw_calls": {}, "triangles": {}, )"
         R"("objects": {}, "rss_mib": {:.1f}}})",
         timings.frames.size(), percentile(timings.frames, 0.5), percentile(timings.frames, 0.99),
         percentile(timings.pictures, 0.5), percentile(timings.pictures, 0.99), floor,
-        picture.drawCalls, picture.triangles, engine::scene().objectCount(), residentMebibytes());
+        picture.drawCalls, picture.triangles, engine::scene().objectCount(), mebibytes);
 }
 
 }  // namespace drive
