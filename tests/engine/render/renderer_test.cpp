@@ -165,8 +165,10 @@ TEST_F(RendererTest, ShadowsStayRightWhileAMovedRoofIsTakenInAndSettleAsIfDrawnA
     picture();
 
     roof.object().setPosition({2, 3, -3});
+    constexpr int settlingFrames = 3;
     std::vector<Image> settling;
-    for (int frame = 0; frame < 3; ++frame) settling.push_back(picture());
+    settling.reserve(settlingFrames);
+    for (int frame = 0; frame < settlingFrames; ++frame) settling.push_back(picture());
     const Image settled = picture();
     Renderer fresh;
     fresh.draw(overlay_);
