@@ -44,9 +44,8 @@ void RenderTarget::attach(GLenum attachment, GLuint buffer, GLenum storage, int 
 }
 
 void RenderTarget::bind(Rect viewport) const {
-    const PixelBox box{viewport};
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glViewport(box.min.x, box.min.y, box.width(), box.height());
+    viewportTo(viewport);
     clipTo(viewport);
 }
 
@@ -74,6 +73,11 @@ void RenderTarget::write(Rect region, const Pixel* pixels) const {
     glBindTexture(GL_TEXTURE_2D, texture_);
     glTexSubImage2D(GL_TEXTURE_2D, 0, box.min.x, box.min.y, box.width(), box.height(), GL_RGBA,
                     GL_UNSIGNED_BYTE, pixels);
+}
+
+void viewportTo(Rect area) {
+    const PixelBox box{area};
+    glViewport(box.min.x, box.min.y, box.width(), box.height());
 }
 
 void clipTo(Rect area) {

@@ -42,5 +42,8 @@ private:
 
 /// Keeps drawing and clearing within `area`, rounded to whole pixels.
 void clipTo(Rect area);
+/// Maps the picture's corners to those of `area`, rounded to whole pixels, which may lie beyond
+/// the target.
+void viewportTo(Rect area);
 
 }  // namespace engine::gpu

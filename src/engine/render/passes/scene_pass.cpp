@@ -1,8 +1,10 @@
 #include "engine/render/passes/scene_pass.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/render/camera.h"
+#include "engine/render/gpu/render_target.h"
 #include "engine/render/passes/contact_shadow.h"
 #include "engine/scene/scene.h"
 
@@ -40,7 +42,16 @@ void clearFor(const Camera& camera, Color horizon) {
     glClear(GL_DEPTH_BUFFER_BIT | (camera.clear == Clear::depthOnly ? 0 : GL_COLOR_BUFFER_BIT));
 }
 
+/// Enough for a triangle to reach a picture's width past its side before it needs clipping.
+constexpr float softwareGuardBand = 3;
+
 }  // namespace
+
+ScenePass::ScenePass(gpu::Device& device) : device_(device), painter_(device) {
+    std::array<GLint, 2> largest{};
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, largest.data());
+    largestViewport_ = {largest[0], largest[1]};
+}
 
 bool ScenePass::rehearseNext() {
     upload(uniforms_, {.viewProjection = glm::mat4{1}});
@@ -77,16 +88,18 @@ void ScenePass::draw(std::span<const Camera* const> stack, Rect area) {
     GLint samples = 0;
     glGetIntegerv(GL_SAMPLES, &samples);
     const float slice = 1 / static_cast<float>(stack.size());
+    const float guardBand = guardBandFor(area);
     std::vector<Shot> shots;
     for (const Camera* camera : stack) {
         const float furthest = 1 - slice * static_cast<float>(shots.size());
-        shots.push_back({.view = {*camera, area, samples > 1},
+        shots.push_back({.view = {*camera, area, samples > 1, guardBand},
                          .nearestDepth = furthest - slice,
                          .furthestDepth = furthest,
                          .hasSky = camera->clear == Clear::sky});
     }
     glEnable(GL_DEPTH_TEST);
     clearFor(*stack.front(), atmosphere_.horizon);
+    gpu::viewportTo(shots.front().view.viewport(area));
 
     // What lies on top goes first: it hides pixels, and is drawn while the workers look over the
     // world, each in a band of the picture, which this thread then joins.
@@ -110,6 +123,13 @@ void ScenePass::draw(std::span<const Camera* const> stack, Rect area) {
     drawSolids(front);
     for (const Shot& shot : shots) drawSeeThrough(shot);
     glDepthRangef(0, 1);
+    gpu::viewportTo(area);
+}
+
+float ScenePass::guardBandFor(Rect area) const {
+    if (!device_.isSoftware()) return 1;
+    const Vec2 room = largestViewport_ / glm::max(area.size(), Vec2{1});
+    return std::clamp(std::min(room.x, room.y), 1.0f, softwareGuardBand);
 }
 
 void ScenePass::look(Shot& shot) {
@@ -171,7 +191,7 @@ void ScenePass::aim(const Shot& shot) {
     const View& view = shot.view;
     const Atmosphere& air = atmosphere_;
     const Color sun = air.sunColor.shaded(air.sunIntensity);
-    const ViewUniforms values{.viewProjection = view.viewProjection,
+    const ViewUniforms values{.viewProjection = view.guardedProjection(),
                               .worldToShadow = shadowMap_.worldToShadow(),
                               .eye = view.eye.position,
                               .shadowLift = shadowMap_.lift(),

@@ -10,7 +10,7 @@ namespace engine::passes {
 /// Draws the 3D scene: the sky and solid things, then what can be seen through.
 class ScenePass {
 public:
-    explicit ScenePass(gpu::Device& device) : device_(device), painter_(device) {}
+    explicit ScenePass(gpu::Device& device);
 
     /// Has the driver compile one more shader, for targets like the bound one; false at the end.
     bool rehearseNext();
@@ -25,6 +25,8 @@ private:
     void look(Shot& shot);
     /// Takes in the scenery that `search` found to show, and finds the movers that do.
     void see(Shot& shot, const ScenerySearch& search);
+    /// Times the picture's size that the driver's viewport is, for `View::guardBand`.
+    float guardBandFor(Rect area) const;
     void aim(const Shot& shot);
     void drawSolids(Shot& shot);
     void drawSeeThrough(const Shot& shot);
@@ -42,6 +44,7 @@ private:
     Atmosphere atmosphere_;
     std::vector<Mover> movers_;
     bool placeIsNew_ = false;  ///< The last frame was its first.
+    Vec2 largestViewport_;
 };
 
 }  // namespace engine::passes

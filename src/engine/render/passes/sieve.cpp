@@ -23,6 +23,7 @@ Vec2 whole(Vec2 value) {
 Sieve::Sieve(const View& view, const Occlusion& occlusion, const glm::mat4& toWorld)
     : occlusion_(occlusion),
       size_(view.size),
+      guardBand_(view.guardBand),
       nearClip_(view.nearClip),
       sampleReach_(view.sampleReach) {
     const Vec2 half = size_ / 2.0f;
@@ -49,7 +50,7 @@ std::optional<Sieve::Showing> Sieve::sift(Vec3 a, Vec3 b, Vec3 c) const {
     const bool speck = pixels <= speckPixels;
     if (speck && !coversAny(corners, first, end)) return {};
     if (occlusion_.hides({(first + 0.5f) / size_, (end - 0.5f) / size_}, 1 / nearest)) return {};
-    const Vec2 margin = glm::min(low, size_ - 1.0f - high);
+    const Vec2 margin = glm::min(low, size_ - 1.0f - high) + guardBand_;
     return Showing{.clipped = std::min(margin.x, margin.y) < -0.5f, .speck = speck};
 }
 

@@ -12,7 +12,7 @@ class Sieve {
 public:
     /// How a triangle shows.
     struct Showing {
-        bool clipped;  ///< It crosses the picture's rim or the near plane.
+        bool clipped;  ///< It crosses the near plane, or the `View::guardBand` around the picture.
         bool speck;    ///< It covers too few pixels for anything within it to be made out.
     };
 
@@ -32,6 +32,7 @@ private:
     const Occlusion& occlusion_;
     glm::mat4 toPixels_;  ///< Gives x and y times the depth, which is w.
     Vec2 size_;
+    Vec2 guardBand_;
     float nearClip_;
     float sampleReach_;
 };

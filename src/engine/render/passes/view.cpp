@@ -39,12 +39,13 @@ std::vector<const PointLight*> strongestLights(const Frustum& frustum, Vec3 eye)
 
 }  // namespace
 
-View::View(const Camera& camera, Rect area, bool multisampled)
+View::View(const Camera& camera, Rect area, bool multisampled, float guardBand)
     : eye{camera.position(), camera.rotation()},
       layers(camera.cullingMask),
       size(glm::round(area.max) - glm::round(area.min)),
       sampleReach(multisampled ? 0.5f : gridError),
       nearClip(camera.nearClip),
+      guardBand(glm::round(size * (guardBand - 1) / 2.0f)),
       viewProjection(projectionOf(camera, area.size()) * toInverseMatrix(eye)),
       frustum(viewProjection),
       zoom(std::max(1.0f, halfHeight(ordinaryFieldOfView) / halfHeight(camera.fieldOfView))),
@@ -59,6 +60,15 @@ bool View::shows(const Bounds& box, float drawDistance) const {
 float View::leastExposure(const Bounds& box) const {
     const float range = distanceTo(box, eye.position);
     return smallestFace * range * range * range / (pixelsPerMetre * pixelsPerMetre);
+}
+
+glm::mat4 View::guardedProjection() const {
+    const Vec2 shrink = size / (size + 2.0f * guardBand);
+    return toMatrix({.scale = {shrink, 1}}) * viewProjection;
+}
+
+Rect View::viewport(Rect area) const {
+    return {area.min - guardBand, area.max + guardBand};
 }
 
 bool View::lampReaches(const Bounds& box) const {

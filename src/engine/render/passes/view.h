@@ -15,7 +15,8 @@ namespace engine::passes {
 
 /// What one camera sees in this frame.
 struct View {
-    View(const Camera& camera, Rect area, bool multisampled);
+    /// The driver's viewport is `guardBand` times the picture's width and height, around it.
+    View(const Camera& camera, Rect area, bool multisampled, float guardBand = 1);
 
     /// Whether something within `box`, with a `MeshRenderer::drawDistance`, has to be drawn.
     bool shows(const Bounds& box, float drawDistance) const;
@@ -23,6 +24,9 @@ struct View {
     float leastExposure(const Bounds& box) const;
     /// Whether any of `lights` shines into `box`.
     bool lampReaches(const Bounds& box) const;
+    /// The `viewProjection` for the driver's viewport, which `area` is the middle of.
+    glm::mat4 guardedProjection() const;
+    Rect viewport(Rect area) const;
 
     Pose eye;
     LayerMask layers;
@@ -30,6 +34,9 @@ struct View {
     /// Pixels from a pixel's centre within which a triangle may colour it.
     float sampleReach;
     float nearClip;
+    /// Pixels beyond each side of the picture that the driver can reach without clipping: a
+    /// software one clips a triangle in far more time than it takes to pass over what it skips.
+    Vec2 guardBand;
     glm::mat4 viewProjection;
     Frustum frustum;
     float zoom;  ///< How much larger things look than through an ordinary lens; 1 or more.
