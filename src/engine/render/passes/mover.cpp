@@ -36,9 +36,8 @@ Mover::Mover(const MeshRenderer& renderer, gpu::Device& device)
       model_(&device.model(renderer.mesh)) {
     if (skinned_ && skinned_->bones.empty()) skinned_ = nullptr;
     for (std::size_t part = 0; part < model_->parts.size(); ++part) {
-        if (const std::optional<glm::mat4> toWorld = placeOf(part)) {
-            include(bounds_, transformed(model_->parts[part].bounds, *toWorld));
-        }
+        const std::optional<glm::mat4>& toWorld = places_.emplace_back(placeOf(part));
+        if (toWorld) include(bounds_, transformed(model_->parts[part].bounds, *toWorld));
     }
 }
 
@@ -50,28 +49,32 @@ std::optional<glm::mat4> Mover::placeOf(std::size_t part) const {
     return toMatrix(bone.object->worldPose()) * toInverseMatrix(bone.rest);
 }
 
-void Mover::draw(const View& view, const Occlusion& occlusion, SurfacePainter& painter,
-                 gpu::Device& device) const {
+Mover::Cut Mover::cut(const View& view, const Occlusion& occlusion) const {
     const Material& material = renderer_->material;
     const float leastExposure = material.twoSided ? anyExposure : view.leastExposure(bounds_);
 
-    std::vector<std::uint32_t> indices = model_->stretching;
-    std::vector<glm::mat3x4> bones;
+    Cut cut{.indices = model_->stretching};
     for (std::size_t part = 0; part < model_->parts.size(); ++part) {
-        const std::optional<glm::mat4> toWorld = placeOf(part);
-        if (skinned_) bones.emplace_back(glm::transpose(toWorld.value_or(glm::mat4{0})));
+        const std::optional<glm::mat4>& toWorld = places_[part];
+        if (skinned_) cut.bones.emplace_back(glm::transpose(toWorld.value_or(glm::mat4{0})));
         if (!toWorld) continue;
         const Facing facing{*toWorld, view.eye.position, leastExposure};
         const Sieve sieve{view, occlusion, *toWorld};
         for (const gpu::Face& face : model_->parts[part].faces) {
             const auto corner = [&](int i) { return model_->positions[face.corners[i]]; };
             if (facing.holdsFor(face) && sieve.sift(corner(0), corner(1), corner(2))) {
-                face.appendTo(indices);
+                face.appendTo(cut.indices);
             }
         }
     }
-    model_->geometry.setIndices(indices);
-    painter.prepare(view, material, {bounds_, &renderer_->object().worldPose(), bones});
+    return cut;
+}
+
+void Mover::draw(const Cut& cut, const View& view, SurfacePainter& painter,
+                 gpu::Device& device) const {
+    model_->geometry.setIndices(cut.indices);
+    painter.prepare(view, renderer_->material,
+                    {bounds_, &renderer_->object().worldPose(), cut.bones});
     device.draw(model_->geometry);
 }
 

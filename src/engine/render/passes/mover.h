@@ -17,8 +17,15 @@ public:
     /// In the world.
     const Bounds& bounds() const { return bounds_; }
 
-    void draw(const View& view, const Occlusion& occlusion, SurfacePainter& painter,
-              gpu::Device& device) const;
+    /// What of it shows in one view.
+    struct Cut {
+        std::vector<std::uint32_t> indices;
+        std::vector<glm::mat3x4> bones;  ///< Transposed, as the shader wants them.
+    };
+
+    /// Needs no device, and may run on any thread.
+    Cut cut(const View& view, const Occlusion& occlusion) const;
+    void draw(const Cut& cut, const View& view, SurfacePainter& painter, gpu::Device& device) const;
 
 private:
     /// Takes a part of the model into the world; empty for one whose bone is gone.
@@ -27,6 +34,7 @@ private:
     const MeshRenderer* renderer_;
     const SkinnedMeshRenderer* skinned_;  ///< Null unless it has bones.
     gpu::Model* model_;
+    std::vector<std::optional<glm::mat4>> places_;  ///< Of each part, by `placeOf`.
     Bounds bounds_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <concepts>
 
 #include "engine/render/camera.h"
 #include "engine/render/gpu/render_target.h"
@@ -41,6 +43,31 @@ void clearFor(const Camera& camera, Color horizon) {
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT | (camera.clear == Clear::depthOnly ? 0 : GL_COLOR_BUFFER_BIT));
 }
+
+/// Jobs that whichever thread comes to first does, once.
+class OnceEach {
+public:
+    explicit OnceEach(std::size_t count) : states_(count) {}
+
+    /// Does job `i` unless some thread has begun it.
+    void offer(std::size_t i, const std::invocable auto& job) {
+        std::uint8_t expected = open;
+        if (!states_[i].compare_exchange_strong(expected, begun)) return;
+        job();
+        states_[i].store(done);
+        states_[i].notify_all();
+    }
+
+    void await(std::size_t i) const {
+        for (std::uint8_t state = states_[i].load(); state != done; state = states_[i].load()) {
+            states_[i].wait(state);
+        }
+    }
+
+private:
+    enum : std::uint8_t { open, begun, done };
+    std::vector<std::atomic<std::uint8_t>> states_;
+};
 
 /// Enough for a triangle to reach a picture's width past its side before it needs clipping.
 constexpr float softwareGuardBand = 3;
@@ -160,12 +187,35 @@ void ScenePass::see(Shot& shot, const ScenerySearch& search) {
 void ScenePass::drawSolids(Shot& shot) {
     const View& view = shot.view;
     const Sieve sieve{view, shot.occlusion};
-    const auto sift = [&](std::size_t i) { shot.sightings[i].sift(view, sieve); };
-    aim(shot);
-    device_.workers().forEach(shot.sightings.size(), sift, [&] {
+    const std::size_t solids = shot.solidMovers.size();
+    const std::size_t sightings = shot.sightings.size();
+    shot.solidCuts.resize(solids);
+    shot.seeThroughCuts.resize(shot.seeThroughMovers.size());
+    OnceEach solidCuts{solids};
+    const auto cutSolid = [&](std::size_t i) {
+        solidCuts.offer(
+            i, [&] { shot.solidCuts[i] = shot.solidMovers[i]->cut(view, shot.occlusion); });
+    };
+    // Solid movers first, as this thread draws each as soon as it is cut; then the scenery's
+    // chunks, as they take longest.
+    const auto cut = [&](std::size_t i) {
+        if (i < solids) {
+            cutSolid(i);
+        } else if (const std::size_t chunk = i - solids; chunk < sightings) {
+            shot.sightings[chunk].sift(view, sieve);
+        } else {
+            const std::size_t seeThrough = chunk - sightings;
+            shot.seeThroughCuts[seeThrough] =
+                shot.seeThroughMovers[seeThrough]->cut(view, shot.occlusion);
+        }
+    };
+    device_.workers().forEach(solids + sightings + shot.seeThroughMovers.size(), cut, [&] {
         if (shot.hasSky) sky_.choose(view, shot.occlusion, atmosphere_);
-        for (const Mover* mover : shot.solidMovers) {
-            mover->draw(view, shot.occlusion, painter_, device_);
+        aim(shot);
+        for (std::size_t i = 0; i < solids; ++i) {
+            cutSolid(i);
+            solidCuts.await(i);
+            shot.solidMovers[i]->draw(shot.solidCuts[i], view, painter_, device_);
         }
         device_.kick();
     });
@@ -181,8 +231,8 @@ void ScenePass::drawSolids(Shot& shot) {
 void ScenePass::drawSeeThrough(const Shot& shot) {
     aim(shot);
     drawContactShadows(shot.view);
-    for (const Mover* mover : shot.seeThroughMovers) {
-        mover->draw(shot.view, shot.occlusion, painter_, device_);
+    for (std::size_t i = 0; i < shot.seeThroughMovers.size(); ++i) {
+        shot.seeThroughMovers[i]->draw(shot.seeThroughCuts[i], shot.view, painter_, device_);
     }
     drawEffects(shot.view);
 }

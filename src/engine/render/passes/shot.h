@@ -17,6 +17,8 @@ struct Shot {
     std::vector<Sighting> sightings;
     std::vector<const Mover*> solidMovers;       ///< Nearest first.
     std::vector<const Mover*> seeThroughMovers;  ///< Furthest first.
+    std::vector<Mover::Cut> solidCuts;           ///< One for each of `solidMovers`.
+    std::vector<Mover::Cut> seeThroughCuts;
 };
 
 }  // namespace engine::passes
