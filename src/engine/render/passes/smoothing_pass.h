@@ -22,8 +22,9 @@ private:
     };
 
     Workers& workers_;
-    /// As many on every machine, so that the picture is the same.
-    std::array<Band, 8> bands_;
+    /// As many on every machine, so that the picture is the same; and twice as many as the workers
+    /// of eight cores, so that none waits long for the last band while the others are written back.
+    std::array<Band, 16> bands_;
 };
 
 }  // namespace engine::passes
