@@ -20,10 +20,10 @@ using ViewTest = EngineTest;
 TEST_F(ViewTest, AWiderViewportPutsEveryPointOnTheSamePixel) {
     const Camera& camera = scene().create("Camera", {1, 2, -3}, euler(10, 20, 0)).add<Camera>();
     for (const Rect& area : {Rect{{0, 0}, {1280, 720}}, Rect{{100, 50}, {741, 411}}}) {
-        for (const float guardBand : {1.0f, 2.0f, 2.5f, 3.0f}) {
-            SCOPED_TRACE(testing::Message() << area.max.x << " wide, " << guardBand);
-            const View view{camera, area, false, guardBand};
-            EXPECT_GE(view.guardBand.x, area.size().x * (guardBand - 1) / 2 - 0.5f);
+        for (const float scale : {1.0f, 2.0f, 2.5f, 3.0f}) {
+            SCOPED_TRACE(testing::Message() << area.max.x << " wide, " << scale);
+            const View view{camera, area, false, scale};
+            EXPECT_GE(view.guardBand.x, area.size().x * (scale - 1) / 2 - 0.5f);
             EXPECT_EQ(view.guardBand, glm::round(view.guardBand));  // The viewport stays whole.
             for (const Vec3& point : {Vec3{1, 2, 5}, Vec3{-20, 4, 30}, Vec3{9, -3, 2}}) {
                 const Vec2 truly = pixelOf(view.viewProjection, area, point);
@@ -50,13 +50,13 @@ TEST_F(ViewTest, OnlyTrianglesBeyondTheGuardBandOrNearPlaneNeedClipping) {
         SCOPED_TRACE(c.reach);
         const std::array<Vec3, 3> corners{Vec3{0, 0, c.nearest}, Vec3{c.reach, 0, 10},
                                           Vec3{0, 1, 10}};
-        for (const float guardBand : {1.0f, 3.0f}) {
-            const View view{camera, area, false, guardBand};
+        for (const float scale : {1.0f, 3.0f}) {
+            const View view{camera, area, false, scale};
             const passes::Occlusion nothing{view};
             const auto showing =
                 passes::Sieve{view, nothing}.sift(corners[0], corners[1], corners[2]);
             ASSERT_TRUE(showing);
-            EXPECT_EQ(showing->clipped, guardBand == 1 ? c.clippedBare : c.clippedGuarded);
+            EXPECT_EQ(showing->clipped, scale == 1 ? c.clippedBare : c.clippedGuarded);
         }
     }
 }

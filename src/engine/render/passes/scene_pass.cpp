@@ -70,7 +70,7 @@ private:
 };
 
 /// Enough for a triangle to reach a picture's width past its side before it needs clipping.
-constexpr float softwareGuardBand = 3;
+constexpr float softwareViewportScale = 3;
 
 }  // namespace
 
@@ -115,11 +115,11 @@ void ScenePass::draw(std::span<const Camera* const> stack, Rect area) {
     GLint samples = 0;
     glGetIntegerv(GL_SAMPLES, &samples);
     const float slice = 1 / static_cast<float>(stack.size());
-    const float guardBand = guardBandFor(area);
+    const float viewportScale = viewportScaleFor(area);
     std::vector<Shot> shots;
     for (const Camera* camera : stack) {
         const float furthest = 1 - slice * static_cast<float>(shots.size());
-        shots.push_back({.view = {*camera, area, samples > 1, guardBand},
+        shots.push_back({.view = {*camera, area, samples > 1, viewportScale},
                          .nearestDepth = furthest - slice,
                          .furthestDepth = furthest,
                          .hasSky = camera->clear == Clear::sky});
@@ -153,10 +153,10 @@ void ScenePass::draw(std::span<const Camera* const> stack, Rect area) {
     gpu::viewportTo(area);
 }
 
-float ScenePass::guardBandFor(Rect area) const {
+float ScenePass::viewportScaleFor(Rect area) const {
     if (!device_.isSoftware()) return 1;
     const Vec2 room = largestViewport_ / glm::max(area.size(), Vec2{1});
-    return std::clamp(std::min(room.x, room.y), 1.0f, softwareGuardBand);
+    return std::clamp(std::min(room.x, room.y), 1.0f, softwareViewportScale);
 }
 
 void ScenePass::look(Shot& shot) {

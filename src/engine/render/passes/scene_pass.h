@@ -26,7 +26,7 @@ private:
     /// Takes in the scenery that `search` found to show, and finds the movers that do.
     void see(Shot& shot, const ScenerySearch& search);
     /// Times the picture's size that the driver's viewport is, for `View::guardBand`.
-    float guardBandFor(Rect area) const;
+    float viewportScaleFor(Rect area) const;
     void aim(const Shot& shot);
     void drawSolids(Shot& shot);
     void drawSeeThrough(const Shot& shot);

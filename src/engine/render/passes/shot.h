@@ -18,7 +18,7 @@ struct Shot {
     std::vector<const Mover*> solidMovers;       ///< Nearest first.
     std::vector<const Mover*> seeThroughMovers;  ///< Furthest first.
     std::vector<Mover::Cut> solidCuts;           ///< One for each of `solidMovers`.
-    std::vector<Mover::Cut> seeThroughCuts;
+    std::vector<Mover::Cut> seeThroughCuts;      ///< One for each of `seeThroughMovers`.
 };
 
 }  // namespace engine::passes

@@ -39,13 +39,13 @@ std::vector<const PointLight*> strongestLights(const Frustum& frustum, Vec3 eye)
 
 }  // namespace
 
-View::View(const Camera& camera, Rect area, bool multisampled, float guardBand)
+View::View(const Camera& camera, Rect area, bool multisampled, float viewportScale)
     : eye{camera.position(), camera.rotation()},
       layers(camera.cullingMask),
       size(glm::round(area.max) - glm::round(area.min)),
       sampleReach(multisampled ? 0.5f : gridError),
       nearClip(camera.nearClip),
-      guardBand(glm::round(size * (guardBand - 1) / 2.0f)),
+      guardBand(glm::round(size * (viewportScale - 1) / 2.0f)),
       viewProjection(projectionOf(camera, area.size()) * toInverseMatrix(eye)),
       frustum(viewProjection),
       zoom(std::max(1.0f, halfHeight(ordinaryFieldOfView) / halfHeight(camera.fieldOfView))),

@@ -15,8 +15,8 @@ namespace engine::passes {
 
 /// What one camera sees in this frame.
 struct View {
-    /// The driver's viewport is `guardBand` times the picture's width and height, around it.
-    View(const Camera& camera, Rect area, bool multisampled, float guardBand = 1);
+    /// The driver's viewport is `viewportScale` times the picture's width and height, around it.
+    View(const Camera& camera, Rect area, bool multisampled, float viewportScale = 1);
 
     /// Whether something within `box`, with a `MeshRenderer::drawDistance`, has to be drawn.
     bool shows(const Bounds& box, float drawDistance) const;
