@@ -171,10 +171,6 @@ void Renderer::draw(const DrawList& overlay) {
     if (!parts_->context) picture.copyTo(windowFramebuffer, picture.area());
 }
 
-void Renderer::draw() {
-    draw(DrawList{});
-}
-
 void Renderer::finish() {
     glFinish();
 }

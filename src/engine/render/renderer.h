@@ -42,7 +42,6 @@ public:
 
     /// Draws every running camera, and then `overlay`. A window is ready to swap afterwards.
     void draw(const DrawList& overlay);
-    void draw();
 
     /// Waits until the picture is complete; for timing.
     void finish();

@@ -4,7 +4,6 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <vector>
 
 #include "engine/platform/error.h"
 #include "engine/scene/shared.h"
@@ -33,9 +32,6 @@ public:
         if (!resource) throw Error("unknown resource \"{}\"", path);
         return *resource;
     }
-
-    /// Every defined path, sorted.
-    std::vector<std::string> paths() const;
 
 private:
     struct Entry {

@@ -29,8 +29,6 @@ private:
     bool clicked_ = false;
 };
 
-class Shield final : public Component {};
-
 /// The offset that the last pass returned, to tell the listener's changes from the player's.
 class ReportedOffset final : public Component {
 public:
@@ -102,13 +100,6 @@ bool Immediate::button(Area area, const ButtonStyle& style, const Phrase& captio
     text.style = scaled(style.text);
     text.setText(caption);
     return control.takeClick() && same;
-}
-
-void Immediate::shield(Area area) {
-    next<Shield>(area, [](Object& made) {
-        made.add<Shield>();
-        made.require<Widget>().catchesPointer = true;
-    });
 }
 
 float Immediate::beginScrollView(Area view, float offset, Area content) {

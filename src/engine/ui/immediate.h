@@ -40,8 +40,6 @@ public:
     void verbatim(Area area, std::string_view text, const TextStyle& style);
     /// True in the one pass that follows a click.
     bool button(Area area, const ButtonStyle& style, const Phrase& caption = {});
-    /// Keeps touches from the canvases below.
-    void shield(Area area);
 
     /// What is described up to `endScrollView` lies in `content`, and is seen through `view`.
     /// Takes how far it is scrolled down, and returns that as the player has changed it.
