@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <ranges>
+#include <string_view>
 
 #include "autoplay/level_commands.h"
 #include "content/levels/level_file.h"
@@ -111,8 +111,11 @@ void printHideouts(Driver&, const Arguments& arguments) {
     std::vector<Vec3> watchers;
     for (const std::string& point : splitWords(arguments.text(3))) {
         std::vector<float> axes;
-        for (const auto part : std::views::split(point, ',')) {
-            axes.push_back(std::stof(std::string(part.begin(), part.end())));
+        for (std::string_view rest = point;;) {
+            const std::size_t comma = rest.find(',');
+            axes.push_back(std::stof(std::string(rest.substr(0, comma))));
+            if (comma == std::string_view::npos) break;
+            rest.remove_prefix(comma + 1);
         }
         if (axes.size() == 2) axes.insert(axes.begin() + 1, 0);
         if (axes.size() != 3) throw Error("\"{}\" is not x,z or x,y,z", point);

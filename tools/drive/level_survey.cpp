@@ -40,7 +40,7 @@ std::optional<RayHit> obstacleBetween(Vec3 from, Vec3 to) {
     const auto blocks = [](const std::optional<RayHit>& hit) {
         return hit && hit->collider->object().layer() != layer::barrier;
     };
-    const auto hit = physics().raycastScenery(from, to - from, distance(from, to));
+    auto hit = physics().raycastScenery(from, to - from, distance(from, to));
     if (blocks(hit)) return hit;
     const auto back = physics().raycastScenery(to, from - to, distance(from, to));
     return blocks(back) ? back : std::nullopt;
@@ -214,6 +214,7 @@ std::vector<Vec3> hideouts(Vec2 near, float radius, const std::vector<Vec3>& wat
         return hit ? hit->point : point;
     };
     std::vector<Vec3> eyes;
+    eyes.reserve(watchers.size());
     for (const Vec3& watcher : watchers) {
         eyes.push_back((watcher.y > 0 ? watcher : groundUnder(watcher)) + axis::up * headHeight);
     }
