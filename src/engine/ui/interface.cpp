@@ -1,5 +1,6 @@
 #include "engine/ui/interface.h"
 
+#include "engine/render/camera.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_library.h"
 #include "engine/ui/canvas.h"
@@ -42,7 +43,9 @@ void Interface::layOut() {
 
 void Interface::draw(DrawList& list) {
     Painter painter(list, parts_->atlas);
-    for (const WorldBar* bar : surfaces().bars) bar->paint(painter);
+    if (const Camera* camera = Camera::main()) {
+        for (const WorldBar* bar : surfaces().bars) bar->paint(painter, *camera);
+    }
 
     forEachWidget([&](Widget& widget, const Surroundings& around) {
         if (around.alpha <= 0) return;

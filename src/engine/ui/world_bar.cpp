@@ -28,11 +28,9 @@ void WorldBar::onDisable() {
     std::erase(surfaces().bars, this);
 }
 
-void WorldBar::paint(Painter& painter) const {
-    const Camera* camera = Camera::main();
-    if (!camera) return;
-    const Vec3 point = camera->worldToScreen(position());
-    if (point.z < camera->nearClip) return;
+void WorldBar::paint(Painter& painter, const Camera& camera) const {
+    const Vec3 point = camera.worldToScreen(position());
+    if (point.z < camera.nearClip) return;
 
     const Vec2 half = size * 0.5f * std::clamp(fullSizeWithin / point.z, 0.5f, 1.0f);
     const Rect inner{-half + rim, half - rim};

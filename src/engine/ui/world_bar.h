@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class Camera;
 class Painter;
 
 /// A bar that floats at its object's place in the world, facing the main camera, under every
@@ -24,7 +25,7 @@ public:
     /// Clamps it to 0..1.
     void setValue(float value) { value_ = clamp01(value); }
 
-    void paint(Painter& painter) const;
+    void paint(Painter& painter, const Camera& camera) const;
 
 private:
     float value_ = 1;
