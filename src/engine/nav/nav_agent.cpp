@@ -39,7 +39,7 @@ void NavAgent::onFrame() {
     if (deltaTime() == 0) return;
     const bool going = destination_ && !stopped_;
     if (going && (corners_.empty() || distance(position(), leftAt_) > planTolerance)) planRoute();
-    const float remaining = going ? remainingDistance() - stoppingDistance : 0;
+    const float remaining = going ? remainingDistance() : 0;
     if (remaining < arrivalTolerance) {
         if (going) resetPath();
         pace_ = 0;
@@ -62,8 +62,7 @@ void NavAgent::onFrame() {
 
 void NavAgent::planRoute() {
     NavMesh* mesh = navMesh();
-    corners_ = mesh ? mesh->findRoute(position() - axis::up * baseOffset, *destination_)
-                    : std::vector<Vec3>{};
+    corners_ = mesh ? mesh->findRoute(position(), *destination_) : std::vector<Vec3>{};
     std::ranges::reverse(corners_);
 }
 
@@ -78,7 +77,7 @@ float NavAgent::remainingDistance() const {
 }
 
 void NavAgent::walk(float metres) {
-    Vec3 feet = position() - axis::up * baseOffset;
+    Vec3 feet = position();
     while (!corners_.empty()) {
         const Vec3 way = corners_.back() - feet;
         const float across = length(flattened(way));
@@ -91,7 +90,7 @@ void NavAgent::walk(float metres) {
         corners_.pop_back();
     }
     if (corners_.empty()) resetPath();
-    leftAt_ = onGround(feet) + axis::up * baseOffset;
+    leftAt_ = onGround(feet);
     object().setPosition(leftAt_);
 }
 

@@ -15,8 +15,6 @@ public:
     float speed = 3.5f;          ///< Metres a second.
     float acceleration = 8;      ///< Metres a second, each second.
     float angularSpeed = 240;    ///< Degrees a second.
-    float stoppingDistance = 0;  ///< Metres short of the destination.
-    float baseOffset = 0;        ///< Metres from the ground up to the object's origin.
     bool updateRotation = true;  ///< Whether it turns its object to face its way.
 
     void onFrame() override;

@@ -42,12 +42,7 @@ void Layout::arrange() {
     for (const Row& row : rows)
         whole = {std::max(whole.x, row.size.x), whole.y + gap.y + row.size.y};
 
-    Widget& frame = object().require<Widget>();
-    if (fitsWidth || fitsHeight) {
-        frame.setSize(
-            {fitsWidth ? whole.x : frame.size().x, fitsHeight ? whole.y : frame.size().y});
-    }
-
+    const Widget& frame = object().require<Widget>();
     const Vec2 corner = frame.rect().at(align) - whole * align;
     float top = corner.y + whole.y;
     for (const Row& row : rows) {

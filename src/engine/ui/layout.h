@@ -11,11 +11,9 @@ class Layout final : public Component {
 public:
     static constexpr int oneRow = 0;
 
-    int columns = oneRow;     ///< Children to a row: 1 makes a column, more a grid.
-    Vec2 gap;                 ///< Units between neighbours.
-    Vec2 align{0.5f, 0.5f};   ///< Of the whole in the widget, and of each child in its row.
-    bool fitsHeight = false;  ///< Makes the widget as high as the rows, as a scrolled list needs.
-    bool fitsWidth = false;
+    int columns = oneRow;    ///< Children to a row: 1 makes a column, more a grid.
+    Vec2 gap;                ///< Units between neighbours.
+    Vec2 align{0.5f, 0.5f};  ///< Of the whole in the widget, and of each child in its row.
 
     void arrange();
 };
