@@ -48,11 +48,7 @@ void awaitText(Driver& driver, const Arguments& arguments) {
 }
 
 void tap(Driver& driver, const Arguments& arguments) {
-    const Vec2 point = touchPointOf(arguments.text(0));
-    for (const TouchPhase phase : {TouchPhase::began, TouchPhase::ended}) {
-        input().post(TouchEvent{.phase = phase, .position = point});
-        driver.runFrame();
-    }
+    driver.tap(touchPointOf(arguments.text(0)));
 }
 
 template <bool down>
@@ -110,16 +106,17 @@ void printHideouts(Driver&, const Arguments& arguments) {
     constexpr std::size_t shown = 12;
     std::vector<Vec3> watchers;
     for (const std::string& point : splitWords(arguments.text(3))) {
-        std::vector<float> axes;
+        std::vector<std::string> parts;
         for (std::string_view rest = point;;) {
             const std::size_t comma = rest.find(',');
-            axes.push_back(std::stof(std::string(rest.substr(0, comma))));
+            parts.emplace_back(rest.substr(0, comma));
             if (comma == std::string_view::npos) break;
             rest.remove_prefix(comma + 1);
         }
-        if (axes.size() == 2) axes.insert(axes.begin() + 1, 0);
-        if (axes.size() != 3) throw Error("\"{}\" is not x,z or x,y,z", point);
-        watchers.push_back({axes[0], axes[1], axes[2]});
+        if (parts.size() == 2) parts.insert(parts.begin() + 1, "0");
+        if (parts.size() != 3) throw Error("\"{}\" is not x,z or x,y,z", point);
+        const Arguments axes(std::move(parts));
+        watchers.push_back({axes.number(0), axes.number(1), axes.number(2)});
     }
     const bool machine = arguments.count() > 4 && sameText(arguments.text(4), "machine");
     const std::vector<Vec3> found =

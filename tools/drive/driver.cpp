@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/catalogue.h"
+#include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/platform/error.h"
 #include "engine/scene/scene_library.h"
@@ -73,6 +74,13 @@ bool Driver::runUntil(const std::function<bool()>& reached, float seconds) {
         runFrame();
     }
     return true;
+}
+
+void Driver::tap(Vec2 point) {
+    for (const TouchPhase phase : {TouchPhase::began, TouchPhase::ended}) {
+        input().post(TouchEvent{.phase = phase, .position = point});
+        runFrame();
+    }
 }
 
 void Driver::checkLog() const {

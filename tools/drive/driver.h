@@ -38,6 +38,8 @@ public:
     void runSeconds(float seconds);
     /// False if `seconds` pass first.
     bool runUntil(const std::function<bool()>& reached, float seconds);
+    /// Touches the screen there and lifts the finger, a frame each.
+    void tap(engine::Vec2 point);
     void checkLog() const;
     /// Allows, from now on, the errors that contain `text`.
     void expectError(std::string text) { expectedErrors_.push_back(std::move(text)); }

@@ -113,11 +113,7 @@ public:
 
 private:
     void tap(Vec2 point) {
-        if (quits(controlAt(point))) return;
-        for (const TouchPhase phase : {TouchPhase::began, TouchPhase::ended}) {
-            input().post(TouchEvent{.phase = phase, .position = point});
-            driver_.runFrame();
-        }
+        if (!quits(controlAt(point))) driver_.tap(point);
     }
 
     void pressBack() {

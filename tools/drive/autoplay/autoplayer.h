@@ -62,7 +62,7 @@ private:
     float reactsAt_ = 0;                  ///< Game time, like the next three.
     float lastSighting_ = 0;
     float nextHopAt_ = 0;
-    float nextFumbleAt_ = 0;   ///< Of the sights and the wheel, which take a moment to answer.
+    float nextFumbleAt_ = 0;   ///< Of changing weapon, crouching and aiming: each takes a moment.
     float nextReadingAt_ = 0;  ///< Real time.
     bool learning_ = false;    ///< The tutorial was up at the last reading.
 };
