@@ -102,8 +102,8 @@ void fitRemoteBomb(const WeaponBench& bench) {
 void fitFlamethrower(const WeaponBench& bench) {
     auto& gun = bench.firearm<flamethrower>(Gun::flamethrower, {});
     gun.fireAudioSource->loop = true;
-    gun.currentammo = 50;
-    gun.ammo = 150;
+    gun.currentammo = flamethrowerTank;
+    gun.ammo = 3 * flamethrowerTank;
 
     Object& nozzle = bench.addOutlet(part::muzzle, 1);
     ParticleStyle jet = effects::flameJet();

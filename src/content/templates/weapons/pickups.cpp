@@ -7,6 +7,7 @@
 #include "content/models/weapons/weapon_models.h"
 #include "content/screens/kit/theme.h"
 #include "content/sounds/world_sounds.h"
+#include "content/templates/weapons/weapon_kinds.h"
 #include "engine/mesh/solids.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -62,7 +63,7 @@ void addHovering(Object& root, const Shape& shape, float length) {
 void setLoad(AddWeaponWithAmmo& pickup) {
     if (pickup.gunId >= storeGunCount) {
         const bool burns = static_cast<Model>(pickup.gunId) == Model::flamethrower;
-        pickup.clipSize = burns ? 50 : 12;
+        pickup.clipSize = burns ? flamethrowerTank : 12;
         pickup.ammos = pickup.clipSize * 3;
         return;
     }

@@ -1,7 +1,11 @@
 #pragma once
 
-// Each of these makes a working weapon of the model on the bench.
 namespace content {
+
+/// Rounds of fuel in the flamethrower's tank. It comes with three tanks more, found or given.
+inline constexpr int flamethrowerTank = 50;
+
+// Each of these makes a working weapon of the model on the bench.
 
 struct WeaponBench;
 
