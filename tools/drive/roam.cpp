@@ -8,7 +8,6 @@
 #include "content/places/place.h"
 #include "content/templates/rigs/rigs.h"
 #include "driver.h"
-#include "engine/input/input.h"
 #include "engine/platform/error.h"
 #include "engine/render/camera.h"
 #include "engine/scene/chance.h"
@@ -179,10 +178,7 @@ void roam(Driver& driver, float seconds) {
             } catch (const Error&) {
                 // Not up yet, or the briefing has gone.
             }
-            for (const TouchPhase phase : {TouchPhase::began, TouchPhase::ended}) {
-                if (point) input().post(TouchEvent{.phase = phase, .position = *point});
-                driver.runFrame();
-            }
+            point ? driver.tap(*point) : driver.runFrame();
             return false;
         },
         startPatience);
