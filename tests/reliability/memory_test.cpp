@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <cstdlib>
+
 #include "drive/driver.h"
 #include "drive/statistics.h"
 #include "support/scripts.h"
@@ -16,6 +18,10 @@ double heapMebibytes() {
 TEST(Memory, DoesNotGrowWithTheLevelsPlayed) {
     if (heapMebibytes() == 0)
         GTEST_SKIP() << "a sanitizer has the heap, and looks for leaks itself";
+    // The software driver's own threads fill the triangles. When they fall behind, it takes one
+    // more frame in hand, for good, and that step of some megabytes would hide what this looks
+    // for. Filling them on this thread keeps the driver's share of the heap the same in each run.
+    setenv("LP_NUM_THREADS", "0", 1);
     drive::Driver driver({});
     runScript(driver, "set tutorialCompleted int 1");
     const auto playFiveLevels = [&] {
