@@ -19,7 +19,7 @@ public:
     std::vector<int> airStrikePackCoinPrice{100, 500, 1000};  ///< Coins.
     std::vector<int> airStrikePackItemCount{1, 3, 5};
     std::vector<int> armourPackCoinPrice{200, 400, 600, 1000};  ///< Cash, by armour id.
-    std::vector<int> armourPackItemCount{120, 140, 160, 200};   ///< The length of the armour bar.
+    std::vector<int> armourPackItemCount{120, 140, 160, 200};   ///< The strength of each armour.
 
     StoreManager() : PersistentManager(&GameController::storeManager) {}
 

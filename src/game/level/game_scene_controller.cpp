@@ -33,8 +33,6 @@ using namespace engine;
 
 namespace {
 
-constexpr std::array armourStrengths{100.0f, 120.0f, 140.0f, 160.0f};
-
 /// Gives the level's guns, or the player's own, to the rig's inventory if it has one of this kind.
 template <class Inventory>
 void arm(Object& rig, const Guns& loadout) {
@@ -93,7 +91,9 @@ void GameSceneController::onStart() {
 }
 
 void GameSceneController::takeArmour(int id) {
-    if (id >= 0 && id < std::ssize(armourStrengths)) armourHealth = armourStrengths[id];
+    // The strength is what the store shows and what the armour bar is as long as.
+    const std::vector<int>& strengths = hub().storeManager->armourPackItemCount;
+    if (id >= 0 && id < std::ssize(strengths)) armourHealth = static_cast<float>(strengths[id]);
 }
 
 Routine GameSceneController::SetInitialParameters() {

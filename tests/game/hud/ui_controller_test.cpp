@@ -77,12 +77,15 @@ TEST_F(Hud, ArmourKeepsItsBarWhileWornAndASetBoughtInTheLevelIsWhole) {
     EXPECT_TRUE(isShown("ArmourBar"));
     EXPECT_FALSE(isShown("Armour"));
 
-    level().SetPlayersHealth(100);
+    level().SetPlayersHealth(120);
     EXPECT_FALSE(isShown("ArmourBar"));
     tap("Armour");
     level().SetPlayersHealth(150);
     EXPECT_TRUE(level().isArmourSelected);
     EXPECT_EQ(level().playerHealth, 100);
+    // The set has the strength that the store shows, which is also the length of its bar.
+    EXPECT_EQ(level().armourHealth, wallet().armourPackItemCount[3] - 150);
+    EXPECT_FLOAT_EQ(hud().playerArmourSlider->fill, 0.25f);
 }
 
 TEST_F(Hud, MissilesComeFromTheRigThenTheWalletThenTheLegacyCount) {

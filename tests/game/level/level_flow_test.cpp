@@ -147,7 +147,7 @@ TEST_F(LevelFlow, ArmourTakesTheWholeOfTheHitThatEndsIt) {
     hub().storeManager->SetSelectedArmour(2);
     playLevel();
     hud().ButtonClicks("ArmourPressed");
-    level().SetPlayersHealth(130);
+    level().SetPlayersHealth(150);
     EXPECT_EQ(level().armourHealth, 10);
     level().SetPlayersHealth(50);
     runSeconds(1);
