@@ -73,6 +73,9 @@ std::vector<Vec3> readWay(const DataNode& location, const LevelSite& site, Vec3 
 void readRide(const DataNode& location, const LevelSite& site, LevelOrganiser& level) {
     if (!location.has("path") && !location.has("circuit")) return;
     std::vector<SingleLocationWaveMeta>& locations = level.locationWavesMeta.locationsMeta;
+    // The cut scene, read before, would lose its path to the ride.
+    if (!locations.back().playerLevelMeta.path.empty())
+        location["cutScene"].fail("a location with a ride cannot have one");
     const Vec3 lift = axis::up * rigHeight(level.controllerId);
     Path& path = site.holder().addChild("Ride").add<Path>(
         readWay(location, site, endOfRide(locations), lift));

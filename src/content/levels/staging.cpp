@@ -53,8 +53,6 @@ void readIntro(const DataNode& entry, const LevelSite& site, LevelOrganiser& lev
 void readCutScene(const DataNode& points, const LevelSite& site, LevelOrganiser& level,
                   SingleLocationWaveMeta& location) {
     if (!points.exists()) return;
-    if (!location.playerLevelMeta.path.empty())
-        points.fail("a location with a ride cannot have one");
     twoOrMore(points);
     location.playerLevelMeta.path.emplace_back(site.addPath(points));
     location.locationClearedAction = 1;

@@ -16,9 +16,10 @@ protected:
     LevelFiles() { defineResources(); }
 
     /// The error that a level with these locations gives, or nothing.
-    static std::string faultOf(std::string_view locations) {
+    static std::string faultOf(std::string_view locations, int rig = 0) {
         try {
-            const std::string text = fmt::format(R"({{"rig": 0, "locations": [{}]}})", locations);
+            const std::string text =
+                fmt::format(R"({{"rig": {}, "locations": [{}]}})", rig, locations);
             buildLevel(scene().create("Mission"), DataNode::parse(text, "bad.json"));
             return {};
         } catch (const Error& error) {
@@ -60,6 +61,14 @@ TEST_F(LevelFiles, ALevelThatCouldNotBeWonIsRefusedByFileAndField) {
         EXPECT_THAT(faultOf(locations),
                     testing::AllOf(testing::StartsWith("bad.json"), testing::HasSubstr(field)));
     }
+
+    // A truck's ride and a cut scene would both be the location's path.
+    constexpr int truck = 3;
+    constexpr char ride[] = R"("path": [[0, 0], [0, 9]])";
+    ASSERT_EQ(faultOf(with(ride), truck), "");
+    EXPECT_THAT(faultOf(with(fmt::format(R"({}, "cutScene": [[0, 0], [9, 0]])", ride)), truck),
+                testing::AllOf(testing::StartsWith("bad.json"),
+                               testing::HasSubstr("locations[0].cutScene:")));
 }
 
 TEST_F(LevelFiles, ARoundRepeatsItsPointsAndStopsForEachLap) {
