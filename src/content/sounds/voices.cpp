@@ -30,7 +30,7 @@ constexpr std::array radioLines{
     Line{spotter, 1.50f, "Contact! Take cover!"},
     Line{command, 2.23f, "They have seen you. Weapons free."},
     Line{spotter, 0.56f, "Heads up!"},
-    Line{command, 0.92f, "Target down."},
+    Line{command, 0.73f, "Eyes open!"},
     Line{spotter, 0.55f, "Good shot!"},
     Line{command, 0.99f, "Watch your ammo."},
     Line{spotter, 1.07f, "Keep your head down!"},

@@ -4,8 +4,8 @@
 
 namespace content::sounds {
 
-/// The 17 radio calls: 0 to 5 announce a wave (3 and 4 also the alarm), 6 to 8 follow a kill, and
-/// 9 to 16 are battle chatter.
+/// The 17 radio calls: 0 to 5 announce a wave (3 and 4 also the alarm), 6 to 8 follow a kill (6 and
+/// 9 also a soldier breaking cover, and 8 low ammunition), and 9 to 16 are battle chatter.
 std::vector<engine::AudioClip> radioVoices();
 engine::AudioClip gameOverVoice();
 
