@@ -144,8 +144,9 @@ private:
     }
 
     static Vec3 feet() {
-        return hub().refAllController->getCurrentController().position() -
-               axis::up * content::rigHeight(0);
+        const AllGameControllers& rigs = *hub().refAllController;
+        return rigs.getCurrentController().position() -
+               axis::up * content::rigHeight(rigs.getCurrentControllerId());
     }
 
     Driver& driver_;
