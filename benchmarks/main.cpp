@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/terminal.h"
 #include "comparison.h"
 #include "play_benchmark.h"
 
@@ -65,17 +66,19 @@ int main(int argc, char** argv) {
         enlist(baselineName(row), row.timeBaseline);
     }
 
-    const std::vector<Row> played = measurePlay(benchmark::GetBenchmarkFilter());
-    BestTimes best;
-    benchmark::RunSpecifiedBenchmarks(&best);
+    return app::runProgram("dustline-bench", [] {
+        const std::vector<Row> played = measurePlay(benchmark::GetBenchmarkFilter());
+        BestTimes best;
+        benchmark::RunSpecifiedBenchmarks(&best);
 
-    fmt::print("| {:<46} | {:>8} | {:<30} | {:>8} | {:>6} | {:<11} | also\n", "what", "ms",
-               "against", "ms", "ratio", "limit");
-    fmt::print("|{0:-<48}|{0:-<9}:|{0:-<32}|{0:-<9}:|{0:-<7}:|{0:-<13}|---\n", "");
-    for (const Comparison& row : comparisons()) {
-        const double ours = best.milliseconds[row.subject];
-        const double theirs = best.milliseconds[baselineName(row)];
-        if (theirs > 0) print({row.subject, ours, row.baseline, theirs, row.limit});
-    }
-    for (const Row& row : played) print(row);
+        fmt::print("| {:<46} | {:>8} | {:<30} | {:>8} | {:>6} | {:<11} | also\n", "what", "ms",
+                   "against", "ms", "ratio", "limit");
+        fmt::print("|{0:-<48}|{0:-<9}:|{0:-<32}|{0:-<9}:|{0:-<7}:|{0:-<13}|---\n", "");
+        for (const Comparison& row : comparisons()) {
+            const double ours = best.milliseconds[row.subject];
+            const double theirs = best.milliseconds[baselineName(row)];
+            if (theirs > 0) print({row.subject, ours, row.baseline, theirs, row.limit});
+        }
+        for (const Row& row : played) print(row);
+    });
 }

@@ -53,7 +53,13 @@ Figures inOwnProcess(Measure measure) {
     if (shared == MAP_FAILED) throw engine::Error("cannot share memory with a measurement");
     const pid_t child = fork();
     if (child == 0) {
-        *static_cast<Figures*>(shared) = measure();
+        // What it throws must not unwind into the parent's copy of the program.
+        try {
+            *static_cast<Figures*>(shared) = measure();
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "{}\n", error.what());
+            _exit(1);
+        }
         _exit(0);
     }
     int status = -1;
