@@ -275,7 +275,7 @@ void runLine(Driver& driver, std::string_view line) {
 std::string commandHelp() {
     std::string help = "Commands, one a line:";
     for (const Command& command : commands) {
-        help += fmt::format("\n  {:<32}{}", command.usage(), command.summary);
+        help += fmt::format("\n  {:<31} {}", command.usage(), command.summary);
     }
     return help;
 }
