@@ -53,6 +53,11 @@ void Driver::reopen() {
     session_.emplace(options_.session);
 }
 
+void Driver::finish() {
+    session_.reset();
+    checkLog();
+}
+
 void Driver::runFrame() {
     double drawing = 0;
     const double whole = millisecondsOf([&] {

@@ -32,6 +32,8 @@ public:
     void openScene(std::string_view name);
     /// Ends the game as quitting does, and makes ready to start it again on the same profile.
     void reopen();
+    /// Ends the game as quitting does, and throws if it logged an error that was not expected.
+    void finish();
 
     /// These throw an `Error` once the game has logged one that was not expected.
     void runFrame();

@@ -33,6 +33,7 @@ void drivePlay(const app::DriverOptions& options) {
     std::istringstream file(piped ? "" : engine::readFile(options.script));
     drive::Driver driver(options);
     runScript(driver, piped ? std::cin : file);
+    driver.finish();
 }
 
 }  // namespace
