@@ -101,9 +101,12 @@ void survey(Driver&, const Arguments&) {
 }
 
 /// Prints the nearest of them, as points of a level file: with a height above the land when they
-/// are on a roof.
+/// are on a roof. A watcher's height, too, is above the land, as in a level file.
 void printHideouts(Driver&, const Arguments& arguments) {
     constexpr std::size_t shown = 12;
+    const auto file = content::levelFile(game::hub().SelectedMission, game::hub().SelectedLevel);
+    if (!file) throw Error("no level is open");
+    const content::Terrain& land = content::terrainOf((*file)["place"].text());
     std::vector<Vec3> watchers;
     for (const std::string& point : splitWords(arguments.text(3))) {
         std::vector<std::string> parts;
@@ -116,15 +119,15 @@ void printHideouts(Driver&, const Arguments& arguments) {
         if (parts.size() == 2) parts.insert(parts.begin() + 1, "0");
         if (parts.size() != 3) throw Error("\"{}\" is not x,z or x,y,z", point);
         const Arguments axes(std::move(parts));
-        watchers.push_back({axes.number(0), axes.number(1), axes.number(2)});
+        const Vec2 at{axes.number(0), axes.number(2)};
+        const float height = axes.number(1);
+        // No height stands the watcher on whatever is there, a roof or the land.
+        watchers.push_back({at.x, height > 0 ? height + land.groundAt(at).y : 0, at.y});
     }
     const bool machine = arguments.count() > 4 && sameText(arguments.text(4), "machine");
     const std::vector<Vec3> found =
         hideouts({arguments.number(0), arguments.number(1)}, arguments.number(2), watchers,
                  machine ? machineNoticedWithin : figureNoticedWithin);
-    const auto file = content::levelFile(game::hub().SelectedMission, game::hub().SelectedLevel);
-    if (!file) throw Error("no level is open");
-    const content::Terrain& land = content::terrainOf((*file)["place"].text());
     for (std::size_t i = 0; i < std::min(found.size(), shown); ++i) {
         const float height = found[i].y - land.groundAt({found[i].x, found[i].z}).y;
         if (height < 0.3f) {
