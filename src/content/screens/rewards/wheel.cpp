@@ -26,25 +26,9 @@ struct PrizeLook {
 };
 
 PrizeLook lookOf(WheelPrize prize) {
-    const ByRewardKind<Sprite> sprites = rewardSprites();
-    switch (prize) {
-        case WheelPrize::cash300:
-            return {sprites[RewardKind::cash], 300};
-        case WheelPrize::cash500:
-            return {sprites[RewardKind::cash], 500};
-        case WheelPrize::twoMediKits:
-            return {sprites[RewardKind::mediPacks], 2};
-        case WheelPrize::threeMediKits:
-            return {sprites[RewardKind::mediPacks], 3};
-        case WheelPrize::fiveCoins:
-            return {sprites[RewardKind::coins], 5};
-        case WheelPrize::tenCoins:
-            return {sprites[RewardKind::coins], 10};
-        case WheelPrize::freeSpin:
-            return {sprites[RewardKind::spins], 1};
-        default:
-            return {iconSprite("armour", theme::paper), 1};
-    }
+    const WheelPayout payout = payoutOf(prize);
+    if (!payout.kind) return {iconSprite("armour", theme::paper), payout.amount};
+    return {rewardSprites()[*payout.kind], payout.amount};
 }
 
 /// A widget whose centre is `radius` from the hub, where a needle turned by `degrees` points.

@@ -15,41 +15,6 @@ namespace game {
 
 using namespace engine;
 
-namespace {
-
-/// Returns what to tell the player.
-const char* grant(WheelPrize prize, StoreManager& wallet) {
-    switch (prize) {
-        case WheelPrize::cash300:
-            wallet.addCash(300);
-            return "You have got 300 cash";
-        case WheelPrize::shield:
-            wallet.setArmourPurchased(0);
-            return "You have got a shield";
-        case WheelPrize::cash500:
-            wallet.addCash(500);
-            return "You have got 500 cash";
-        case WheelPrize::threeMediKits:
-            wallet.GiveMediPack(3);
-            return "You have got 3 MediKits";
-        case WheelPrize::twoMediKits:
-            wallet.GiveMediPack(2);
-            return "You have got 2 MediKits";
-        case WheelPrize::freeSpin:
-            wallet.addSpins(1);
-            return "You have got free spin";
-        case WheelPrize::fiveCoins:
-            wallet.addCoins(5);
-            return "You have got 5 golds";
-        case WheelPrize::tenCoins:
-            wallet.addCoins(10);
-            return "You have got 10 golds";
-    }
-    return "";
-}
-
-}  // namespace
-
 void DailyLoginUIController::onCreate() {
     refBonus->stopped.connect(
         *this, [this](WheelPrize prize, bool isRegular) { spinComplete(prize, isRegular); });
@@ -84,7 +49,7 @@ void DailyLoginUIController::spin(bool isRegular) {
 void DailyLoginUIController::spinComplete(WheelPrize choice, bool val) {
     if (!hub().storeManager) return;  // The game is closing.
     val ? spendSpin() : DailyLoginManager::settleStake();
-    rewardText->setText(grant(choice, *hub().storeManager));
+    rewardText->setText(grant(choice));
     showSpins();
     if (object().active()) return rewardPanel->setActive(true);
     notices().post(rewardText->text());

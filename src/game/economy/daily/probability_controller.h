@@ -3,18 +3,9 @@
 #include <compare>
 #include <span>
 
-namespace game {
+#include "game/economy/daily/wheel_prize.h"
 
-enum class WheelPrize {
-    cash300 = 1,
-    shield = 2,
-    cash500 = 3,
-    threeMediKits = 4,
-    twoMediKits = 5,
-    freeSpin = 6,
-    fiveCoins = 7,
-    tenCoins = 8,
-};
+namespace game {
 
 /// One segment of the wheel.
 struct BonusItem {
