@@ -163,14 +163,10 @@ AnimalSounds animal(Animal kind) {
             return callsOf("goat", {310, eh, eh, 0.25f, 0.6f, 12}, 0.9f);
         case Animal::boar:
             return callsOf("boar", {85, oo, ee, 0.85f, 0.8f, 5}, 0.7f);
-        case Animal::wolf:
-            return callsOf("wolf", {430, uh, oo, 0.02f}, 2);
         case Animal::hyena:
             return callsOf("hyena", {640, ee, eh, 0.15f, 1, 7}, 1.1f);
         case Animal::lion:
             return callsOf("lion", {115, ah, oo, 1}, 1.7f);
-        case Animal::bear:
-            return callsOf("bear", {78, uh, oo, 0.8f, 0.3f, 17}, 1.3f);
         case Animal::creeper:
             return callsOf("creeper", {190, ee, ah, 1, 0.7f, 26}, 1);
     }

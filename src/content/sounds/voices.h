@@ -13,7 +13,7 @@ std::vector<engine::AudioClip> playerHurts();
 std::vector<engine::AudioClip> soldierHurts();
 std::vector<engine::AudioClip> soldierDeaths();
 
-enum class Animal { deer, goat, boar, wolf, hyena, lion, bear, creeper, last = creeper };
+enum class Animal { deer, goat, boar, hyena, lion, creeper, last = creeper };
 
 struct AnimalSounds {
     engine::AudioClip call;
