@@ -83,7 +83,7 @@ void Layout::readRow(const DataNode& entry, const Frame& frame) {
     const PieceKind& kind = readKind(entry["piece"]);
     const float usualWidth = kind.completed(readOptions(entry)).width;
     if (usualWidth == 0) entry["width"].fail("a row of this piece needs a width to space it by");
-    const float unevenness = kind.name == "house" ? 0.16f : 0;
+    const float unevenness = kind.footprint == Footprint::setBack ? 0.16f : 0;
     const Outline line = readLine(entry["along"]);
     for (std::size_t leg = 1; leg < line.size(); ++leg) {
         const Vec2 start = frame.toMap(line[leg - 1]), end = frame.toMap(line[leg]);
@@ -104,8 +104,7 @@ void Layout::readSpan(const DataNode& entry, Vec2 from, Vec2 to) {
     Placement placement = seat(entry, span.origin, span.turn);
     PieceOptions& options = placement.options;
     options.width = length(run);
-    if (placement.kind->name == "house") {
-        // Houses stand behind the line, each set back a little differently.
+    if (placement.kind->footprint == Footprint::setBack) {
         const float setBack = randomAt(from).range(0.0f, 0.7f);
         options.depth -= setBack;
         placement.pose.position = terrain_.groundAt(span.toMap({0, -setBack - options.depth / 2}));
@@ -152,8 +151,7 @@ void Layout::add(const Placement& placement) {
     placements_.push_back(placement);
     const auto& [kind, options, pose, climb] = placement;
     const float depth = options.depth > 0 ? options.depth : options.width;
-    const bool overhead = kind->name == "powerLine" || kind->name == "bunting";
-    if (overhead) return;
+    if (kind->footprint == Footprint::overhead) return;
     // The frame is kept inverted, since claims are only ever asked about points of the map.
     claims_.push_back({{{pose.position.x, pose.position.z}, -toEuler(pose.rotation).y},
                        glm::max(Vec2{options.width, depth} * pose.scale.x / 2.0f, 0.7f)});

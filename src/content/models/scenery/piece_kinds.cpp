@@ -17,7 +17,7 @@ using enum Seat;
 constexpr float litterRange = 32, propRange = 55, coverRange = 70, buildingRange = 60;
 
 constexpr PieceKind kinds[]{
-    {"house", house, {9, 0, 8}, masonry, upright, buildingRange},
+    {"house", house, {9, 0, 8}, masonry, upright, buildingRange, Footprint::setBack},
     {"stairs", stairs, {1.6f, 3.1f, 5}, masonry, upright, buildingRange},
     {"wall", wall, {5, 2.4f, 0.45f}, masonry, upright, propRange},
     {"lowWall", wall, {4, 0.95f, 0.45f}, masonry, upright, propRange},
@@ -40,9 +40,9 @@ constexpr PieceKind kinds[]{
     {"bench", bench, {}, wood, prop, 45},
     {"paving", paving, {10, 0, 10}, masonry, upright, 45},
     {"canopy", canopy, {5, 3.3f, 3}, soft, upright, coverRange},
-    {"bunting", bunting, {12, 5, 0}, soft, upright, coverRange},
+    {"bunting", bunting, {12, 5, 0}, soft, upright, coverRange, Footprint::overhead},
     {"laundry", laundry, {5, 3.4f, 0}, soft, upright, propRange},
-    {"powerLine", powerLine, {20, 7.5f, 0}, wood, upright, coverRange},
+    {"powerLine", powerLine, {20, 7.5f, 0}, wood, upright, coverRange, Footprint::overhead},
     {"pole", pole, {0, 7.5f, 0}, wood, upright, coverRange},
     {"mast", mast, {0, 17, 0}, metal, upright, coverRange},
     {"flag", flag, {0, 7.5f, 0}, metal, upright, coverRange},

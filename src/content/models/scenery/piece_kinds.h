@@ -14,6 +14,13 @@ enum class Seat {
     plant,    ///< Upright, in a few variants.
 };
 
+/// How a piece takes up ground among others that a layout places.
+enum class Footprint {
+    solid,     ///< Keeps scattered pieces off its ground.
+    overhead,  ///< Hangs above ground that others may use.
+    setBack,   ///< Solid; in a row, each stands a little behind the line and spaced unevenly.
+};
+
 /// A piece as layouts know it.
 struct PieceKind {
     std::string_view name;
@@ -22,6 +29,7 @@ struct PieceKind {
     Surface surface;
     Seat seat;
     float detailDistance;  ///< Metres within which its detail is drawn.
+    Footprint footprint = Footprint::solid;
 
     /// `options` with this kind's sizes wherever it has none.
     PieceOptions completed(PieceOptions options) const;
