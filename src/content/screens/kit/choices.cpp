@@ -125,16 +125,19 @@ Dropdown& languageDropdown(Object& parent, std::string name, const Placement& pl
     return made;
 }
 
+Object& addHighlight(Button& tile) {
+    Object& highlight = picture(tile.object(), "Highlight", theme::plate::chosenCard).object();
+    highlight.setSiblingIndex(0);
+    highlight.setActive(false);
+    return highlight;
+}
+
 Tab tab(Object& parent, std::string name, const ButtonLook& look, Action action) {
     ButtonLook plain = look;
     plain.tone = Tone::secondary;
     Button& button = textButton(parent, std::move(name), plain, std::move(action));
     button.object().require<Picture>().sprite = theme::plate::card;
-
-    Object& highlight = picture(button.object(), "Highlight", theme::plate::chosenCard).object();
-    highlight.setSiblingIndex(0);
-    highlight.setActive(false);
-    return {button, highlight};
+    return {button, addHighlight(button)};
 }
 
 }  // namespace content::kit

@@ -19,6 +19,9 @@ engine::Dropdown& dropdown(Object& parent, std::string name, const Placement& pl
 /// Every language under its own name, in the order of `engine::languages`.
 engine::Dropdown& languageDropdown(Object& parent, std::string name, const Placement& place);
 
+/// Adds the chosen one's frame to a tile, hidden.
+Object& addHighlight(engine::Button& tile);
+
 struct Tab {
     engine::Button& button;
     Object& highlight;  ///< Starts hidden: whoever turns the pages shows it.

@@ -1,4 +1,5 @@
 
+#include "content/screens/kit/choices.h"
 #include "content/screens/kit/ornaments.h"
 #include "content/screens/menus/gun_turntable.h"
 #include "content/screens/menus/page.h"
@@ -122,7 +123,7 @@ void addRackTile(Object& rack, WeaponsUIController& store, const game::GunModel&
     Button& button = kit::tileButton(
         rack, gun.name, kit::sized(size), [&store, id = gun.id] { store.GunClicked(id); }, plate);
     Object& tile = button.object();
-    store.selectedItem.emplace_back(addHighlight(button));
+    store.selectedItem.emplace_back(kit::addHighlight(button));
 
     const Image picture =
         sideView(displayShape(gun.id), pictureSize * std::max(Canvas::scale(), 1.0f));

@@ -1,3 +1,4 @@
+#include "content/screens/kit/choices.h"
 #include "content/screens/menus/campaign.h"
 #include "content/screens/menus/panels.h"
 #include "game/menus/mission_selection_ui.h"
@@ -40,7 +41,7 @@ void addCard(Object& cards, MissionSelectionUI& selection, int mission) {
         cards, fmt::format("Mission {}", mission), kit::sized(cardSize),
         [&selection, mission] { selection.MissionClicked(mission); }, plate);
     Object& card = button.object();
-    selection.selectedImages.emplace_back(addHighlight(button));
+    selection.selectedImages.emplace_back(kit::addHighlight(button));
 
     Object& picture =
         addMissionPicture(card, mission, Placement::at(anchor::top, pictureSize, {0, -gap}));

@@ -82,13 +82,6 @@ PriceButton priceButton(Object& parent, std::string name, Phrase caption, kit::C
     return {button, offer, addAmount(offer, "Price", icon, {.anchorMin = {split, 0}}, style)};
 }
 
-Object& addHighlight(Button& tile) {
-    Object& highlight = kit::picture(tile.object(), "Highlight", theme::plate::chosenCard).object();
-    highlight.setSiblingIndex(0);
-    highlight.setActive(false);
-    return highlight;
-}
-
 void addArrows(Object& parent, const std::string& what, kit::Action previous, kit::Action next) {
     constexpr Vec2 size{72, 120};
     const auto left = Placement::at(anchor::left, size, {padding, 0});

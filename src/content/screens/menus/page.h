@@ -42,8 +42,6 @@ struct PriceButton {
 PriceButton priceButton(Object& parent, std::string name, Phrase caption, kit::Currency currency,
                         const Placement& place, kit::Action action);
 
-/// Adds the chosen one's frame to a tile, hidden.
-Object& addHighlight(engine::Button& tile);
 /// Arrows at both sides of `parent`, named "Previous" and "Next" and then `what`.
 void addArrows(Object& parent, const std::string& what, kit::Action previous, kit::Action next);
 

@@ -1,6 +1,7 @@
 #include "content/screens/menus/store_pages.h"
 
 #include "content/models/palette.h"
+#include "content/screens/kit/choices.h"
 #include "content/screens/kit/ease_in.h"
 #include "content/screens/kit/ornaments.h"
 #include "content/screens/menus/page.h"
@@ -102,7 +103,7 @@ Object& addToShowcase(const Showcase& showcase, std::string name, const Goods& g
 
     Button& button = kit::tileButton(showcase.shelf, std::move(name),
                                      kit::sized({width, shelfHeight}), std::move(choose));
-    highlights.emplace_back(addHighlight(button));
+    highlights.emplace_back(kit::addHighlight(button));
     const float pictureWidth = 0.45f * width;
     Object& tile = button.object();
     addPile(kit::group(tile, "Goods", Placement::leftStrip(pictureWidth, gap / 2)), goods.art,
