@@ -12,7 +12,8 @@ class UIController;
 /// fields.
 namespace content {
 
-/// The bars, the clock, the pause button, the consumables, the shot badge and the danger alert.
+/// The bars, the clock, the pause button, the consumables, the radar, the pointers at the screen's
+/// edge, the shot badge and the danger alert.
 void addFrame(engine::Object& parent, game::UIController& hud);
 void addDamageOverlays(engine::Object& parent, game::UIController& hud);
 void addMessageBanner(engine::Object& parent, game::UIController& hud);
