@@ -15,7 +15,7 @@ public:
     std::string name;
     std::string details;
     int id = 0;
-    int totalSteps = 0;  ///< With 0, it never completes.
+    int totalSteps = 0;  ///< Read as at least 1; the first step completes a goal of 0.
     Reward rewardType;
     int currentStep = 0;
     bool isCompleted = false;
