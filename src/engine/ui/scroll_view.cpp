@@ -22,15 +22,14 @@ void ScrollView::setOffset(float offset) {
     const Rect rect = content->rect();
     content->followAnchors();
     Vec3 position = content->object().localPosition();
-    position[axis()] =
-        horizontal ? view.min.x - rect.min.x - offset_ : view.max.y - rect.max.y + offset_;
+    position.y = view.max.y - rect.max.y + offset_;
     content->object().setLocalPosition(position);
     showThumb();
 }
 
 float ScrollView::range() const {
     if (!content) return 0;
-    return std::max(0.0f, (content->size() - object().require<Widget>().size())[axis()]);
+    return std::max(0.0f, content->size().y - object().require<Widget>().size().y);
 }
 
 void ScrollView::onEnable() {
@@ -53,9 +52,8 @@ void ScrollView::onBeginDrag(const PointerEvent&) {
 void ScrollView::onDrag(const PointerEvent& event) {
     const Widget& view = object().require<Widget>();
     const Vec2 moved = view.toLocal(event.position) - view.toLocal(event.position - event.delta);
-    const float forwards = horizontal ? -moved.x : moved.y;
-    setOffset(offset_ + forwards);
-    if (gameTime().realDelta() > 0) speed_ = forwards / gameTime().realDelta();
+    setOffset(offset_ + moved.y);
+    if (gameTime().realDelta() > 0) speed_ = moved.y / gameTime().realDelta();
 }
 
 void ScrollView::onEndDrag(const PointerEvent&) {
@@ -71,11 +69,10 @@ void ScrollView::showThumb() {
     if (!thumb) return;
     thumb->object().setActive(range() > 0);
     if (range() <= 0) return;
-    const float whole = content->size()[axis()];
+    const float whole = content->size().y;
     const float from = offset_ / whole;
     const float to = 1 - (range() - offset_) / whole;
-    thumb->place(horizontal ? Placement{{from, 0}, {to, 1}}
-                            : Placement{{0, 1 - to}, {1, 1 - from}});
+    thumb->place(Placement{{0, 1 - to}, {1, 1 - from}});
 }
 
 }  // namespace engine

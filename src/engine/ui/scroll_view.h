@@ -6,13 +6,13 @@ namespace engine {
 
 class Widget;
 
-/// A window on a larger child, moved by dragging, with momentum, or by the wheel. The child may be
-/// anchored and sized in any way; the view starts at its top left each time that it is shown.
+/// A window on a taller child, moved up and down by dragging, with momentum, or by the wheel. The
+/// child may be anchored and sized in any way; the view starts at its top each time that it is
+/// shown.
 class ScrollView final : public Component, public DragListener, public WheelListener {
 public:
     Ref<Widget> content;
-    bool horizontal = false;  ///< Scrolls sideways instead of up and down.
-    Ref<Widget> thumb;        ///< Spans the part of its parent that is in view. May be null.
+    Ref<Widget> thumb;  ///< Spans the part of its parent that is in view. May be null.
 
     /// Units scrolled from the start, 0..`range`.
     float offset() const { return offset_; }
@@ -28,7 +28,6 @@ public:
     void onWheel(float notches) override;
 
 private:
-    int axis() const { return horizontal ? 0 : 1; }
     void showThumb();
 
     float offset_ = 0;

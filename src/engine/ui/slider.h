@@ -7,12 +7,10 @@ namespace engine {
 class Picture;
 class Widget;
 
-/// A value chosen by dragging along a track.
+/// A value from 0 to `maximum`, chosen by dragging from left to right along a track.
 class Slider final : public Control, public DragListener {
 public:
-    float minimum = 0;
     float maximum = 1;
-    bool vertical = false;
     Ref<Widget> track;   ///< The stretch that the range maps to; its own widget when null.
     Ref<Widget> handle;  ///< A child of the track, anchored at the value. May be null.
     Ref<Picture> bar;    ///< Filled up to the value. May be null.
