@@ -21,8 +21,9 @@ constexpr Vec2 duskSize{2560, 1440};
 
 Sprite duskSprite() {
     const glm::ivec2 pixels = duskSize * std::min(Canvas::scale(), 1.0f);
-    const std::string drawing = dataFolder().read("art/splash.svg");
-    return {.texture = makeTexture(Image::fromSvg(drawing, pixels.x, pixels.y))};
+    const std::string path = "art/splash.svg";
+    return {.texture =
+                makeTexture(Image::fromSvg(dataFolder().read(path), pixels.x, pixels.y, path))};
 }
 
 /// Keeps the picture, which is many megabytes, only while it is shown.

@@ -52,7 +52,7 @@ SDL_Window* createWindow(const WindowSettings& settings) {
 
 void setIcon(SDL_Window* window, const std::string& svg) {
     constexpr int size = 128;
-    Image image = Image::fromSvg(svg, size, size);
+    Image image = Image::fromSvg(svg, size, size, "the window's icon");
     const int pitch = image.width() * static_cast<int>(sizeof(Pixel));
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         image.data(), image.width(), image.height(), 32, pitch, SDL_PIXELFORMAT_RGBA32);

@@ -46,10 +46,9 @@ Image Image::decode(std::string_view bytes) {
     return imageFrom(IMG_Load_RW(streamOf(bytes).get(), 0), "a picture");
 }
 
-Image Image::fromSvg(std::string_view svg, int width, int height) {
+Image Image::fromSvg(std::string_view svg, int width, int height, std::string_view source) {
     const Stream stream = streamOf(svg);
-    return imageFrom(stream ? IMG_LoadSizedSVG_RW(stream.get(), width, height) : nullptr,
-                     "an SVG picture");
+    return imageFrom(stream ? IMG_LoadSizedSVG_RW(stream.get(), width, height) : nullptr, source);
 }
 
 void Image::savePng(const std::string& path) const {

@@ -39,8 +39,9 @@ public:
     static Image load(const std::string& path);
     /// Reads the bytes of a PNG or JPEG file.
     static Image decode(std::string_view bytes);
-    /// Draws SVG text as large as fits `width` by `height`, keeping its proportions.
-    static Image fromSvg(std::string_view svg, int width, int height);
+    /// Draws SVG text as large as fits `width` by `height`, keeping its proportions. An error
+    /// names it by `source`.
+    static Image fromSvg(std::string_view svg, int width, int height, std::string_view source);
 
     void savePng(const std::string& path) const;
 

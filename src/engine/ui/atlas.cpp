@@ -51,8 +51,8 @@ Image drawCorner(const CornerShape& shape) {
 /// An icon that cannot be read is logged and left empty, so that the rest is still drawn.
 Image drawIcon(const std::string& name, int size) {
     Image image;
-    logFailures(
-        [&] { image = Image::fromSvg(dataFolder().read("icons/" + name + ".svg"), size, size); });
+    const std::string path = "icons/" + name + ".svg";
+    logFailures([&] { image = Image::fromSvg(dataFolder().read(path), size, size, path); });
     std::replace_if(
         image.data(), image.data() + image.width() * image.height(),
         [](Pixel pixel) { return pixel.a == 0; }, blank);

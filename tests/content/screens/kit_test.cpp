@@ -49,7 +49,8 @@ TEST_F(Kit, EveryIconDrawsSomething) {
     const std::vector<std::string> names = dataFolder().list("icons", ".svg");
     ASSERT_FALSE(names.empty());
     for (const std::string& name : names) {
-        const Image image = Image::fromSvg(dataFolder().read("icons/" + name + ".svg"), 32, 32);
+        const std::string path = "icons/" + name + ".svg";
+        const Image image = Image::fromSvg(dataFolder().read(path), 32, 32, path);
         EXPECT_TRUE(std::any_of(image.data(), image.data() + 32 * 32, [](Pixel pixel) {
             return pixel.a > 200;
         })) << name;

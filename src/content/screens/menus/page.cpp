@@ -21,8 +21,8 @@ struct ArtCache : std::map<std::pair<std::string, int>, std::weak_ptr<const Text
 std::shared_ptr<const Texture> artTexture(const std::string& name, glm::ivec2 pixels) {
     std::weak_ptr<const Texture>& kept = shared<ArtCache>()[{name, pixels.x}];
     if (auto texture = kept.lock()) return texture;
-    const std::string drawing = dataFolder().read(fmt::format("art/{}.svg", name));
-    auto texture = makeTexture(Image::fromSvg(drawing, pixels.x, pixels.y));
+    const std::string path = fmt::format("art/{}.svg", name);
+    auto texture = makeTexture(Image::fromSvg(dataFolder().read(path), pixels.x, pixels.y, path));
     kept = texture;
     return texture;
 }

@@ -33,8 +33,8 @@ Sprite goods(const char* art, int count = 1, Color tint = {}) {
     const int columns = (count + 1) / 2;
     const int rows = (count + columns - 1) / columns;
     const int side = static_cast<int>(std::min(size.x / columns, size.y / rows));
-    const Image one =
-        Image::fromSvg(dataFolder().read(fmt::format("art/goods/{}.svg", art)), side, side);
+    const std::string path = fmt::format("art/goods/{}.svg", art);
+    const Image one = Image::fromSvg(dataFolder().read(path), side, side, path);
 
     Image sheet(static_cast<int>(size.x), static_cast<int>(size.y));
     for (int i = 0; i < count; ++i) {
