@@ -48,7 +48,7 @@ Physics::Physics() : world_(std::make_unique<PhysicsWorld>()) {
     Engine& engine = Engine::current();
     engine.on(Phase::input, [this] { world_->showBodies(1); });
     engine.on(Phase::physics, [this] { world_->step(); });
-    engine.on(Phase::navigation, [this] {
+    engine.on(Phase::bodies, [this] {
         world_->sweepMoves();
         world_->showBodies(clamp01((now() - gameTime().stepTime()) / GameTime::stepLength));
     });

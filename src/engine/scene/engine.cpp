@@ -55,7 +55,7 @@ void Engine::runFrame(float realSeconds, const std::function<void()>& draw) {
 
     tick(Component::frame);
     scheduler_->run();
-    run(Phase::navigation);
+    run(Phase::bodies);
     run(Phase::tweens);
     run(Phase::animation);
     tick(Component::lateFrame);

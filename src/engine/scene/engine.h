@@ -19,10 +19,10 @@ class Scheduler;
 
 /// The places in a frame where the engine's services do their work, in order.
 enum class Phase {
-    input,       ///< Before anything else: devices are read.
-    pointers,    ///< Touches and keys reach the interface.
-    physics,     ///< In every step, after `onStep`.
-    navigation,  ///< After `onFrame`, delayed calls and routines.
+    input,     ///< Before anything else: devices are read.
+    pointers,  ///< Touches and keys reach the interface.
+    physics,   ///< In every step, after `onStep`.
+    bodies,    ///< After `onFrame`, delayed calls and routines: what they moved is swept.
     tweens,
     animation,
     sound,      ///< After `onLateFrame`.
