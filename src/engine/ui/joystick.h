@@ -13,8 +13,8 @@ class Widget;
 /// An on-screen stick, worked by a finger or by four keys. It writes two virtual axes.
 class Joystick final : public Component, public PointerListener, public DragListener {
 public:
-    std::string horizontalAxis = "Horizontal";
-    std::string verticalAxis = "Vertical";
+    std::string horizontalAxis;  ///< Written from -1 at the left to 1 at the right.
+    std::string verticalAxis;    ///< Written from -1 at the bottom to 1 at the top.
     /// Up, left, down and right; they work while nothing covers the stick.
     std::array<Key, 4> keys{Key::w, Key::a, Key::s, Key::d};
     Ref<Widget> knob;   ///< A centred child. May be null.

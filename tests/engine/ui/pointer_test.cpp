@@ -108,7 +108,9 @@ TEST_F(Pointers, ASliderAndAJoystickFollowTheirFingersBeyondTheirEdges) {
     auto& slider = box(canvas(), "Slider", {500, 0}).add<Slider>();
     std::vector<float> values;
     slider.changed.connect([&](float value) { values.push_back(value); });
-    box(canvas(), "Stick", {}).add<Joystick>();
+    auto& stick = box(canvas(), "Stick", {}).add<Joystick>();
+    stick.horizontalAxis = "Horizontal";
+    stick.verticalAxis = "Vertical";
 
     down({525, 50}, 0);
     down({50, 50}, 1);

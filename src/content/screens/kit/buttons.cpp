@@ -6,6 +6,7 @@
 #include "content/screens/kit/hooks.h"
 #include "engine/scene/game_time.h"
 #include "game/core/sound_controller.h"
+#include "game/player/virtual_controls.h"
 
 namespace content::kit {
 
@@ -190,6 +191,8 @@ Joystick& joystick(Object& parent, std::string name, const Placement& place) {
     base.require<Picture>().color.a = 0.6f;
     const Vec2 size = base.require<Widget>().size();
     auto& stick = base.add<Joystick>();
+    stick.horizontalAxis = game::control::horizontal;
+    stick.verticalAxis = game::control::vertical;
     const std::array points{anchor::top, anchor::left, anchor::bottom, anchor::right};
     for (std::size_t i = 0; i < points.size(); ++i) keyCap(base, stick.keys[i], points[i]);
 
