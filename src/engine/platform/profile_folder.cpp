@@ -11,6 +11,7 @@
 
 #include "engine/platform/error.h"
 #include "engine/platform/files.h"
+#include "engine/platform/log.h"
 
 namespace engine {
 
@@ -24,10 +25,14 @@ ProfileFolder::ProfileFolder(const std::string& root) : root_(fs::absolute(root)
     // The folder itself is locked: that needs no room on the disk.
     lock_ = open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (lock_ < 0) throw Error("cannot open the profile {}: {}", root_, std::strerror(errno));
-    if (flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    if (flock(lock_, LOCK_EX | LOCK_NB) == 0) return;
+    if (errno == EWOULDBLOCK) {
         close(lock_);
         throw Error("another copy of the game is using the profile {}", root_);
     }
+    // Some network folders have no locks; the game is still played there.
+    logWarning("cannot lock the profile {}, so a second copy of the game would not be kept out: {}",
+               root_, std::strerror(errno));
 }
 
 ProfileFolder::~ProfileFolder() {

@@ -10,7 +10,8 @@ namespace engine {
 
 class TemporaryFolder;
 
-/// The player's own, writable folder. Only one running game can hold it.
+/// The player's own, writable folder. Only one running game can hold it, where its file system has
+/// locks.
 /// A name that would lead out of the folder is an `Error`.
 class ProfileFolder {
 public:
