@@ -58,6 +58,7 @@ public:
     /// Signals it, waits for its end, and gives the status as `waitpid` does.
     int stop(int signal) {
         int status = 0;
+        if (id_ <= 0) throw engine::Error("the child has already stopped");  // kill(0) is a group.
         kill(id_, signal);
         waitpid(id_, &status, 0);
         id_ = 0;

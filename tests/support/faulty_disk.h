@@ -8,6 +8,7 @@
 #include <deque>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 /// While it lives, no file of this process can take another byte.
 class FullDisk {
@@ -53,8 +54,8 @@ private:
     uid_t user_ = geteuid();
 };
 
-/// While it lives, SQLite's files go through a layer that fails one chosen write, flush or
-/// truncation. Databases opened meanwhile must be closed before it ends.
+/// While it lives, SQLite's files in one folder go through a layer that fails one chosen write,
+/// flush or truncation there. Databases opened meanwhile must be closed before it ends.
 class FaultyDisk {
 public:
     enum class Fault {
@@ -63,7 +64,8 @@ public:
         lasting,  ///< All that follow fail too, until `mend`.
     };
 
-    FaultyDisk(Fault fault, int goodWrites) : fault_(fault), untilFault_(goodWrites) {
+    FaultyDisk(Fault fault, int goodWrites, std::string folder)
+        : folder_(std::move(folder) + "/"), fault_(fault), untilFault_(goodWrites) {
         current_ = this;
         layer_.zName = "faulty";
         layer_.xOpen = open;
@@ -94,7 +96,9 @@ private:
 
     static int open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* granted) {
         const int status = current_->real_->xOpen(current_->real_, name, file, flags, granted);
-        if (!file->pMethods) return status;
+        // Copies that a test reads what was saved from keep their own disk.
+        const bool inFolder = name && std::string_view(name).starts_with(current_->folder_);
+        if (!file->pMethods || !inFolder) return status;
         Methods& methods =
             current_->methods_.emplace_back(Methods{*file->pMethods, file->pMethods});
         methods.xWrite = write;
@@ -118,6 +122,7 @@ private:
     sqlite3_vfs* real_ = sqlite3_vfs_find(nullptr);
     sqlite3_vfs layer_ = *real_;
     std::deque<Methods> methods_;
+    std::string folder_;
     Fault fault_;
     int untilFault_;
 };

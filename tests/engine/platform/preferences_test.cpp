@@ -175,7 +175,7 @@ TEST_F(PreferencesTest, AFailureAtAnyWriteOfASaveLosesNothing) {
         int failures = 0;
         for (bool struck = true; struck; failures += struck) {
             SCOPED_TRACE(fmt::format("fault {} at write {}", static_cast<int>(fault), failures));
-            FaultyDisk disk(fault, failures);
+            FaultyDisk disk(fault, failures, folder_.path());
             ASSERT_EQ(launch().all(), state(0));
             buy();
             const bool told = notices().take().has_value();

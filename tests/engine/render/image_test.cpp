@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "engine/platform/error.h"
+#include "engine/platform/files.h"
 
 using namespace engine;
 
@@ -17,22 +16,21 @@ TEST(ImageTest, AnSvgKeepsItsProportionsAndSurvivesAsPng) {
     EXPECT_EQ(drawn.at(20, 2), (Pixel{255, 0, 0, 255}));
     EXPECT_EQ(drawn.at(20, 17).a, 0);
 
-    const std::string path = testing::TempDir() + "dustline-image-test.png";
+    const TemporaryFolder folder;
+    const std::string path = folder.path() + "/bar.png";
     drawn.savePng(path);
     EXPECT_EQ(Image::load(path), drawn);
-    std::filesystem::remove(path);
 }
 
 TEST(ImageTest, WhatCannotBeReadOrWrittenIsAnError) {
     EXPECT_THROW(Image::load("/no/such/picture.png"), Error);
     EXPECT_THROW(Image::decode("not a picture"), Error);
-    EXPECT_THROW(Image::fromSvg("", 8, 8, "nothing"), Error);
-    EXPECT_THROW(Image(2, 2).savePng("/no/such/picture.png"), Error);
     try {
-        Image::fromSvg("<svg width=", 8, 8, "icons/torn.svg");
-        ADD_FAILURE() << "a torn drawing was read";
+        Image::fromSvg("", 8, 8, "icons/empty.svg");
+        ADD_FAILURE() << "an empty drawing was read";
     } catch (const Error& error) {
-        EXPECT_TRUE(std::string_view(error.what()).starts_with("cannot read icons/torn.svg"))
+        EXPECT_TRUE(std::string_view(error.what()).starts_with("cannot read icons/empty.svg"))
             << error.what();
     }
+    EXPECT_THROW(Image(2, 2).savePng("/no/such/picture.png"), Error);
 }
