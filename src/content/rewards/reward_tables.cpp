@@ -80,12 +80,16 @@ std::vector<BonusItem> readWheel(const DataNode& file) {
     if (nodes.empty()) file.fail("has no segments");
     const float width = 360 / static_cast<float>(nodes.size());
     std::vector<BonusItem> segments;
+    float chances = 0;
     for (const DataNode& node : nodes) {
         node.allowOnly({"prize", "chance"});
         const float clockwise = width * static_cast<float>(segments.size());
         segments.push_back(
             {readPrize(node["prize"]), node["chance"].numberIn(0, 100), 360 - clockwise});
+        chances += segments.back().ProbabilityPercent;
     }
+    // The wheel would refuse to turn only when the player spins it.
+    if (chances > 100) file.fail(fmt::format("its chances come to {} percent, over 100", chances));
     return segments;
 }
 
