@@ -3,6 +3,7 @@
 #include "content/catalogue.h"
 #include "content/scenes/gameplay_scene.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/error.h"
 #include "engine/scene/scene_library.h"
 #include "game/core/constants.h"
 #include "game/core/scene_names.h"
@@ -47,7 +48,8 @@ protected:
         runSeconds(3);
         hud().hideDescriptionpanel();
         runSeconds(0.4f);
-        ASSERT_TRUE(level().isPlaying());
+        // An exception, unlike a failed assertion in a helper, also ends the test that called it.
+        if (!level().isPlaying()) throw engine::Error("the level is not being played");
     }
 
     static game::GameSceneController& level() { return *game::hub().gameSceneController; }

@@ -37,10 +37,12 @@ protected:
                       {"kind": "hyena", "at": [-20, -20], "attackTime": 6})");
         runSeconds(12.3f);
         EXPECT_EQ(level().animalInDangerCount, 0);
-        ASSERT_TRUE(runUntil([] { return level().animalInDangerCount == 1; }, 0.5f));
+        if (!runUntil([] { return level().animalInDangerCount == 1; }, 0.5f))
+            throw Error("the gazelle was not seized");
         EXPECT_TRUE(isShown("DangerAlert"));
         EXPECT_TRUE(animal(0).isAlerted);
-        ASSERT_TRUE(runUntil([] { return animal(0).thisAnimalPointed; }, 30));
+        if (!runUntil([] { return animal(0).thisAnimalPointed; }, 30))
+            throw Error("the seized gazelle was not pointed out");
     }
 };
 

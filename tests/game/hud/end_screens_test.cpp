@@ -31,7 +31,7 @@ protected:
         setCash(amount);
         level().SetPlayersHealth(100);
         runSeconds(0.3f);
-        ASSERT_TRUE(isShown("ContinueOffer"));
+        if (!isShown("ContinueOffer")) throw Error("no continue is offered");
     }
 
     HeldVideo& video_ = hub().object().add<HeldVideo>();
