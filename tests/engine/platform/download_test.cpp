@@ -34,7 +34,7 @@ TEST(DownloadTest, FetchesATextThroughARedirect) {
 TEST(DownloadTest, ShowsProgressAndCanBeAbandoned) {
     LoopbackServer server;
     const Download download(server.serveRaw("/slow", halfAResponse));
-    while (download.progress() == 0) std::this_thread::yield();
+    while (download.progress() == 0 && !download.done()) std::this_thread::yield();
     EXPECT_EQ(download.progress(), 0.5f);
     EXPECT_FALSE(download.done());
     EXPECT_EQ(download.text(), "");

@@ -96,9 +96,12 @@ TEST_F(Widgets, PlatesIconsAndTextShareOneDrawCallEvenAfterTheAtlasFills) {
     icon.add<Picture>(iconSprite("star"));
     const TexturePtr first = drawn().commands().at(0).texture;
 
-    for (float size = 500; drawn().commands().back().texture == first; ++size) {
+    constexpr float beyondAnyAtlas = 5000;
+    for (float size = 500; size < beyondAnyAtlas && drawn().commands().back().texture == first;
+         ++size) {
         icon.require<Widget>().setSize(Vec2{size});
     }
+    ASSERT_NE(drawn().commands().back().texture, first) << "the atlas never filled";
     EXPECT_EQ(drawn().commands().size(), 1u);
 }
 
