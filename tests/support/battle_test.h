@@ -54,13 +54,4 @@ protected:
     }
 
     static int kills() { return level().missionLocationProgress.getCurrentLocation().enemyCount(); }
-
-    /// Runs until `done`; false if that takes more than `limit` seconds.
-    bool runUntil(const std::function<bool()>& done, float limit) {
-        for (float waited = 0; !done(); waited += frameLength) {
-            if (waited > limit) return false;
-            runFrames();
-        }
-        return true;
-    }
 };

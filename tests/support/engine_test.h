@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/input/input.h"
 #include "engine/platform/log.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
@@ -23,6 +25,24 @@ protected:
     }
     void runSeconds(float duration) {
         runFrames(static_cast<int>(std::lround(duration / frameLength)));
+    }
+    /// Runs until `done`; false if that takes more than `limit` seconds.
+    bool runUntil(const std::function<bool()>& done, float limit) {
+        for (float waited = 0; !done(); waited += frameLength) {
+            if (waited > limit) return false;
+            runFrames();
+        }
+        return true;
+    }
+
+    static void hold(engine::Key key) { engine::input().post(engine::KeyEvent{key, true}); }
+    static void release(engine::Key key) { engine::input().post(engine::KeyEvent{key, false}); }
+    /// Holds the key for `duration`, and runs a frame after it is let go.
+    void press(engine::Key key, float duration = frameLength) {
+        hold(key);
+        runSeconds(duration);
+        release(key);
+        runFrames();
     }
 
     /// Spawns a one-off template, so that fields are set before any component is told.

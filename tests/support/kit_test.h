@@ -31,15 +31,6 @@ protected:
     }
     static std::string ammoText() { return inventory().ammotext->text(); }
 
-    static void hold(Key key) { engine::input().post(engine::KeyEvent{key, true}); }
-    static void release(Key key) { engine::input().post(engine::KeyEvent{key, false}); }
-    void press(Key key, float duration = frameLength) {
-        hold(key);
-        runSeconds(duration);
-        release(key);
-        runFrames();
-    }
-
     /// Moves the mouse until the view is on `point`.
     void aimAt(engine::Vec3 point) {
         for (int tries = 0; tries < 4; ++tries) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <algorithm>
+
 #include "content/catalogue.h"
 #include "content/scenes/gameplay_scene.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/error.h"
 #include "engine/scene/scene_library.h"
+#include "engine/ui/inspection.h"
 #include "game/core/constants.h"
 #include "game/core/scene_names.h"
 #include "game/core/tags.h"
@@ -56,6 +59,10 @@ protected:
     static game::UIController& hud() { return *engine::scene().find<game::UIController>(); }
     /// Whether an active object has that name: a screen, say.
     static bool isShown(std::string_view name) { return engine::scene().findByName(name); }
+    /// Whether a label in view shows exactly that.
+    static bool reads(std::string_view text) {
+        return std::ranges::count(engine::visibleLabels(), text, &engine::VisibleLabel::text) > 0;
+    }
 
     static std::vector<game::EnemySoldier*> livingSoldiers() {
         auto soldiers = engine::scene().findAll<game::EnemySoldier>();

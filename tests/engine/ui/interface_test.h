@@ -44,10 +44,6 @@ protected:
         down(at);
         up(at);
     }
-    void press(engine::Key key) {
-        post(engine::KeyEvent{key, true});
-        post(engine::KeyEvent{key, false});
-    }
 
     std::string takeClicks() { return std::exchange(clicks_, {}); }
 

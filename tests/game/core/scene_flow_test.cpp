@@ -56,7 +56,7 @@ TEST_F(SceneFlow, PlaceholdersLastUntilTheBackgroundLoadIsDone) {
     const Ref<Object> placeholder = scene().create("Placeholder");
     auto& loader = scene().create("Loader").add<SceneLoader>();
     loader.objsToDelete = {placeholder, nullptr};
-    for (int i = 0; i < 30 && !scenes().isLoaded(sceneName::gamePlay); ++i) runFrames();
+    runUntil([] { return scenes().isLoaded(sceneName::gamePlay); }, 1);
     EXPECT_TRUE(placeholder);
     runFrames();
     EXPECT_FALSE(placeholder || loader.running());

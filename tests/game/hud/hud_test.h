@@ -14,17 +14,6 @@ protected:
     static void setCash(int amount) { wallet().addCash(amount - cash()); }
     static int cash() { return wallet().GetTotalCashCount(); }
 
-    static bool reads(std::string_view text) {
-        return std::ranges::count(engine::visibleLabels(), text, &engine::VisibleLabel::text) > 0;
-    }
-
-    void press(engine::Key key) {
-        for (const bool down : {true, false}) {
-            engine::input().post(engine::KeyEvent{key, down});
-            runFrames();
-        }
-    }
-
     /// The uncovered control of that name.
     void tap(std::string_view name) {
         runFrames();

@@ -39,9 +39,6 @@ protected:
             level().IncrementEnemiesCountWithTypeNew(EnemyKillType::soldier, bodyShot);
         }
     }
-    static bool says(std::string_view text) {
-        return std::ranges::count(visibleLabels(), text, &VisibleLabel::text) > 0;
-    }
     /// Seconds until an object of that name is active.
     float secondsUntil(std::string_view name) {
         const float begun = now();
@@ -78,7 +75,7 @@ TEST_F(LevelFlow, AClearedLocationIsHandedOverOnce) {
     runSeconds(0.2f);
     report(2);
     runSeconds(2);
-    EXPECT_TRUE(says("Location Cleared"));
+    EXPECT_TRUE(reads("Location Cleared"));
     report();
     runSeconds(5);
 
@@ -151,7 +148,7 @@ TEST_F(LevelFlow, ArmourTakesTheWholeOfTheHitThatEndsIt) {
     EXPECT_EQ(level().armourHealth, 10);
     level().SetPlayersHealth(50);
     runSeconds(1);
-    EXPECT_TRUE(says("Armour Ended!!"));
+    EXPECT_TRUE(reads("Armour Ended!!"));
     EXPECT_EQ(level().playerHealth, 100);
     level().SetPlayersHealth(5);
     EXPECT_EQ(level().playerHealth, 95);

@@ -30,13 +30,6 @@ protected:
         }
     }
 
-    void click(Key key) {
-        for (const bool down : {true, false}) {
-            input().post(KeyEvent{key, down});
-            runFrames();
-        }
-    }
-
     void touch(int finger, TouchPhase phase, Vec2 at) {
         input().post(TouchEvent{finger, phase, at});
         runFrames();
@@ -51,7 +44,7 @@ TEST_F(MountedRigsTest, AShotLandsUnderTheSightOfEachRigAndRaisesTheAlarm) {
         if (rig == 4) currentRig()->translate({0, 5, 0});
         EnemySoldier& soldier = soldierAt({18, 0, 14}, {.health = 500});
         aimAt(soldier.position() + axis::up * 0.7f);
-        click(Key::mouseLeft);
+        press(Key::mouseLeft);
         runSeconds(0.3f);
         EXPECT_LT(soldier.health, 500);
         EXPECT_TRUE(level().canAlert);
@@ -116,8 +109,8 @@ TEST_F(MountedRigsTest, ALockedMissileHitsACrossingHelicopterAndAnEmptyTubeSpend
     runSeconds(1);
     const float health = theVehicle().health;
     aimAt(theVehicle().position());
-    click(Key::mouseRight);
-    click(Key::mouseRight);
+    press(Key::mouseRight);
+    press(Key::mouseRight);
     runSeconds(2);
     EXPECT_LE(theVehicle().health, health - 200);
     EXPECT_EQ(currentRig()->require<WeaponController>().initialMissileCount, 1);

@@ -33,13 +33,6 @@ protected:
     static PlayerControllerMain& soldier() { return *scene().find<PlayerControllerMain>(); }
     static PlayerMovementController& cover() { return *scene().find<PlayerMovementController>(); }
 
-    void press(Key key, float duration = frameLength) {
-        input().post(KeyEvent{key, true});
-        runSeconds(duration);
-        input().post(KeyEvent{key, false});
-        runFrames(2);
-    }
-
     void aimAt(Vec3 point) {
         for (int tries = 0; tries < 25; ++tries) {
             const Object& view = Camera::main()->object();

@@ -38,11 +38,6 @@ protected:
         }
         return nearest;
     }
-    static bool reads(std::string_view text) {
-        return std::ranges::any_of(visibleLabels(), [&](const VisibleLabel& label) {
-            return label.object->require<Label>().text() == text;
-        });
-    }
 };
 
 TEST_F(KitWeapons, AHeadShotGoesFromTheRayToTheBadge) {

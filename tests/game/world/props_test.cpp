@@ -128,7 +128,7 @@ TEST_F(PropsTest, TheLadderLeadsOntoItsPlatform) {
     hold(Key::w);
     runSeconds(0.5f);
     press(Key::space);
-    for (int i = 0; i < 200 && rig().position().z < 2.6f; ++i) runFrames();
+    runUntil([&] { return rig().position().z >= 2.6f; }, 7);
     release(Key::w);
     runSeconds(1);
     EXPECT_NEAR(rig().position().y, 3.2f, 0.2f);
@@ -152,7 +152,7 @@ TEST_F(PropsTest, TheCreatureStingsOnlyWhomItSeesAndDiesOfBlows) {
     EXPECT_NEAR(beast->position().z, 7, 0.5f);
 
     beast->object().lookAt({});
-    for (int i = 0; i < 200 && body().hitpoints == unhurt; ++i) runFrames();
+    runUntil([&] { return body().hitpoints != unhurt; }, 7);
     EXPECT_NEAR(body().hitpoints, unhurt - 50, 1);
 
     aimAt(beast->position() + axis::up);
