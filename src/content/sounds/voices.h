@@ -4,8 +4,9 @@
 
 namespace content::sounds {
 
-/// The 17 radio calls: 0 to 5 announce a wave (3 and 4 also the alarm), 6 to 8 follow a kill (6 and
-/// 9 also a soldier breaking cover, and 8 low ammunition), and 9 to 16 are battle chatter.
+/// The 17 radio calls: 0 to 5 announce a wave (3 and 4 also the alarm), 6 to 8 follow a kill (8
+/// also low ammunition), and 9 to 16 are battle chatter. A soldier breaking cover calls 5 and 6, 6
+/// alone, or 9.
 std::vector<engine::AudioClip> radioVoices();
 engine::AudioClip gameOverVoice();
 
