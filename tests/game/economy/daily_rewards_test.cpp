@@ -105,7 +105,8 @@ using DailyRewards = GameTest;
 
 TEST_F(DailyRewards, AnUnreadableStampOrAClockMovedBackGrantsNothingForADay) {
     const DailyClock& clock = DailyLoginManager::clock;
-    for (const char* stamp : {"", "soon", "-9223372036854775808", "9223372036854775807"}) {
+    for (const char* stamp :
+         {"", "soon", "-9223372036854775808", "9223372036854775807", "253402300799"}) {
         preferences().setString("DailyLoginTime", stamp);
         EXPECT_FALSE(clock.hasDayPassed()) << stamp;
         passHours(23);
@@ -115,6 +116,10 @@ TEST_F(DailyRewards, AnUnreadableStampOrAClockMovedBackGrantsNothingForADay) {
     }
     passHours(-100);
     EXPECT_FALSE(clock.hasDayPassed());
+    passHours(23);
+    EXPECT_FALSE(clock.hasDayPassed());
+    passHours(1);
+    EXPECT_TRUE(clock.hasDayPassed()) << "a clock put right waits no longer than a day";
 }
 
 TEST_F(DailyRewards, DueNotificationsShowOnceAndARepeatingOneComesBack) {
@@ -169,6 +174,18 @@ TEST_F(DailyRewards, EveryTaskGroupCanBeFinishedAndOpensTheNextOnlyWhenClaimedAn
             passHours(23);
         }
         EXPECT_EQ(tasks.checkForDay(), day < days);
+    }
+}
+
+TEST_F(DailyRewards, AStoredTaskDayOutsideTheListResumesAtItsNearestEnd) {
+    DailyTaskManager& tasks = *hub().taskManager;
+    const int days = static_cast<int>(tasks.dailyTaskGroupList.size());
+    for (const auto& [stored, resumed] :
+         {std::pair{0, 1}, {-5, 1}, {days + 1, days}, {999, days}}) {
+        preferences().setInt("DailyTaskDay", stored);
+        tasks.checkForDay();
+        EXPECT_EQ(tasks.currentDayId, resumed) << stored;
+        EXPECT_NE(tasks.getCurrentDayModel(), nullptr) << stored;
     }
 }
 

@@ -34,7 +34,7 @@ UtcTime DailyClock::secondsLeft() const {
 UtcTime DailyClock::began() const {
     constexpr UtcTime latest = 253'402'300'799;  // The end of the year 9999.
     const auto stored = parseNumber<UtcTime>(preferences().getString(key_));
-    if (stored && *stored >= 0 && *stored <= latest) return *stored;
+    if (stored && *stored >= 0 && *stored <= std::min(latest, calendar().now())) return *stored;
     stamp();
     return calendar().now();
 }

@@ -13,8 +13,8 @@ struct Reminder {
     std::string_view message;
 };
 
-/// The stored moment at which a daily reward's current day began. A day is 24 hours from then, so
-/// a clock that is moved back only makes the wait longer.
+/// The stored moment at which a daily reward's current day began. A day is 24 hours from then. A
+/// clock that is moved back begins the day again, so the wait is never longer than a day.
 class DailyClock {
 public:
     constexpr DailyClock(std::string_view key, Reminder reminder)
@@ -28,7 +28,7 @@ public:
     engine::UtcTime secondsLeft() const;
 
 private:
-    /// A stamp that is missing or cannot be read becomes now.
+    /// A stamp that is missing, cannot be read or lies ahead of the clock becomes now.
     engine::UtcTime began() const;
     void stamp() const;
 

@@ -32,7 +32,8 @@ void DailyTaskManager::updateTask(TaskType mtype) {
 }
 
 bool DailyTaskManager::checkForDay() {
-    currentDayId = preferences().getInt(dayKey, 1);
+    const int days = std::max(1, static_cast<int>(dailyTaskGroupList.size()));
+    currentDayId = std::clamp(preferences().getInt(dayKey, 1), 1, days);
     if (!clock.isSet()) clock.beginDay();
     return advanceIfDue();
 }
