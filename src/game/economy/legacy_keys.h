@@ -2,7 +2,9 @@
 
 #include <string>
 
-/// The stored integers of the older store and vehicle panel. They never meet the wallet's.
+/// The stored integers of the older store and vehicle panel, counted apart from the wallet's, whose
+/// names are alike ("missilesCount" beside "MissilesCount"). A level falls back on the older count
+/// of missiles once the wallet's is spent.
 namespace game::legacyKey {
 
 inline constexpr char coins[] = "total_coins";

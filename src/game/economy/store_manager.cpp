@@ -125,10 +125,10 @@ bool StoreManager::isArmourPurchased(int id) const {
     return stored(armourKey(id)) != 0;
 }
 void StoreManager::setArmourPurchased(int id) {
-    store(armourKey(id), 1);
+    store(armourKey(id), std::max(0, stored(armourKey(id))) + std::int64_t{1});
 }
 void StoreManager::consumeArmour(int id) {
-    store(armourKey(id), 0);
+    store(armourKey(id), std::max<std::int64_t>(0, stored(armourKey(id)) - std::int64_t{1}));
 }
 
 }  // namespace game

@@ -56,7 +56,8 @@ public:
     void SetSelectedArmour(int id);
     void SetSelectedArmourNone();
 
-    /// A set of armour is owned until it is worn once.
+    /// Sets of armour are counted: one bought or won beside another of its kind is kept, and each
+    /// is owned until it is worn once.
     bool isArmourPurchased(int id) const;
     void setArmourPurchased(int id);
     void consumeArmour(int id);

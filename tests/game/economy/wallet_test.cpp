@@ -4,6 +4,7 @@
 
 #include "engine/platform/data_node.h"
 #include "engine/platform/error.h"
+#include "game/economy/daily/wheel_prize.h"
 #include "game/economy/gun_catalogue.h"
 #include "game/economy/store_manager.h"
 #include "game/economy/weapon_manager_store.h"
@@ -52,6 +53,18 @@ TEST_F(Wallet, BalancesStopAtTheirLimitsAndADebtCountsAsNothing) {
     EXPECT_EQ(wallet.GetTotalCoinsCount(), Limits::min());
     wallet.consumeCoins(5);
     EXPECT_EQ(wallet.GetTotalCoinsCount(), -5);
+}
+
+TEST_F(Wallet, AShieldWonBesideOneOwnedIsKeptForTheNextLevel) {
+    StoreManager& wallet = *hub().storeManager;
+    preferences().setInt("PurchaseArmour0", -3);
+    grant(WheelPrize::shield);
+    grant(WheelPrize::shield);
+    for (const bool owned : {true, true, false, false}) {
+        EXPECT_EQ(wallet.isArmourPurchased(0), owned);
+        wallet.consumeArmour(0);
+    }
+    EXPECT_EQ(preferences().getInt("PurchaseArmour0"), 0);
 }
 
 using Guns = EngineTest;
