@@ -107,7 +107,8 @@ Object& addMarker(Object& control, Gesture gesture) {
     if (gesture != Gesture::look) {
         kit::icon(marker, "down", Placement::at(anchor::top, {64, 64}, {0, 68}), theme::amber);
     }
-    marker.add<Canvas>().sortOrder = theme::order::hud;  // Bright, though the controls may fade.
+    // Beneath the controls, so that it crosses no key cap, and bright, though they may fade.
+    marker.add<Canvas>().sortOrder = theme::order::hud - 1;
     kit::throb(marker);
     return kit::hidden(marker);
 }
