@@ -8,6 +8,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/localisation.h"
 #include "game/core/constants.h"
 
 namespace content {
@@ -61,7 +62,9 @@ Object& addGameTitle(Object& parent, const Placement& place) {
     style.shadow = {0, -7};
     style.edgeColor = theme::ink.withAlpha(0.45f);
     const Placement line = Placement::bottomStrip(250, 44);
-    kit::label(title, "Name", game::Constants::GAME_NAME, line, style).translates = false;
+    Label& name = kit::label(title, "Name", game::Constants::GAME_NAME, line, style);
+    name.translates = false;
+    name.writtenIn = &languages.front();  // Its capitals are the same in every language.
     addMotto(title);
     return title;
 }

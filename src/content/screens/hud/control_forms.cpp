@@ -80,7 +80,7 @@ void fadeForKeys(Object& layout) {
 Placement keyHint(int index) {
     constexpr int perRow = 5;
     constexpr Vec2 first{190, 142};
-    constexpr Vec2 pitch{76, -74};
+    constexpr Vec2 pitch{88, -74};  // Wide enough for two long key caps side by side.
     return Placement::centredAt(anchor::bottomLeft, {68, 68},
                                 first + pitch * Vec2(index % perRow, index / perRow));
 }
