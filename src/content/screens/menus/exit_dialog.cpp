@@ -55,7 +55,7 @@ Object& addExitDialog(Object& canvas) {
     dialog.bottomBtns = answers.require<Widget>();
     kit::textButton(answers, "Yes", {"Quit", "exit", kit::Tone::danger},
                     [&dialog] { dialog.YesPressed(); });
-    kit::textButton(answers, "Cancel", {"Cancel", "back", kit::Tone::primary},
+    kit::textButton(answers, "Cancel", {"Cancel", "back", kit::Tone::primary, {}, Key::enter},
                     [&dialog] { dialog.ExitClicked("Cancel"); });
     dialog.hotGames = addLinks(page.stage, dialog);
     return page.root;

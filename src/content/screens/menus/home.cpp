@@ -34,8 +34,8 @@ void addPlayButton(Object& parent, MainMenuUIController& menu) {
                                 {.text = "Play",
                                  .icon = "play",
                                  .tone = kit::Tone::primary,
-                                 .place = kit::sized({columnWidth, 140})});
-    play.keys = {Key::enter};
+                                 .place = kit::sized({columnWidth, 140}),
+                                 .key = Key::enter});
     Object& caption = play.object().child("Caption");
     caption.require<Widget>().place(Placement::inset(120, 8, padding, 52));
     caption.require<Label>().style.align = anchor::left;

@@ -86,10 +86,10 @@ void addArrows(Object& parent, const std::string& what, kit::Action previous, ki
     constexpr Vec2 size{72, 120};
     const auto left = Placement::at(anchor::left, size, {padding, 0});
     const auto right = Placement::at(anchor::right, size, {-padding, 0});
-    kit::iconButton(parent, "Previous" + what, {.icon = "left", .place = left}, std::move(previous))
-        .keys = {Key::left};
-    kit::iconButton(parent, "Next" + what, {.icon = "right", .place = right}, std::move(next))
-        .keys = {Key::right};
+    kit::iconButton(parent, "Previous" + what, {.icon = "left", .place = left, .key = Key::left},
+                    std::move(previous));
+    kit::iconButton(parent, "Next" + what, {.icon = "right", .place = right, .key = Key::right},
+                    std::move(next));
 }
 
 Picture& addArt(Object& parent, const std::string& name, const Placement& place) {

@@ -84,8 +84,10 @@ void buildRateUs(Object& root) {
         slidingPart(stage, "Bottom", anchor::bottom, {size.x, controlHeight}, {0, -controlHeight});
     Object& answers = kit::row(screen.bottom->object(), "Answers", {});
     kit::textButton(answers, "No", {.text = "Not now"}, [&screen] { screen.NoPressed(); });
-    kit::textButton(answers, "Yes", {.text = "Rate us", .icon = "star", .tone = kit::Tone::primary},
-                    [&screen] { screen.YesPressed(); });
+    kit::textButton(
+        answers, "Yes",
+        {.text = "Rate us", .icon = "star", .tone = kit::Tone::primary, .key = Key::enter},
+        [&screen] { screen.YesPressed(); });
     kit::onBack(dialog.root, [&screen] { screen.NoPressed(); });
 }
 
