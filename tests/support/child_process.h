@@ -34,7 +34,7 @@ public:
         output_ = output[0];
     }
     ~ChildProcess() {
-        if (id_ > 0) stop(SIGTERM);
+        if (id_ > 0) end(SIGTERM);
         close(input_);
         close(output_);
     }
@@ -55,17 +55,35 @@ public:
         throw engine::Error("a child ended early, after \"{}\"", line);
     }
 
+    /// Whatever it writes from now until it closes its output.
+    std::string rest() const {
+        std::string text;
+        for (char next = 0; read(output_, &next, 1) == 1;) text += next;
+        return text;
+    }
+
+    /// Whether it has yet to end by itself. Once it has, there is nothing left to stop.
+    bool running() {
+        int status = 0;
+        if (id_ > 0 && waitpid(id_, &status, WNOHANG) == id_) id_ = 0;
+        return id_ > 0;
+    }
+
     /// Signals it, waits for its end, and gives the status as `waitpid` does.
     int stop(int signal) {
-        int status = 0;
         if (id_ <= 0) throw engine::Error("the child has already stopped");  // kill(0) is a group.
+        return end(signal);
+    }
+
+private:
+    int end(int signal) noexcept {
+        int status = 0;
         kill(id_, signal);
         waitpid(id_, &status, 0);
         id_ = 0;
         return status;
     }
 
-private:
     pid_t id_ = 0;
     int input_ = -1;
     int output_ = -1;

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/math/vector.h"
+#include "engine/render/image.h"
 #include "support/child_process.h"
 
 /// An X server with no screen and a window manager, which are the test's display while they live.
@@ -23,6 +25,9 @@ public:
     static std::string run(const std::string& command) {
         return ChildProcess(fmt::format("sh -c '{} && echo'", command)).readLine();
     }
+
+    /// What the server shows at `point` of a window, counted from its top left corner.
+    static engine::Pixel pixelOf(const std::string& window, glm::ivec2 point);
 
 private:
     ChildProcess server_;

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <thread>
 
@@ -68,8 +70,24 @@ protected:
         }
         return reached();
     }
+    /// Waits until the screen has that size, and the window shows the whole picture at it.
     bool awaitSize(Vec2 size) {
-        return await([&] { return screen().size() == size; });
+        return await([&] { return screen().size() == size; }) &&
+               await([&] { return showsThePicture(); });
+    }
+
+    /// Whether the window shows the last picture at its corners and centre, as it was drawn.
+    bool showsThePicture() {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));  // The server draws in turn.
+        const Image picture = renderer_->screenshot();
+        const glm::ivec2 size{screen().size()};
+        if (glm::ivec2{picture.width(), picture.height()} != size) return false;
+        const glm::ivec2 last = size - 3;
+        return std::ranges::all_of(
+            std::to_array<glm::ivec2>({{2, 2}, {last.x, 2}, {2, last.y}, last, size / 2}),
+            [&](glm::ivec2 point) {
+                return Desktop::pixelOf(id_, point) == picture.at(point.x, point.y);
+            });
     }
 
     void onWindow(std::string_view command, std::string_view arguments = {}) const {
@@ -178,7 +196,10 @@ TEST_F(WindowTest, TheMenuFollowsResizingAndFullScreen) {
 TEST_F(WindowTest, WithNoSoundDeviceTheProgramSaysSoAndPlaysOn) {
     ChildProcess game = startProgram();
     while (game.readLine().find("No sound device") == std::string::npos) continue;
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    ASSERT_TRUE(game.running()) << "it ended after the warning";
     EXPECT_EQ(game.stop(SIGTERM), 0);
+    EXPECT_THAT(game.rest(), testing::Not(testing::HasSubstr("No sound device")));
     EXPECT_TRUE(fileExists(profile_.path() + "/preferences.db"));
 }
 
