@@ -9,7 +9,9 @@
 #include "content/templates/pools.h"
 #include "content/templates/rigs/rigs.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_library.h"
 #include "game/core/game_controller.h"
+#include "game/core/scene_names.h"
 #include "game/level/game_scene_controller.h"
 #include "game/level/mission_manager.h"
 
@@ -52,11 +54,19 @@ void addController(Scene& scene) {
 }  // namespace
 
 void buildSelectedLevel(Scene& scene) {
-    // Without its level, the controller says so and leads back to the menu.
-    if (const auto file = levelFile(hub().SelectedMission, hub().SelectedLevel)) {
-        logFailures([&] { buildGameplayScene(scene, *file); });
-    }
-    if (!scene.find<GameSceneController>()) addController(scene);
+    bool built = false;
+    logFailures([&] {
+        // Without its file, the controller says that the level is missing, and leads back to the
+        // menu.
+        if (const auto file = levelFile(hub().SelectedMission, hub().SelectedLevel)) {
+            buildGameplayScene(scene, *file);
+        } else {
+            addController(scene);
+        }
+        built = true;
+    });
+    // A file that is there but faulty has been named with its fault.
+    if (!built) scenes().load(sceneName::mainMenuNew);
 }
 
 void buildGameplayScene(Scene& scene, const DataNode& file) {

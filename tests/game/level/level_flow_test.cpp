@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/platform/data_folder.h"
+#include "engine/platform/files.h"
 #include "engine/ui/inspection.h"
 #include "game/core/event_manager.h"
 #include "game/economy/store_manager.h"
@@ -152,6 +154,30 @@ TEST_F(LevelFlow, ArmourTakesTheWholeOfTheHitThatEndsIt) {
     EXPECT_EQ(level().playerHealth, 100);
     level().SetPlayersHealth(5);
     EXPECT_EQ(level().playerHealth, 95);
+}
+
+TEST_F(LevelFlow, ALevelFileThatIsThereButFaultyLeadsBackToTheMenu) {
+    const TemporaryFolder data;
+    createFolder(data.path() + "/levels");
+    const DataFolder ours = dataFolder();
+    writeFile(data.path() + "/units.json", ours.read("units.json"));
+    scenes().define("Faulty", content::buildSelectedLevel);
+    const char* const faults[] = {
+        R"({"rig": 0,,})",  // Not JSON.
+        R"({"rig": 0, "locations": [{"name": "Yard", "start": {"at": [0, 0]},
+            "soldiers": [{"spawns": [{"unit": "stranger", "at": [1, 1]}]}]}]})"};
+    for (const char* text : faults) {
+        writeFile(data.path() + "/levels/1-1.json", text);
+        dataFolder() = DataFolder(data.path());
+        hub().SelectedLevel = 1;
+        scenes().load("Faulty");
+        runFrames(1);
+        dataFolder() = ours;
+        runFrames(2);
+        EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::StartsWith("levels/1-1.json: ")))
+            << text;
+        EXPECT_EQ(scenes().activeName(), sceneName::mainMenuNew) << text;
+    }
 }
 
 TEST_F(LevelFlow, ASelectionWithoutALevelLeadsBackToTheMenu) {
