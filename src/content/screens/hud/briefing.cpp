@@ -131,6 +131,7 @@ void addBriefing(Object& parent, game::UIController& hud) {
         Placement::at(anchor::bottomLeft, {buttonSize.x, sensitivityHeight}, {margin, footY + 90}));
     slider.changed.connect([&panel](float) { panel.sensitivityChanged(); });
     panel.sensitivity = slider;
+    kit::easeIn(*slider.object().parent());
 
     const auto outside =
         Placement::centredAt(anchor::bottomLeft, buttonSize, {-buttonSize.x, footY});
