@@ -22,7 +22,7 @@ namespace {
 
 void addZoomSlider(Object& scope, ControlsInput& bridge) {
     Slider& slider =
-        kit::slider(scope, "ZoomSlider", Placement::at(anchor::bottom, {360, 64}, {0, 250}));
+        kit::slider(scope, "ZoomSlider", Placement::at(anchor::bottom, {360, 64}, {0, 380}));
     slider.maximum = 0.7f;  // Further would close the best scope's view altogether.
     slider.changed.connect(bridge, [&bridge](float value) { bridge.setSliderZoom(value); });
     placeForKeys(slider.object(), Placement::at(anchor::top, {}, {0, 200}));  // Off the screen.
@@ -162,7 +162,7 @@ void fillCoverLayout(Object& layout, Object& rig, UIController& hud) {
     cover.downTex = crouch.object().child("Icon");
 
     cover.moveTex = kit::label(layout, "MoveHint", "Move left or right to change cover",
-                               Placement::at(anchor::bottom, {900, 56}, {0, 300}), theme::text::hud)
+                               Placement::at(anchor::bottom, {900, 56}, {0, 460}), theme::text::hud)
                         .object();
     kit::throb(*cover.moveTex, 0.03f);
 }

@@ -56,7 +56,8 @@ void addAmmunitionOffer(Object& layout, UIController& hud) {
         .text = tr("+{} for ${}", UIController::paidRounds, UIController::paidRoundsPrice),
         .icon = "ammo",
         .tone = kit::Tone::positive,
-        .place = Placement::at(anchor::bottom, size, {0, 250}),
+        // Above the soldiers' guns, which also sit in the middle of the bottom.
+        .place = Placement::at(anchor::bottom, size, {0, 290}),
         .key = Key::z};
     Object& offer = kit::textButton(layout, "BuyAmmo", look, [&hud] { hud.AddAmmos(); }).object();
     placeForKeys(offer, Placement::at(anchor::bottomRight, size, {-theme::padding, 195}), 1);
