@@ -87,6 +87,25 @@ TEST_F(Missions, AValueOfTheWrongShapeIsNamedAndTheRestStillLoads) {
     EXPECT_EQ(reader.getStageWithId(3)->stageBriefings, "Third");
 }
 
+TEST_F(Missions, ATableRefusesADebtAHugeRewardAndAnUnknownFight) {
+    const std::string text = R"({"Mission1": {"Stages": [
+        {"stage": 3, "Bonus": {"gold": 5, "cash": 20, "xp": 9}},
+        {"stage": 9, "Bonus": {"gold": 5, "cash": -500000, "xp": 9}},
+        {"stage": -1, "Bonus": {"gold": 1000001, "cash": 20, "xp": 9}}]}})";
+    const auto table = missionTableFrom(readMissions(VxMap(Utils::JsonSerializer::Decode(text))));
+    const MissionsFromInspector& mission = table.at(0);
+    EXPECT_EQ(mission.GetLevelFromInspector(1)->lvlMode, LevelMode::sniper);
+    EXPECT_THAT(mission.GetLevelFromInspector(1)->bonusList, ElementsAre(20, 5, 9));
+    for (int level : {2, 3}) {
+        EXPECT_EQ(mission.GetLevelFromInspector(level)->lvlMode, LevelMode::assault) << level;
+        EXPECT_THAT(mission.GetLevelFromInspector(level)->bonusList, ElementsAre(0, 0, 0));
+    }
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("\"stage\" of stage 1-2 is 9"),
+                                          HasSubstr("\"Bonus\" of stage 1-2"),
+                                          HasSubstr("\"stage\" of stage 1-3 is -1"),
+                                          HasSubstr("\"Bonus\" of stage 1-3")));
+}
+
 TEST_F(Missions, AMissingFileIsAnErrorThatNamesIt) {
     const TemporaryFolder folder;
     std::filesystem::copy(DataFolder().path("guns.json"), folder.path());
