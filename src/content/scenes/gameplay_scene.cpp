@@ -54,8 +54,7 @@ void addController(Scene& scene) {
 }  // namespace
 
 void buildSelectedLevel(Scene& scene) {
-    bool built = false;
-    logFailures([&] {
+    const bool built = logFailures([&] {
         // Without its file, the controller says that the level is missing, and leads back to the
         // menu.
         if (const auto file = levelFile(hub().SelectedMission, hub().SelectedLevel)) {
@@ -63,7 +62,6 @@ void buildSelectedLevel(Scene& scene) {
         } else {
             addController(scene);
         }
-        built = true;
     });
     // A file that is there but faulty has been named with its fault.
     if (!built) scenes().load(sceneName::mainMenuNew);

@@ -33,8 +33,12 @@ void choosePlace(std::string place) {
 }
 
 void definePlaceScenes() {
-    scenes().define(game::sceneName::desertEnv,
-                    [](Scene&) { buildPlace(shared<ChosenPlace>().name); });
+    scenes().define(game::sceneName::desertEnv, [](Scene&) {
+        // No level can be fought without its place, whose fault is named as it is logged.
+        if (!logFailures([] { buildPlace(shared<ChosenPlace>().name); })) {
+            scenes().load(game::sceneName::mainMenuNew);
+        }
+    });
     for (const std::string& place : placeNames()) {
         scenes().define("place/" + place, [place](Scene& scene) { buildOverview(scene, place); });
     }

@@ -45,12 +45,15 @@ void logError(fmt::format_string<Args...> format, Args&&... args) {
 }
 
 /// Runs `action`, and logs what it throws, so that one broken callback does not end the game.
+/// Gives whether it ran to its end.
 template <class Action>
-void logFailures(Action&& action) {
+bool logFailures(Action&& action) {
     try {
         action();
+        return true;
     } catch (const std::exception& failure) {
         writeLog(LogLevel::error, failure.what());
+        return false;
     }
 }
 

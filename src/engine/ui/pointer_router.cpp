@@ -124,7 +124,10 @@ void PointerRouter::pressKey(Key key) {
         return backKeyOn(*widget, key) || uncovered(*widget);
     });
     if (topmost == bound.rend()) return;
-    if (BackKey* back = backKeyOn(**topmost, key)) return logFailures(back->pressed);
+    if (BackKey* back = backKeyOn(**topmost, key)) {
+        logFailures(back->pressed);
+        return;
+    }
 
     Object& object = (*topmost)->object();
     heldByKey_[key] = object;

@@ -2,11 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include "content/scenes/place_scenes.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/data_folder.h"
 #include "engine/platform/error.h"
+#include "engine/platform/files.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_library.h"
+#include "game/core/scene_names.h"
 #include "support/engine_test.h"
 
 namespace content {
@@ -183,6 +188,20 @@ TEST_F(Places, ABadEntryIsAnErrorThatNamesItsField) {
         EXPECT_THAT([&] { addScenery(scene().create("Props"), "test_yard", entries); },
                     testing::ThrowsMessage<Error>(testing::HasSubstr(field)));
     }
+}
+
+TEST_F(Places, AFightInAPlaceThatCannotBeBuiltLeadsBackToTheMenu) {
+    const TemporaryFolder data;
+    createFolder(data.path() + "/places");
+    writeFile(data.path() + "/places/broken.json", "{,");
+    provide<DataFolder>(data.path());
+    definePlaceScenes();
+    scenes().define(game::sceneName::mainMenuNew, [](Scene&) {});
+    choosePlace("broken");
+    scenes().load(game::sceneName::desertEnv);
+    runFrames(2);
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::StartsWith("places/broken.json: ")));
+    EXPECT_EQ(scenes().activeName(), game::sceneName::mainMenuNew);
 }
 
 }  // namespace
