@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/shared.h"
+
 namespace content {
 
 using namespace engine;
@@ -10,6 +12,10 @@ using namespace game;
 namespace {
 
 constexpr int largest = 1'000'000;
+
+struct ShippedWheel {
+    std::vector<BonusItem> prizes = readWheel(DataNode::load("rewards/wheel.json"));
+};
 
 Reward readReward(const DataNode& node) {
     const auto amount = [&](std::string_view kind) {
@@ -130,6 +136,10 @@ std::vector<AchievementModel> readAchievements(const DataNode& file) {
         models.push_back(std::move(model));
     }
     return models;
+}
+
+const std::vector<BonusItem>& shippedWheel() {
+    return shared<ShippedWheel>().prizes;
 }
 
 }  // namespace content

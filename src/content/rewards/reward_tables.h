@@ -16,4 +16,7 @@ std::vector<game::DailyBonusRewardItem> readCalendar(const engine::DataNode& fil
 std::vector<game::DailyTaskGroup> readTaskGroups(const engine::DataNode& file);
 std::vector<game::AchievementModel> readAchievements(const engine::DataNode& file);
 
+/// The wheel of data/rewards/wheel.json, read at the first request of a game.
+const std::vector<game::BonusItem>& shippedWheel();
+
 }  // namespace content

@@ -41,15 +41,17 @@ private:
 }  // namespace
 
 void addMenuBackdrop(Scene& scene) {
-    buildPlace(place);
-
     Object& eye = scene.create("MenuCamera");
     addMainCamera(eye).fieldOfView = 42;
 
-    auto& drift = eye.add<CameraDrift>();
-    drift.centre = terrainOf(place).groundAt({0, -30}) + 2.1f * axis::up;
-    drift.reach = {1.6f, 0.15f, 0.5f};
-    drift.target = terrainOf(place).groundAt({0, 20}) + 6.5f * axis::up;
+    // The menus work without their outlook, over the bare sky, once its fault has been named.
+    logFailures([&] {
+        buildPlace(place);
+        auto& drift = eye.add<CameraDrift>();
+        drift.centre = terrainOf(place).groundAt({0, -30}) + 2.1f * axis::up;
+        drift.reach = {1.6f, 0.15f, 0.5f};
+        drift.target = terrainOf(place).groundAt({0, 20}) + 6.5f * axis::up;
+    });
 }
 
 }  // namespace content

@@ -13,6 +13,7 @@
 #include "engine/platform/error.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/widget.h"
+#include "game/core/addresses.h"
 #include "game/core/debug/console.h"
 #include "game/core/event_manager.h"
 #include "game/core/json/json_serializer.h"
@@ -87,6 +88,7 @@ void addDailyRewards() {
         readCalendar(DataNode::load("rewards/calendar.json"));
     addManager<DailyTaskManager>("DailyTaskManager")
         .setModelFromJson(readTaskGroups(DataNode::load("rewards/tasks.json")));
+    shippedWheel();  // The menu's wheel turns later, but its file is refused now, as these are.
 }
 
 void addServices() {
@@ -107,6 +109,7 @@ void addManagers() {
     addManager<VxGameDataLoaderInspector>("VxGameDataLoader").mission = missionTable();
     addDailyRewards();
     addServices();
+    addresses();  // Now, so that a fault in the file stops the program before the splash.
 
     addManager<SplashLoadingManager>("SplashLoadingManager").setLanguage();
     if (input().devKeys) addConsole();

@@ -22,7 +22,10 @@ std::shared_ptr<const Texture> artTexture(const std::string& name, glm::ivec2 pi
     std::weak_ptr<const Texture>& kept = shared<ArtCache>()[{name, pixels.x}];
     if (auto texture = kept.lock()) return texture;
     const std::string path = fmt::format("art/{}.svg", name);
-    auto texture = makeTexture(Image::fromSvg(dataFolder().read(path), pixels.x, pixels.y, path));
+    Image picture{pixels.x, pixels.y};  // Clear, if the drawing cannot be read, as an icon is.
+    logFailures(
+        [&] { picture = Image::fromSvg(dataFolder().read(path), pixels.x, pixels.y, path); });
+    auto texture = makeTexture(picture);
     kept = texture;
     return texture;
 }

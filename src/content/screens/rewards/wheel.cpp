@@ -109,7 +109,7 @@ DailyBonusController& addWheel(Object& parent, const Placement& place) {
     Object& rim = kit::picture(parent, "Wheel", brass, place).object();
     rim.add<AudioSource>();
     auto& wheel = rim.add<DailyBonusController>();
-    wheel.BonusItems = readWheel(DataNode::load("rewards/wheel.json"));
+    wheel.BonusItems = shippedWheel();
     wheel.SpineSound = sounds::wheelTick();
     wheel.ChoiceEndedSound = sounds::wheelWin();
 
