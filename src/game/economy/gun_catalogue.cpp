@@ -11,26 +11,30 @@ using namespace engine;
 namespace {
 
 constexpr int highestPrice = 1'000'000;
-constexpr float highestValue = 32'767;
 
 struct Stat {
     const char* name;  ///< Its field in the file, and the end of its preference key.
-    bool lessIsBetter = false;
+    bool lessIsBetter;
+    float least, most;  ///< What a gun that works can have.
 };
 
-constexpr std::array<Stat, upgradeCount> stats{{{"ClipSize"},
-                                                {"Damage"},
-                                                {"ReloadTime", true},
-                                                {"Zoom", true},
-                                                {"FireRate"},
-                                                {"TotalBullets"}}};
+constexpr std::array<Stat, upgradeCount> stats{{{"ClipSize", false, 1, 1000},
+                                                {"Damage", false, 0, 10'000},
+                                                {"ReloadTime", true, 0.1f, 30},
+                                                {"Zoom", true, 5, 90},
+                                                {"FireRate", false, 0.01f, 10},
+                                                {"TotalBullets", false, 0, 32'767}}};
 
-void readSteps(const DataNode& node, bool lessIsBetter, UpgradeItem& item) {
+float readValue(const DataNode& node, const Stat& stat) {
+    return node.numberIn(stat.least, stat.most);
+}
+
+void readSteps(const DataNode& node, const Stat& stat, UpgradeItem& item) {
     node.allowOnly({"values", "costs"});
     for (const DataNode& entry : node["values"].items()) {
-        const float value = entry.numberIn(0, highestValue);
-        const bool helps = item.values.empty() ||
-                           (lessIsBetter ? value < item.values.back() : value > item.values.back());
+        const float value = readValue(entry, stat);
+        const bool helps = item.values.empty() || (stat.lessIsBetter ? value < item.values.back()
+                                                                     : value > item.values.back());
         if (!helps) entry.fail("a step must improve on the one before it");
         item.values.push_back(value);
     }
@@ -47,9 +51,9 @@ UpgradeItem readItem(const DataNode& gun, int id) {
     const DataNode node = gun[stat.name];
     UpgradeItem item{.name = stat.name, .id = id, .values = {}, .cost = {0}};
     if (node.isNumber()) {
-        item.values = {node.numberIn(0, highestValue)};
+        item.values = {readValue(node, stat)};
     } else {
-        readSteps(node, stat.lessIsBetter, item);
+        readSteps(node, stat, item);
     }
     return item;
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <limits>
+#include <map>
 
 #include "engine/platform/data_node.h"
 #include "engine/platform/error.h"
@@ -99,16 +100,28 @@ TEST_F(Guns, NoStepIsSoldOfAStatThatTheGunIgnores) {
 }
 
 TEST_F(Guns, AFaultInTheCatalogueNamesItsField) {
-    const std::pair<const char*, const char*> cases[] = {
-        {R"({"values": [8, 6], "costs": [100]})", "guns[0].ClipSize.values[1]"},
-        {R"({"values": [6, 8], "costs": []})", "guns[0].ClipSize.costs"}};
-    for (const auto& [stat, field] : cases) {
-        const DataNode file = DataNode::parse(
-            fmt::format(R"({{"guns": [{{"id": 0, "name": "A", "price": 0, "ClipSize": {}}}]}})",
-                        stat),
-            "guns.json");
-        EXPECT_THAT([&] { readGunCatalogue(file); },
-                    testing::ThrowsMessage<Error>(testing::HasSubstr(field)));
+    const struct {
+        const char* stat;
+        const char* value;
+        const char* field;
+    } cases[] = {{"ClipSize", R"({"values": [8, 6], "costs": [100]})", "ClipSize.values[1]"},
+                 {"ClipSize", R"({"values": [6, 8], "costs": []})", "ClipSize.costs"},
+                 {"ClipSize", "0", "ClipSize"},
+                 {"Zoom", "30000", "Zoom"},
+                 {"FireRate", R"({"values": [0, 1], "costs": [100]})", "FireRate.values[0]"},
+                 {"ReloadTime", "-1", "ReloadTime"}};
+    for (const auto& [stat, value, field] : cases) {
+        std::map<std::string, std::string> stats{{"ClipSize", "12"},    {"Damage", "30"},
+                                                 {"ReloadTime", "1.5"}, {"Zoom", "45"},
+                                                 {"FireRate", "1"},     {"TotalBullets", "120"}};
+        stats[stat] = value;
+        std::string gun = R"({"guns": [{"id": 0, "name": "A", "price": 0)";
+        for (const auto& [name, number] : stats) gun += fmt::format(R"(, "{}": {})", name, number);
+        const DataNode file = DataNode::parse(gun + "}]}", "guns.json");
+        EXPECT_THAT(
+            [&] { readGunCatalogue(file); },
+            testing::ThrowsMessage<Error>(testing::HasSubstr("guns[0]." + std::string(field))))
+            << stat << ": " << value;
     }
 }
 
