@@ -30,13 +30,13 @@ Terrain::Terrain(const DataNode& data)
     data.allowOnly({"reach", "roll", "flats", "mounds", "roads", "aprons", "colors", "patches"});
     for (const DataNode& flat : data["flats"].itemsOrNone()) {
         flat.allowOnly({"area", "height", "blend"});
-        flats_.push_back(
-            {readArea(flat["area"]), flat["height"].numberOr(0), flat["blend"].numberIn(1, 100)});
+        const float height = flat.has("height") ? flat["height"].numberIn(-50, 50) : 0;
+        flats_.push_back({readArea(flat["area"]), height, flat["blend"].numberIn(1, 100)});
     }
     for (const DataNode& mound : data["mounds"].itemsOrNone()) {
         mound.allowOnly({"at", "radius", "height"});
         mounds_.push_back({mound["at"].vec2(), mound["radius"].numberIn(cellSize, 200),
-                           mound["height"].number()});
+                           mound["height"].numberIn(-50, 50)});
     }
     for (const DataNode& road : data["roads"].itemsOrNone()) {
         road.allowOnly({"along", "width", "color"});

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "content/places/terrain.h"
 #include "content/scenes/place_scenes.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/physics/character_controller.h"
@@ -186,6 +187,19 @@ TEST_F(Places, ABadEntryIsAnErrorThatNamesItsField) {
     for (const auto& [text, field] : cases) {
         const DataNode entries = DataNode::parse(text, "level.json");
         EXPECT_THAT([&] { addScenery(scene().create("Props"), "test_yard", entries); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr(field)));
+    }
+}
+
+TEST_F(Places, AnAbsurdLieOfTheLandIsAnErrorThatNamesItsField) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("mounds": [{"at": [0, 0], "radius": 10, "height": 1e30}])", "mounds[0].height"},
+        {R"("flats": [{"area": [[0, 0], [9, 9]], "height": -999, "blend": 5}])",
+         "flats[0].height"}};
+    for (const auto& [lie, field] : cases) {
+        const DataNode land =
+            DataNode::parse(fmt::format(R"({{"reach": 60, "roll": 2, {}}})", lie), "place.json");
+        EXPECT_THAT([&] { Terrain{land}; },
                     testing::ThrowsMessage<Error>(testing::HasSubstr(field)));
     }
 }
