@@ -21,7 +21,8 @@ inline LevelId frontier() {
     return {hub().getUnlockedMissions(), hub().getUnlockedLevels()};
 }
 
-/// The frontier, or the campaign's last level once that too is won.
+/// The frontier, within the campaign: winning its last level stores nothing beyond it, and a
+/// stored frontier beyond it reads as that level.
 inline LevelId levelToPlayNext() {
     return std::min(frontier(), LevelId{GameController::totalMissions, hub().totalLevels});
 }
