@@ -1,4 +1,5 @@
 #include "content/templates/two_gun_soldier.h"
+#include "engine/render/screen.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "game/hud/pop_up_points.h"
@@ -220,6 +221,33 @@ TEST_F(Hud, TheTutorialCanBeTappedThroughAndGivesEveryControlBack) {
     }
     EXPECT_TRUE(Constants::isTutorialCompleted());
     EXPECT_TRUE(isShown("Run") && isShown("Fire") && !isShown("Step11"));
+}
+
+/// For thumbs, each control on foot has ground of its own, with the scope up and the rounds gone.
+TEST_F(Hud, BeneathAThumbThereIsOnlyOneControlOnFoot) {
+    for (const char* rig :
+         {R"("rig": 0)", R"("rig": 5)", R"("rig": 6, "covers": [[0, 4], [0, 0]])"}) {
+        SCOPED_TRACE(rig);
+        playLevel(fmt::format(R"({{{}, "guns": [{{"id": 2, "clip": 1, "reserve": 0}}],
+            "locations": [{{"name": "Range", "start": {{"at": [0, 0]}}, "soldiers": [{{"spawns": [
+            {{"unit": "rifleman", "does": "idle", "at": [60, 90], "health": 99999}}]}}]}}]}})",
+                              rig));
+        tap("Aim");
+        runSeconds(1);
+        ASSERT_TRUE(input().byTouch() && isShown("BuyAmmo"));
+        // What a finger may touch anywhere, to look about, lies under all the rest.
+        const auto areaOf = [](Vec2 size) { return size.x * size.y; };
+        std::vector<VisibleControl> controls = visibleControls();
+        std::erase_if(controls, [&](const VisibleControl& control) {
+            return areaOf(control.area.size()) > areaOf(screen().size()) / 8;
+        });
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            for (std::size_t j = 0; j < i; ++j) {
+                EXPECT_TRUE(controls[i].area.intersection(controls[j].area).empty())
+                    << controls[i].name << " over " << controls[j].name;
+            }
+        }
+    }
 }
 
 }  // namespace
