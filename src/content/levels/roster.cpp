@@ -67,11 +67,10 @@ EnemyLevelMeta Roster::readWaves(const DataNode& waves, Force force) const {
         // A wave that waited for more kills than there are enemies before it would never come.
         const int earliest = kind.enemiesCount > 0 ? kind.waveGenerationAtCount.back() + 1 : 0;
         kind.waveGenerationAtCount.push_back(
-            wave.has("afterKills") ? wave["afterKills"].integerIn(earliest, kind.enemiesCount)
-                                   : kind.enemiesCount);
+            wave["afterKills"].integerInOr(earliest, kind.enemiesCount, kind.enemiesCount));
 
         const int available = static_cast<int>(points.size());
-        const int count = wave.has("count") ? wave["count"].integerIn(1, available) : available;
+        const int count = wave["count"].integerInOr(1, available, available);
         kind.enemiesCountInWave.push_back(count);
         kind.enemiesCount += count;
     }

@@ -102,7 +102,7 @@ void GroundPaint::paintPatch(const DataNode& patch) {
     patch.allowOnly({"at", "radius", "color", "strength"});
     const Vec2 centre = patch["at"].vec2();
     const float radius = patch["radius"].numberIn(0.5f, 100),
-                strength = patch.has("strength") ? patch["strength"].numberIn(0, 1) : 0.6f;
+                strength = patch["strength"].numberInOr(0, 1, 0.6f);
     const Color color = readColor(patch["color"]);
     forPixels(around(centre, radius * 1.2f), [&](Vec2 point, std::size_t index) {
         const float out = distance(point, centre) / radius + 0.4f * mottle_[index];

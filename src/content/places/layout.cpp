@@ -32,7 +32,7 @@ const PieceKind& readKind(const DataNode& name) {
 
 PieceOptions readOptions(const DataNode& entry) {
     const auto metres = [&](std::string_view field) {
-        return entry.has(field) ? entry[field].numberIn(0.1f, 500) : 0;
+        return entry[field].numberInOr(0.1f, 500, 0);
     };
     PieceOptions options{
         .width = metres("width"), .depth = metres("depth"), .height = metres("height")};

@@ -30,8 +30,8 @@ Terrain::Terrain(const DataNode& data)
     data.allowOnly({"reach", "roll", "flats", "mounds", "roads", "aprons", "colors", "patches"});
     for (const DataNode& flat : data["flats"].itemsOrNone()) {
         flat.allowOnly({"area", "height", "blend"});
-        const float height = flat.has("height") ? flat["height"].numberIn(-50, 50) : 0;
-        flats_.push_back({readArea(flat["area"]), height, flat["blend"].numberIn(1, 100)});
+        flats_.push_back({readArea(flat["area"]), flat["height"].numberInOr(-50, 50, 0),
+                          flat["blend"].numberIn(1, 100)});
     }
     for (const DataNode& mound : data["mounds"].itemsOrNone()) {
         mound.allowOnly({"at", "radius", "height"});

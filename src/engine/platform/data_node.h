@@ -44,6 +44,13 @@ public:
     int integerOr(int fallback) const { return exists() ? integer() : fallback; }
     bool booleanOr(bool fallback) const { return exists() ? boolean() : fallback; }
     std::string textOr(std::string fallback) const { return exists() ? text() : fallback; }
+    /// The fallback is not held to the bounds.
+    float numberInOr(float lowest, float highest, float fallback) const {
+        return exists() ? numberIn(lowest, highest) : fallback;
+    }
+    int integerInOr(int lowest, int highest, int fallback) const {
+        return exists() ? integerIn(lowest, highest) : fallback;
+    }
 
     /// The value that goes with this node's text: `choice<Side>({{"left", Side::left}, ...})`.
     template <class T>
