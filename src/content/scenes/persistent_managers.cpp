@@ -1,5 +1,6 @@
 #include "content/scenes/persistent_managers.h"
 
+#include "content/models/weapons/weapon_models.h"
 #include "content/rewards/reward_tables.h"
 #include "content/screens/services/advertising.h"
 #include "content/screens/services/promotion.h"
@@ -72,6 +73,15 @@ std::vector<MissionsFromInspector> missionTable() {
     return missionTableFrom(missions);
 }
 
+std::vector<GunModel> storeGuns() {
+    const DataNode file = DataNode::load("guns.json");
+    std::vector<GunModel> guns = readGunCatalogue(file);
+    if (std::ssize(guns) != weapons::storeGunCount) {
+        file["guns"].fail(fmt::format("expected the {} guns of the store", weapons::storeGunCount));
+    }
+    return guns;
+}
+
 void addConsole() {
     auto& console = addManager<Console>("Console");
     console.object().makePersistent();
@@ -104,8 +114,7 @@ void addManagers() {
     addManager<ScoreManager>("ScoreManager");
     addManager<UserLevelStatusManager>("UserLevelStatusManager");
     addManager<StoreManager>("StoreManager");
-    addManager<WeaponManagerStore>("WeaponManagerStore").gunModels =
-        readGunCatalogue(DataNode::load("guns.json"));
+    addManager<WeaponManagerStore>("WeaponManagerStore").gunModels = storeGuns();
     addManager<VxGameDataLoaderInspector>("VxGameDataLoader").mission = missionTable();
     addDailyRewards();
     addServices();

@@ -114,6 +114,14 @@ TEST_F(Missions, AMissingFileIsAnErrorThatNamesIt) {
                 testing::ThrowsMessage<Error>(HasSubstr("MissionsMeta/Missions.json")));
 }
 
+TEST_F(Missions, ACatalogueWithoutEveryGunOfTheStoreIsAnErrorThatNamesIt) {
+    const TemporaryFolder folder;
+    writeFile(folder.path() + "/guns.json", R"({"guns": []})");
+    provide<DataFolder>(folder.path());
+    EXPECT_THAT(content::prepareGame, testing::ThrowsMessage<Error>(HasSubstr(
+                                          "guns.json: guns: expected the 16 guns of the store")));
+}
+
 TEST_F(Missions, NoMutationOfAFileCrashesOrHangsTheReaders) {
     using Utils::JsonSerializer;
     const int runs = trials(6000, 60000);

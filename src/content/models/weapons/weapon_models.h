@@ -40,6 +40,8 @@ enum class Model {
     meleeHand,
 };
 inline constexpr int weaponCount = static_cast<int>(Model::grenadeHand);
+/// The guns before it are sold in the store, each as data/guns.json has it.
+inline constexpr int storeGunCount = static_cast<int>(Model::flamethrower);
 inline constexpr int modelCount = static_cast<int>(Model::meleeHand) + 1;
 
 /// The weapon camera's fields of view, in degrees, for which the models are posed.

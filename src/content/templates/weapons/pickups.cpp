@@ -32,7 +32,6 @@ using weapons::Model;
 namespace {
 
 constexpr float hoverHeight = 0.9f;  // Metres.
-constexpr int storeGunCount = static_cast<int>(Model::flamethrower);
 
 /// Turns and bobs its object, to catch the eye.
 class Hover final : public Component {
@@ -61,7 +60,7 @@ void addHovering(Object& root, const Shape& shape, float length) {
 
 /// A gun of the catalogue is found with half the reserve that it is sold with.
 void setLoad(AddWeaponWithAmmo& pickup) {
-    if (pickup.gunId >= storeGunCount) {
+    if (pickup.gunId >= weapons::storeGunCount) {
         const bool burns = static_cast<Model>(pickup.gunId) == Model::flamethrower;
         pickup.clipSize = burns ? flamethrowerTank : 12;
         pickup.ammos = pickup.clipSize * 3;
@@ -186,7 +185,7 @@ void definePickupResources() {
         resources().define<Template>(fmt::format("Props/SpareWeapon/{}", id),
                                      [id] { return spareWeaponPickup(id); });
     }
-    for (int id = 0; id < storeGunCount; ++id) {
+    for (int id = 0; id < weapons::storeGunCount; ++id) {
         resources().define<Template>(fmt::format("Props/StoreWeapon/{}", id),
                                      [id] { return weaponPickup(id, true); });
     }
