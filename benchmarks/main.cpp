@@ -77,7 +77,8 @@ int main(int argc, char** argv) {
         for (const Comparison& row : comparisons()) {
             const double ours = best.milliseconds[row.subject];
             const double theirs = best.milliseconds[baselineName(row)];
-            if (theirs > 0) print({row.subject, ours, row.baseline, theirs, row.limit});
+            // A filter may run one side alone, and a row with one side unmeasured means nothing.
+            if (ours > 0 && theirs > 0) print({row.subject, ours, row.baseline, theirs, row.limit});
         }
         for (const Row& row : played) print(row);
     });
