@@ -138,9 +138,11 @@ DetourMeshPtr toDetour(const NavMesh& settings, const rcPolyMesh& mesh,
     unsigned char* data = nullptr;
     int size = 0;
     DetourMeshPtr result(dtAllocNavMesh(), dtFreeNavMesh);
-    require(dtCreateNavMeshData(&params, &data, &size) &&
-                dtStatusSucceed(result->init(data, size, DT_TILE_FREE_DATA)),
-            "it has too many polygons");
+    require(dtCreateNavMeshData(&params, &data, &size), "it has too many polygons");
+    // The mesh owns the data only once it has taken it.
+    const bool taken = dtStatusSucceed(result->init(data, size, DT_TILE_FREE_DATA));
+    if (!taken) dtFree(data);
+    require(taken, "its polygons could not be taken in");
     return result;
 }
 

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "engine/nav/nav_baker.h"
+#include "engine/platform/error.h"
 #include "engine/scene/shared.h"
 
 namespace engine {
@@ -28,7 +29,9 @@ struct NavMesh::Surface {
     };
 
     explicit Surface(const NavMesh& settings) : mesh(bakeNavMesh(settings)) {
-        query.init(mesh.get(), searchNodes);
+        if (dtStatusFailed(query.init(mesh.get(), searchNodes))) {
+            throw Error("The navigation mesh's search could not start");
+        }
     }
 
     Spot nearest(Vec3 point, float range) const {
