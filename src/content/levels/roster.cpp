@@ -6,6 +6,7 @@
 
 #include "engine/nav/path.h"
 #include "engine/scene/resources.h"
+#include "game/enemies/enemy_model.h"
 
 namespace content {
 
@@ -14,17 +15,16 @@ using namespace game;
 
 namespace {
 
-constexpr int lastStandingBehaviour = 2;
-
-int behaviourId(const DataNode& name) {
-    return name.choice<int>({{"idle", 1},
-                             {"idleAndContinuousFire", 2},
-                             {"moveAndHide", 3},
-                             {"moveFireMove", 4},
-                             {"stopAndFireContinuous", 5},
-                             {"moving", 6},
-                             {"fireAndHideLeft", 7},
-                             {"fireAndHideRight", 8}});
+EnemyModel::Behaviour behaviourOf(const DataNode& name) {
+    using enum EnemyModel::Behaviour;
+    return name.choice<EnemyModel::Behaviour>({{"idle", idle},
+                                               {"idleAndContinuousFire", idleAndContinuousFire},
+                                               {"moveAndHide", moveAndHide},
+                                               {"moveFireMove", moveFireMove},
+                                               {"stopAndFireContinuous", stopAndFireContinuous},
+                                               {"moving", moving},
+                                               {"fireAndHideLeft", fireAndHideLeft},
+                                               {"fireAndHideRight", fireAndHideRight}});
 }
 
 /// The enemy id and type id of a unit, which must have a template in its force.
@@ -84,20 +84,21 @@ EnemyMeta Roster::readSpawnPoint(const DataNode& entry, Force force) const {
     if (!unit.exists()) entry["unit"].fail("units.json has no such unit");
     const auto value = std::bind_front(valueOf, entry, unit);
 
-    const int behaviour = behaviourId(entry["does"]);
+    const EnemyModel::Behaviour behaviour = behaviourOf(entry["does"]);
     EnemyMeta meta{
         .enemyTransform = site_.addMarker("SpawnPoint", site_.pose(entry)),
         .speed = value("speed", 0, 60),
         .stopPoint = {},
         .attackTime = value("attackTime", 1, 60),
-        .modelId = fmt::format("{}_{}", modelOf(unit, entry["unit"], force), behaviour),
+        .modelId = fmt::format("{}_{}", modelOf(unit, entry["unit"], force),
+                               EnemyModel::numberOf(behaviour)),
         .health = roundToInt(value("health", 10, 1e5f) * healthFactor_),
         .bulletBurst = roundToInt(value("bulletBurst", 1, 30)),
         .damage = value("damage", 0, 100) * damageFactor_,
         .fireRate = value("fireRate", 0.1f, 60),
         .delayTime = value("delayTime", 1, 120),
     };
-    if (behaviour > lastStandingBehaviour) {
+    if (!EnemyModel::stands(behaviour)) {
         readRoute(entry, meta);
     } else if (entry.has("path")) {
         entry["path"].fail("an enemy that stands has no path");

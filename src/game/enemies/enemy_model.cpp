@@ -1,5 +1,6 @@
 #include "game/enemies/enemy_model.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/platform/log.h"
@@ -12,15 +13,32 @@ using namespace engine;
 
 namespace {
 
-EnemyModel::Behaviour behaviourOf(int id) {
-    using enum EnemyModel::Behaviour;
-    constexpr std::array byId{
-        idle,   idleAndContinuousFire, moveAndHide,      moveFireMove,      stopAndFireContinuous,
-        moving, fireAndHideLeft,       fireAndHideRight, stopAndFireOnAlert};
-    return id >= 1 && id <= std::ssize(byId) ? byId[id - 1] : idle;
-}
+/// In the order of their numbers in a model id, from 1.
+constexpr std::array numbered{
+    EnemyModel::Behaviour::idle,
+    EnemyModel::Behaviour::idleAndContinuousFire,
+    EnemyModel::Behaviour::moveAndHide,
+    EnemyModel::Behaviour::moveFireMove,
+    EnemyModel::Behaviour::stopAndFireContinuous,
+    EnemyModel::Behaviour::moving,
+    EnemyModel::Behaviour::fireAndHideLeft,
+    EnemyModel::Behaviour::fireAndHideRight,
+    EnemyModel::Behaviour::stopAndFireOnAlert,
+};
 
 }  // namespace
+
+EnemyModel::Behaviour EnemyModel::behaviourOf(int id) {
+    return id >= 1 && id <= std::ssize(numbered) ? numbered[id - 1] : Behaviour::idle;
+}
+
+int EnemyModel::numberOf(Behaviour behaviour) {
+    return static_cast<int>(std::ranges::find(numbered, behaviour) - numbered.begin()) + 1;
+}
+
+bool EnemyModel::stands(Behaviour behaviour) {
+    return behaviour == Behaviour::idle || behaviour == Behaviour::idleAndContinuousFire;
+}
 
 void EnemyModel::setModelId(const std::string& id) {
     const std::array numbers = splitModelId(id);
@@ -45,7 +63,7 @@ void EnemyModel::setModelFromParams(const EnemyModelMeta* meta) {
 }
 
 bool EnemyModel::isStanding() const {
-    return enemyBehaviour == Behaviour::idle || enemyBehaviour == Behaviour::idleAndContinuousFire;
+    return stands(enemyBehaviour);
 }
 
 void EnemyModel::setModelFromSpawnPoint(const EnemyMeta& meta) {

@@ -25,6 +25,13 @@ public:
     };
     enum class State { idle, walking, running, firing, hiding, dead };
 
+    /// The behaviour of a model id's third number; a number from none of them is `idle`.
+    static Behaviour behaviourOf(int number);
+    /// Its number in a model id.
+    static int numberOf(Behaviour behaviour);
+    /// One that keeps to its post, and follows no path.
+    static bool stands(Behaviour behaviour);
+
     std::string modelId;  ///< The next three numbers, joined by "_".
     int enemyId = 0;
     int typeId = 0;

@@ -113,7 +113,7 @@ void StoreUIController::AirStrikePackClicked(int id) {
 }
 
 void StoreUIController::ArmourRightClicked() {
-    ArmourPackClicked(armourPackIndex + 1 < browsedArmours ? armourPackIndex + 1 : 0);
+    ArmourPackClicked(wrappedIndex(armourPackIndex + 1, browsedArmours));
 }
 
 void StoreUIController::ArmourPackLeftClicked() {

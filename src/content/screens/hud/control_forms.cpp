@@ -50,6 +50,15 @@ private:
     float pressedAt_ = 0;
 };
 
+/// The place of hint number `index`, from 0, in two small rows at the bottom left.
+Placement keyHint(int index) {
+    constexpr int perRow = 5;
+    constexpr Vec2 first{190, 142};
+    constexpr Vec2 pitch{88, -74};  // Wide enough for two long key caps side by side.
+    return Placement::centredAt(anchor::bottomLeft, {68, 68},
+                                first + pitch * Vec2(index % perRow, index / perRow));
+}
+
 }  // namespace
 
 void placeForKeys(Object& widget, const Placement& byKeys, float scale) {
@@ -75,14 +84,6 @@ void fadeForKeys(Object& layout) {
     layout.add<DeviceWatcher>().changed = [&group](bool byTouch) {
         group.alpha = byTouch ? 1 : 0.78f;
     };
-}
-
-Placement keyHint(int index) {
-    constexpr int perRow = 5;
-    constexpr Vec2 first{190, 142};
-    constexpr Vec2 pitch{88, -74};  // Wide enough for two long key caps side by side.
-    return Placement::centredAt(anchor::bottomLeft, {68, 68},
-                                first + pitch * Vec2(index % perRow, index / perRow));
 }
 
 Placement leftThumb(Vec2 fromCorner, float size) {

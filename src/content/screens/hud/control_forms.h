@@ -16,9 +16,6 @@ void showKeyCapsForKeys(engine::Object& widget);
 /// Makes `layout` see-through while the player uses the mouse and keys.
 void fadeForKeys(engine::Object& layout);
 
-/// The place of hint number `index`, from 0, in two small rows at the bottom left.
-engine::Placement keyHint(int index);
-
 /// Places for fingers: a square whose centre lies `fromCorner` in from a bottom corner.
 engine::Placement leftThumb(engine::Vec2 fromCorner, float size = 116);
 engine::Placement rightThumb(engine::Vec2 fromCorner, float size = 116);

@@ -88,10 +88,8 @@ void buildNotEnoughCash(Object& root) {
     auto& panel = root.add<NotEnoughCreditUI>();
     panel.notAvailVideoText = resources().load<Template>(popUpResource::risingText);
     panel.congratsWindow = resources().load<Template>(popUpResource::congrats);
-    Label& title = kit::title(window, "Not enough cash", Placement::topStrip(88, gap, padding));
+    Label& title = kit::dialogTitle(window, "Not enough cash");
     panel.title = title;
-    title.style.size = 52;
-    kit::widgetOf(title.object()).place(Placement::inset(4 * gap, 0, 5 * gap, 0));
 
     Object& message = kit::group(
         addLane(window, Placement::inset(0, headHeight, 0, headHeight + gap)), "Message",
@@ -115,9 +113,8 @@ void buildNotEnoughCash(Object& root) {
             {.text = "Watch video", .icon = "video", .tone = Tone::positive, .place = Placement{}},
             kit::clicking([&panel] { panel.WatchVideo(); }))
             .object());
-    const auto corner = Placement::at(anchor::topRight, {64, 64}, {-padding, -1.5f * gap});
-    Button& cross = kit::iconButton(window, "Close", {.icon = "close", .place = corner},
-                                    kit::clicking([&panel] { panel.Cancel(); }));
+    // The cross alone takes the back key, once it shows.
+    Button& cross = kit::closeCross(window, title, kit::clicking([&panel] { panel.Cancel(); }));
     cross.keys = {Key::escape};
     panel.crossBtn = kit::widgetOf(kit::hidden(cross.object()));
 }

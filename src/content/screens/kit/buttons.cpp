@@ -146,6 +146,13 @@ Button& iconButton(Object& parent, std::string name, const ButtonLook& look, Act
     return button;
 }
 
+Button& closeCross(Object& window, Label& title, Action close) {
+    constexpr Vec2 crossSize{64, 64};
+    title.object().require<Widget>().place(Placement::inset(4 * gap, 0, crossSize.x + gap, 0));
+    const auto corner = Placement::at(anchor::topRight, crossSize, {-theme::padding, -1.5f * gap});
+    return iconButton(window, "Close", {.icon = "close", .place = corner}, std::move(close));
+}
+
 Button& hudButton(Object& parent, std::string name, const ButtonLook& look, Action action) {
     const Color accent = colorsOf(look.tone).accent;
     Sprite plate = theme::plate::hudButton;

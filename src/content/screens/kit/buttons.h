@@ -25,6 +25,9 @@ engine::Button& textButton(Object& parent, std::string name, const ButtonLook& l
 /// A square one, with any text small beneath it.
 engine::Button& iconButton(Object& parent, std::string name, const ButtonLook& look,
                            Action action = {});
+/// A cross in a dialog window's top right corner, named "Close"; the window's `title` makes room
+/// for it.
+engine::Button& closeCross(Object& window, engine::Label& title, Action close);
 /// A round, see-through one for over the fight; a tone colours its ring and icon. Any text is a
 /// count on its shoulder, in the child "Caption".
 engine::Button& hudButton(Object& parent, std::string name, const ButtonLook& look,

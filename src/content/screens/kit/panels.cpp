@@ -15,6 +15,8 @@ using theme::padding;
 
 namespace {
 
+constexpr float titleHeight = 88;  ///< Of a dialog's title.
+
 class FreesPointer final : public Component {
 public:
     void onFrame() override { input().keepPointerFree(); }
@@ -96,24 +98,24 @@ Label& title(Object& parent, Phrase text, const Placement& place) {
                  theme::text::title.aligned(anchor::left));
 }
 
+Label& dialogTitle(Object& window, Phrase heading) {
+    Label& shown =
+        title(window, std::move(heading), Placement::topStrip(titleHeight, gap, padding));
+    shown.style.size = 52;
+    return shown;
+}
+
 Dialog dialog(Object& parent, std::string name, Phrase heading, Vec2 size,
               std::function<void()> close) {
-    constexpr float titleHeight = 88;
-    constexpr Vec2 crossSize{64, 64};
     Object& root = dimmer(parent, std::move(name));
     Object& window = panel(root, "Window", sized(size));
     window.require<Picture>().sprite = theme::plate::window;
     easeIn(root, &window);
 
-    Label& shown =
-        title(window, std::move(heading), Placement::topStrip(titleHeight, gap, padding));
-    shown.style.size = 52;
+    Label& shown = dialogTitle(window, std::move(heading));
     if (close) {
         onBack(root, close);
-        auto& widget = shown.object().require<Widget>();
-        widget.place(Placement::inset(4 * gap, 0, crossSize.x + gap, 0));
-        const auto corner = Placement::at(anchor::topRight, crossSize, {-padding, -1.5f * gap});
-        iconButton(window, "Close", {.icon = "close", .place = corner}, std::move(close));
+        closeCross(window, shown, std::move(close));
     }
     const float footer = theme::controlHeight + 2 * padding;
     Object& body = group(window, "Body",

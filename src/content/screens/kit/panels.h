@@ -58,6 +58,9 @@ struct Dialog {
     Object& buttons;  ///< A centred row along the bottom.
 };
 
+/// A dialog window's title, along its top.
+engine::Label& dialogTitle(Object& window, Phrase heading);
+
 /// A titled window that eases in over a dimmer. It starts active. With `close`, it has a cross in
 /// its corner, named "Close", and the back key closes it too.
 Dialog dialog(Object& parent, std::string name, Phrase heading, engine::Vec2 size,
