@@ -1,3 +1,6 @@
+#include <unistd.h>
+
+#include <cctype>
 #include <random>
 
 #include "app/frame_pacer.h"
@@ -47,7 +50,16 @@ void play(app::WindowOptions options) {
 }  // namespace
 
 int main(int count, char** arguments) {
-    return app::runProgram("dustline", [&] {
-        if (const auto options = app::parseWindowOptions(count, arguments)) play(*options);
-    });
+    // Started from the desktop's menu, the game has no terminal to say why it stopped.
+    const auto tellOnTheDesktop = [](std::string why) {
+        if (isatty(STDERR_FILENO) || why.empty()) return;
+        why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(why[0])));
+        showMessage("Dustline", why + '.');
+    };
+    return app::runProgram(
+        "dustline",
+        [&] {
+            if (const auto options = app::parseWindowOptions(count, arguments)) play(*options);
+        },
+        tellOnTheDesktop);
 }

@@ -18,7 +18,8 @@ void printLine(std::string_view prefix, std::string_view text) {
 
 }  // namespace
 
-int runProgram(std::string_view name, const std::function<void()>& program) {
+int runProgram(std::string_view name, const std::function<void()>& program,
+               const std::function<void(const std::string&)>& failed) {
     const bool verbose = std::getenv("DUSTLINE_LOG") != nullptr;
     const engine::LogReceiver printer([verbose](LogLevel level, std::string_view text) {
         if (level == LogLevel::error) printLine("error", text);
@@ -30,6 +31,7 @@ int runProgram(std::string_view name, const std::function<void()>& program) {
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {
         printLine(name, failure.what());
+        if (failed) failed(failure.what());
         return EXIT_FAILURE;
     }
 }

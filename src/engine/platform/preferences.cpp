@@ -9,8 +9,9 @@ namespace engine {
 
 namespace {
 
-constexpr float retryInterval = 2;    // Seconds.
-constexpr float backupInterval = 60;  // Seconds.
+constexpr float retryInterval = 2;      // Seconds.
+constexpr float backupInterval = 60;    // Seconds.
+constexpr float reminderInterval = 60;  // Seconds, between notices while saves fail.
 
 template <class T>
 T valueOr(const PreferenceMap& values, std::string_view key, T fallback) {
@@ -39,7 +40,9 @@ Preferences::Preferences(const ProfileFolder& folder)
 
 Preferences::~Preferences() {
     logFailures([this] {
-        if (file_ && save() && backupStale_) file_->backUp(values_);
+        if (!file_) return;
+        retryAt_.reset();  // What a last failure leaves unsaved is lost, so it is logged.
+        if (save() && backupStale_) file_->backUp(values_);
     });
 }
 
@@ -70,7 +73,10 @@ void Preferences::commit() {
     const float now = gameTime().realNow();
     if (retryAt_ && now < *retryAt_) return;
     if (!save()) {
-        if (!retryAt_) notices().post("Your progress cannot be saved. Is the disk full?");
+        if (!retryAt_ || now >= remindAt_) {
+            notices().post("Your progress cannot be saved. Is the disk full?");
+            remindAt_ = now + reminderInterval;
+        }
         retryAt_ = now + retryInterval;
         return;
     }

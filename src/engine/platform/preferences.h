@@ -48,6 +48,7 @@ private:
     std::set<std::string> unsaved_;
     std::unique_ptr<PreferenceFile> file_;
     std::optional<float> retryAt_;  ///< Real time; set while saving fails.
+    float remindAt_ = 0;            ///< Real time from which a failure is told again.
     float backUpAt_ = 0;            ///< Real time from which a save also renews the backup.
     bool backupStale_ = false;
 };

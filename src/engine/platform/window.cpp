@@ -176,4 +176,8 @@ void Window::present() {
     native_->present();
 }
 
+void showMessage(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 }  // namespace engine

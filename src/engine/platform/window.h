@@ -32,4 +32,8 @@ private:
     std::unique_ptr<Native> native_;
 };
 
+/// Shows `text` in a little window of its own, and waits until the player closes it. Where there is
+/// no display it shows nothing, and returns at once.
+void showMessage(const std::string& title, const std::string& text);
+
 }  // namespace engine

@@ -154,6 +154,34 @@ TEST_F(PreferencesTest, AFullDiskIsToldOnceAndTheSaveTriedAgain) {
     EXPECT_EQ(launch().getInt("items"), 2);
 }
 
+TEST_F(PreferencesTest, WhileSavingFailsThePlayerIsToldAgainEachMinute) {
+    launch();
+    const FullDisk full;
+    preferences().setInt("coins", 1);
+    int told = 0;
+    for (int second = 0; second < 125; ++second) {
+        runFrames(30);
+        while (notices().take()) ++told;
+    }
+    EXPECT_EQ(told, 3);
+}
+
+TEST_F(PreferencesTest, AFolderInThePlaceOfTheSavedGameIsSetAside) {
+    launch().setInt("coins", 40);
+    quit();
+    launch();  // The backup is made by the launch after a save.
+    quit();
+    std::filesystem::remove(file("preferences.db"));
+    std::filesystem::create_directory(file("preferences.db"));
+    EXPECT_EQ(launch().getInt("coins"), 40);
+    EXPECT_THAT(nextNotice(), HasSubstr("restored"));
+    preferences().setInt("items", 2);
+    runFrames();
+    EXPECT_EQ(nextNotice(), "") << "the game saves again";
+    EXPECT_TRUE(std::filesystem::is_directory(file("preferences.db.damaged-1")));
+    EXPECT_EQ(onDisk(), (PreferenceMap{{"coins", 40}, {"items", 2}}));
+}
+
 TEST_F(PreferencesTest, AFailureAtAnyWriteOfASaveLosesNothing) {
     const LogReceiver quiet([](LogLevel, std::string_view) {});
     int coins = 0;
