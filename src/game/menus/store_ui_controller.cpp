@@ -113,7 +113,8 @@ void StoreUIController::AirStrikePackClicked(int id) {
 }
 
 void StoreUIController::ArmourRightClicked() {
-    ArmourPackClicked(wrappedIndex(armourPackIndex + 1, browsedArmours));
+    // From the fourth set, which the arrows do not reach, the next is the first.
+    ArmourPackClicked(armourPackIndex + 1 < browsedArmours ? armourPackIndex + 1 : 0);
 }
 
 void StoreUIController::ArmourPackLeftClicked() {

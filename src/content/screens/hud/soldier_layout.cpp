@@ -161,10 +161,14 @@ void fillCoverLayout(Object& layout, Object& rig, UIController& hud) {
     crouch.clicked.connect(hud, [&hud] { hud.crouchTapped(); });
     cover.downTex = crouch.object().child("Icon");
 
-    cover.moveTex = kit::label(layout, "MoveHint", "Move left or right to change cover",
-                               Placement::at(anchor::bottom, {900, 56}, {0, 460}), theme::text::hud)
-                        .object();
-    kit::throb(*cover.moveTex, 0.03f);
+    // On a plate, since it shows over the walls of the square.
+    Object& hint = kit::picture(layout, "MoveHint", theme::plate::hud,
+                                Placement::at(anchor::bottom, {800, 64}, {0, 460}))
+                       .object();
+    kit::label(hint, "Text", "Move left or right to change cover",
+               Placement::inset(theme::padding, 0, theme::padding, 0), theme::text::hud.sized(34));
+    kit::throb(hint, 0.03f);
+    cover.moveTex = hint;
 }
 
 }  // namespace content

@@ -111,7 +111,6 @@ void addDisplay(Object& upper, WeaponsUIController& store, int gunCount) {
     const PriceButton buy = priceButton(display, "BuyGun", "Buy", kit::Currency::cash,
                                         Placement::at(anchor::bottom, {440, 88}, {0, 1.5f * gap}),
                                         [&store] { store.GunBuyClicked(); });
-    buy.button.object().require<Picture>().sprite = theme::plate::primary;
     store.purchaseBtn = buy.button.object();
     store.purchaseCost = buy.price;
 }

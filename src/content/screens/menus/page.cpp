@@ -71,10 +71,11 @@ Label& addAmount(Object& parent, std::string name, Sprite icon, const Placement&
 
 PriceButton priceButton(Object& parent, std::string name, Phrase caption, kit::Currency currency,
                         const Placement& place, kit::Action action) {
-    Button& button =
-        kit::tileButton(parent, std::move(name), place, std::move(action), theme::plate::positive);
-    Object& offer = kit::group(button.object(), "Offer");
+    // A captioned one is its page's main action; a bare price buys a step up.
     const bool captioned = !caption.key.empty();
+    Button& button = kit::tileButton(parent, std::move(name), place, std::move(action),
+                                     captioned ? theme::plate::primary : theme::plate::positive);
+    Object& offer = kit::group(button.object(), "Offer");
     const float split = captioned ? 0.5f : 0;
     const TextStyle style = theme::text::heading.sized(captioned ? 40 : 32).colored(theme::ink);
     if (captioned) {

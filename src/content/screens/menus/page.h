@@ -38,7 +38,7 @@ struct PriceButton {
     engine::Label& price;
 };
 
-/// A green button that shows a price, beside `caption` if there is one.
+/// A button that shows a price: amber beside `caption` if there is one, else green.
 PriceButton priceButton(Object& parent, std::string name, Phrase caption, kit::Currency currency,
                         const Placement& place, kit::Action action);
 

@@ -63,9 +63,10 @@ void addPrizeWindow(Object& root, DailyLoginUIController& panel) {
                    [&prize, &panel] { prize.sprite = prizeSprite(panel.refBonus->winnerId); });
     panel.rewardText = kit::label(window.body, "RewardText", {}, Placement::bottomStrip(64),
                                   theme::text::heading.sized(44));
-    kit::textButton(window.buttons, "OK", {.text = "OK", .tone = kit::Tone::primary}, [&panel] {
-        panel.rewardOK();
-    }).keys = {Key::escape};
+    kit::textButton(window.buttons, "OK",
+                    {.text = "OK", .tone = kit::Tone::primary, .key = Key::enter},
+                    [&panel] { panel.rewardOK(); })
+        .keys = {Key::enter, Key::escape};
     panel.rewardPanel = window.root;
     window.root.setActive(false);
 }
