@@ -161,9 +161,10 @@ void fillCoverLayout(Object& layout, Object& rig, UIController& hud) {
     crouch.clicked.connect(hud, [&hud] { hud.crouchTapped(); });
     cover.downTex = crouch.object().child("Icon");
 
-    // On a plate, since it shows over the walls of the square.
+    // Beneath the top bar, clear of the thumbs and of the line of sight, and on a plate, since it
+    // may stand over a white wall.
     Object& hint = kit::picture(layout, "MoveHint", theme::plate::hud,
-                                Placement::at(anchor::bottom, {800, 64}, {0, 460}))
+                                Placement::at(anchor::top, {720, 64}, {0, -132}))
                        .object();
     kit::label(hint, "Text", "Move left or right to change cover",
                Placement::inset(theme::padding, 0, theme::padding, 0), theme::text::hud.sized(34));
