@@ -43,7 +43,7 @@ public:
 private:
     Sprite filmFor(ControlState state) const {
         if (state == ControlState::disabled) {
-            return {.color = theme::muted.withAlpha(0.85f * brightness(plate->sprite.color))};
+            return {.color = theme::steel.withAlpha(0.9f * brightness(plate->sprite.color))};
         }
         const float strength = std::abs(light_);
         return {.color = (light_ > 0 ? theme::paper : theme::ink).withAlpha(strength),
