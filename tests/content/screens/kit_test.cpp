@@ -1,3 +1,4 @@
+#include "content/screens/kit/fit_to_text.h"
 #include "content/screens/kit/readouts.h"
 #include "content/screens/kit/toasts.h"
 #include "engine/platform/data_folder.h"
@@ -43,6 +44,26 @@ TEST_F(Kit, NoticesShowOneAtATimeAndLetTouchesThrough) {
     EXPECT_EQ(controlAt(visibleLabels().at(0).area.centre()), nullptr);
     runSeconds(4);
     EXPECT_EQ(onlyText(), "Second");
+}
+
+TEST_F(Kit, APlatedLabelGrowsAwayFromItsPinnedSideAndVanishesWithItsText) {
+    const Placement pinnedRight{anchor::right, anchor::right, anchor::right, {}, {}};
+    Label& words = kit::platedLabel(kit::canvas(scene().create("Canvas")), "Plate", "Go",
+                                    pinnedRight, theme::text::hud, 700);
+    const Widget& plate = kit::widgetOf(*words.object().parent());
+    runFrames();
+    const Rect fitted = plate.screenRect();
+
+    words.setText("Mission 1 · Level 1");
+    runFrames();
+    const Rect longer = plate.screenRect();
+    EXPECT_GT(longer.size().x, fitted.size().x);
+    EXPECT_FLOAT_EQ(longer.max.x, fitted.max.x);
+    EXPECT_EQ(onlyText(), "Mission 1 · Level 1");
+
+    words.setText("");
+    runFrames();
+    EXPECT_TRUE(plate.screenRect().empty());
 }
 
 TEST_F(Kit, EveryIconDrawsSomething) {

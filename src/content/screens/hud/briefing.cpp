@@ -56,11 +56,12 @@ void addFacts(Object& description) {
 }
 
 void addShade(Object& root) {
+    // Solid under the whole text column, which long lines fill, and fading out beyond it.
     const Color dark = theme::ink.withAlpha(0.9f);
-    const float solid = columnWidth * 0.85f;
+    const float solid = margin + columnWidth;
     kit::picture(root, "Shade", {.color = dark}, Placement::leftStrip(solid));
     kit::picture(root, "Shade", theme::plate::fade(dark, theme::clear),
-                 Placement::leftStrip(columnWidth, solid));
+                 Placement::leftStrip(columnWidth * 0.6f, solid));
 }
 
 void addHeading(Object& root, LevelDescriptionPanel& panel) {

@@ -2,6 +2,7 @@
 
 #include "content/screens/kit/choices.h"
 #include "content/screens/kit/ease_in.h"
+#include "content/screens/kit/fit_to_text.h"
 #include "content/screens/kit/hooks.h"
 #include "content/screens/menus/campaign.h"
 #include "content/screens/menus/store_pages.h"
@@ -88,10 +89,9 @@ StoreUIController& addStore(const Page& page) {
 
 /// Says, beside the continue button, which level it starts.
 void addDestination(Object& continueButton) {
-    constexpr float width = 700;
+    const Placement beside{anchor::left, anchor::left, anchor::right, {-padding, 0}, {}};
     Label& level =
-        kit::label(continueButton, "Destination", {}, Placement::leftStrip(width, -width - padding),
-                   theme::text::hud.aligned(anchor::right));
+        kit::platedLabel(continueButton, "Destination", {}, beside, theme::text::hud, 700);
     kit::whenShown(level.object(), [&level] { level.setText(titleOf(game::selectedLevel())); });
 }
 

@@ -1,4 +1,5 @@
 #include "content/screens/kit/choices.h"
+#include "content/screens/kit/fit_to_text.h"
 #include "content/screens/menus/campaign.h"
 #include "content/screens/menus/panels.h"
 #include "game/menus/mission_selection_ui.h"
@@ -74,8 +75,8 @@ Object& addMissionSelection(Object& canvas) {
 
     Object& footer =
         kit::row(page.stage, "Footer", Placement::bottomStrip(104), anchor::right, padding);
-    selection.missionsText = kit::label(footer, "Chosen", {}, kit::sized({500, 60}),
-                                        theme::text::hud.aligned(anchor::right));
+    selection.missionsText =
+        kit::platedLabel(footer, "Chosen", {}, kit::sized({}), theme::text::hud, 500);
     selection.nextBtn =
         kit::textButton(footer, "Next",
                         {"Next", "next", kit::Tone::primary, kit::sized({400, 104}), Key::enter},
