@@ -223,6 +223,20 @@ TEST_F(Hud, TheTutorialCanBeTappedThroughAndGivesEveryControlBack) {
     EXPECT_TRUE(isShown("Run") && isShown("Fire") && !isShown("Step11"));
 }
 
+TEST_F(Hud, ThePauseScreenHidesTheLessonThatStandsAboveItAndResumingBringsItBack) {
+    preferences().setInt("tutorialCompleted", 0);
+    playLevel();
+    runSeconds(1);
+    ASSERT_TRUE(reads("Keep moving, and keep cover close."));
+
+    press(Key::escape);
+    ASSERT_TRUE(isShown("PauseScreen"));
+    EXPECT_FALSE(reads("Keep moving, and keep cover close."));
+    press(Key::escape);
+    runSeconds(0.5f);
+    EXPECT_TRUE(reads("Keep moving, and keep cover close."));
+}
+
 /// For thumbs, each control on foot has ground of its own, with the scope up and the rounds gone.
 TEST_F(Hud, BeneathAThumbThereIsOnlyOneControlOnFoot) {
     for (const char* rig :

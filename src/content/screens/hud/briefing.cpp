@@ -24,17 +24,6 @@ constexpr float numberY = 270;  // From the middle of the screen.
 constexpr float numberHeight = 130;
 constexpr float footY = 120;
 
-/// Keeps the HUD's readouts out of sight while the briefing lies over them.
-class HidesReadouts final : public Component {
-public:
-    Ref<CanvasGroup> readouts;
-
-    void onEnable() override { readouts->alpha = 0; }
-    void onDisable() override {
-        if (readouts) readouts->alpha = 1;
-    }
-};
-
 Label& addFact(Object& list, const char* icon, Phrase text) {
     constexpr float height = 40;
     Object& line = kit::group(list, "Fact", kit::sized({columnWidth, height}));
@@ -114,7 +103,7 @@ void addBriefing(Object& parent, game::UIController& hud) {
     auto& anywhere = root.add<Button>();
     anywhere.keys = {Key::enter, Key::space};
     anywhere.clicked.connect(begin);
-    root.add<HidesReadouts>().readouts = hud.withoutIntro->add<CanvasGroup>();
+    kit::hideWhileShown(root, *hud.withoutIntro);  // The readouts, which it lies over.
     auto& panel = root.add<LevelDescriptionPanel>();
 
     addShade(root);

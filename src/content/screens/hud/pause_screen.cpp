@@ -122,6 +122,12 @@ void addPauseScreen(Object& parent, UIController& hud) {
     slider.changed.connect([&pause](float) { pause.sensitivityChanged(); });
     pause.sensitivity = slider;
     hud.pauseUI = dialog.root;
+
+    // The lesson's card stands higher than the window on a wide screen.
+    for (const Ref<Object>& layout : hud.allControllersUI) {
+        if (Object* lessons = layout->findChild("Tutorial"))
+            kit::hideWhileShown(dialog.root, *lessons);
+    }
 }
 
 void addStorePrompt(Object& parent, UIController& hud) {

@@ -1,5 +1,6 @@
 #include "content/screens/kit/hooks.h"
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 
 namespace content::kit {
@@ -26,6 +27,20 @@ private:
     Action action_;
 };
 
+class HidesWhileShown final : public Component {
+public:
+    explicit HidesWhileShown(CanvasGroup& hidden) : hidden_(hidden) {}
+    void onEnable() override {
+        if (hidden_) hidden_->alpha = 0;
+    }
+    void onDisable() override {
+        if (hidden_) hidden_->alpha = 1;
+    }
+
+private:
+    Ref<CanvasGroup> hidden_;
+};
+
 }  // namespace
 
 void whenShown(Object& object, Action action) {
@@ -49,6 +64,11 @@ void showWhile(Object& object, std::function<bool()> condition) {
     keepFresh(*object.parent(), [shown = Ref{object}, condition = std::move(condition)] {
         if (shown) shown->setActive(condition());
     });
+}
+
+void hideWhileShown(Object& screen, Object& hidden) {
+    auto* group = hidden.get<CanvasGroup>();
+    screen.add<HidesWhileShown>(group ? *group : hidden.add<CanvasGroup>());
 }
 
 }  // namespace content::kit

@@ -27,4 +27,7 @@ void keepText(engine::Label& label, std::function<std::string()> text);
 /// Shows `object` for as long as `condition` holds. It must have its parent already.
 void showWhile(engine::Object& object, std::function<bool()> condition);
 
+/// Keeps `hidden` out of sight while `screen` shows, as when a screen lies over only part of it.
+void hideWhileShown(engine::Object& screen, engine::Object& hidden);
+
 }  // namespace content::kit
