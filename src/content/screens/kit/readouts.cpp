@@ -113,7 +113,11 @@ Label& currencyChip(Object& parent, const std::string& name, Currency currency,
                     const Placement& place, std::function<void()> getMore) {
     constexpr float square = 44;
     constexpr float rim = 10;
-    Object& chip = picture(parent, name, theme::plate::hud, place).object();
+    // Edged, so that it stands out from a dark bar as well as from the world.
+    Sprite plate = theme::plate::hud;
+    plate.border = 2;
+    plate.borderColor = theme::hairline;
+    Object& chip = picture(parent, name, std::move(plate), place).object();
     picture(chip, "Icon", currencySprite(currency), Placement::leftStrip(square, gap));
     const float end = getMore ? square + 2 * rim : gap;
     if (getMore) {
