@@ -1,6 +1,7 @@
 #include "content/sounds/mastering.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace content::sounds {
 
@@ -18,6 +19,22 @@ AudioClip oneShot(std::string name, float length, float peak, float pitchSpread,
         return wave.normalize(peak).samples;
     };
     return AudioClip({std::move(name), length, render, false, pitchSpread});
+}
+
+/// Turns a loop round to start where it crosses zero most gently, so that it does not click as it
+/// starts from silence. Its old join, which has been smoothed, is now inside it.
+std::vector<float> startAtZero(std::vector<float> loop) {
+    std::size_t start = 0;
+    float gentlest = std::abs(loop.back()) + std::abs(loop.front());
+    for (std::size_t i = 1; i < loop.size(); ++i) {
+        const float step = std::abs(loop[i - 1]) + std::abs(loop[i]);
+        if ((loop[i - 1] < 0) != (loop[i] < 0) && step < gentlest) {
+            start = i;
+            gentlest = step;
+        }
+    }
+    std::rotate(loop.begin(), loop.begin() + static_cast<std::ptrdiff_t>(start), loop.end());
+    return loop;
 }
 
 }  // namespace
@@ -52,11 +69,11 @@ AudioClip drone(std::string name, float length, float peak, std::function<Wave(f
     const auto render = [=] {
         const float withOverlap = length * 1.25f;
         Wave wave = recipe(withOverlap);
-        return wave.resize(withOverlap)
-            .highPass(lowestHertz)
-            .crossFade(length)
-            .normalize(peak)
-            .samples;
+        return startAtZero(wave.resize(withOverlap)
+                               .highPass(lowestHertz)
+                               .crossFade(length)
+                               .normalize(peak)
+                               .samples);
     };
     return AudioClip({std::move(name), length, render, true});
 }

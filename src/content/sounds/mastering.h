@@ -20,7 +20,8 @@ std::vector<engine::AudioClip> takes(const std::string& name, float length, floa
 /// A loop of beats or notes, whose tails ring on into the next round.
 engine::AudioClip cycle(std::string name, float length, float peak, Recipe recipe);
 
-/// A loop of a steady sound; the recipe is told how many seconds to make.
+/// A loop of a steady sound, which begins where it crosses zero so as to start from silence
+/// without a click. The recipe is told how many seconds to make.
 engine::AudioClip drone(std::string name, float length, float peak,
                         std::function<engine::synth::Wave(float)> recipe);
 

@@ -20,7 +20,8 @@ float peakOf(Samples samples) {
     return std::max(-lowest, highest);
 }
 
-/// A click is a step at the join that is sharper than any within 20 ms of it.
+/// A click is a step at the join that is sharper than any within 20 ms of it. A loop also starts
+/// from silence, so its first sample is such a step too.
 void expectSmoothJoin(Samples samples) {
     constexpr std::size_t near = sampleRate / 50;
     float steepest = 0;
@@ -29,7 +30,8 @@ void expectSmoothJoin(Samples samples) {
             steepest = std::max(steepest, std::abs(edge[i] - edge[i - 1]));
         }
     }
-    EXPECT_LE(std::abs(samples.front() - samples.back()), steepest);
+    EXPECT_LE(std::abs(samples.front() - samples.back()), steepest) << "It clicks as it loops";
+    EXPECT_LE(std::abs(samples.front()), steepest) << "It clicks as it starts";
 }
 
 void expectToFillItsLength(Samples samples) {
