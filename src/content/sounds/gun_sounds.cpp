@@ -134,9 +134,9 @@ GunSounds gun(Gun kind) {
     using enum Gun;
     switch (kind) {
         case pistol:
-            return firearm("pistol", {3200, 135, 0.12f, 0.55f, 0.7f}, magazine, 2100);
+            return firearm("pistol", {2500, 165, 0.08f, 0.45f}, magazine, 2100);
         case assaultRifle:
-            return firearm("assaultRifle", {2700, 100, 0.15f, 0.65f, 0.7f}, magazine, 1600);
+            return firearm("assaultRifle", {4000, 100, 0.13f, 0.85f, 0.7f}, magazine, 1600);
         case sniperRifle:
             return firearm("sniperRifle", {3600, 62, 0.36f, 1.9f, 0.9f}, magazine, 1300);
         case slugger:
@@ -146,21 +146,21 @@ GunSounds gun(Gun kind) {
         case revolver:
             return firearm("revolver", {2300, 88, 0.25f, 1.2f, 0.85f}, rounds, 2400);
         case akimbo:
-            return firearm("akimbo", {4100, 165, 0.09f, 0.4f, 0.65f}, magazine, 2500);
+            return firearm("akimbo", {2800, 180, 0.07f, 0.38f, 0.65f}, magazine, 2500);
         case machineGun:
-            return firearm("machineGun", {2000, 78, 0.18f, 0.75f, 0.75f}, belt, 1250);
+            return firearm("machineGun", {1900, 66, 0.24f, 0.8f, 0.75f}, belt, 1250);
         case minigun:
             return firearm("minigun", {2450, 115, 0.08f, 0.3f, 0.6f}, belt, 1000);
         case blaster:
             return firearm("blaster", {1400, 54, 0.42f, 1.3f, 0.9f}, magazine, 900);
         case carbine:
-            return firearm("carbine", {3400, 118, 0.13f, 0.6f}, magazine, 1850);
+            return firearm("carbine", {4400, 110, 0.12f, 0.8f}, magazine, 1850);
         case battleRifle:
-            return firearm("battleRifle", {2150, 86, 0.19f, 0.8f}, magazine, 1400);
+            return firearm("battleRifle", {3700, 92, 0.15f, 0.9f}, magazine, 1400);
         case enemyRifle:
             return firearm("enemyRifle", {1500, 145, 0.1f, 0.8f, 0.4f}, magazine, 1500);
         case mountedGun:
-            return firearm("mountedGun", {1650, 64, 0.21f, 0.85f, 0.7f}, belt, 800);
+            return firearm("mountedGun", {2400, 56, 0.22f, 0.8f, 0.7f}, belt, 800);
         case tankGun:
             return firearm("tankGun", {950, 40, 0.75f, 2.4f, 0.9f}, tube, 600);
         case thumper:
