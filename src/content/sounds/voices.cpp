@@ -104,21 +104,24 @@ Wave cry(const Throat& throat, float pitch, float fall, float seconds) {
         .envelope(std::min(seconds / 8, 0.08f), seconds * 0.55f);
 }
 
-std::vector<AudioClip> yelps(const std::string& name, const Throat& throat, float seconds) {
-    return takes(name, seconds, 0.38f,
+std::vector<AudioClip> yelps(const std::string& name, const Throat& throat, float seconds,
+                             float level = 1) {
+    return takes(name, seconds, 0.38f * level,
                  [=](int take) { return cry(throat, 1.2f * shade(take), 0.7f, seconds); });
 }
 
-AnimalSounds callsOf(const std::string& name, const Throat& throat, float seconds) {
+/// `level` scales its peaks: a clear cry is louder than a rasping one of the same peak.
+AnimalSounds callsOf(const std::string& name, const Throat& throat, float seconds,
+                     float level = 1) {
     Throat angry = throat;
     angry.rasp = std::min(throat.rasp + 0.5f, 1.0f);
     angry.opening = ah;
-    return {.call = effect(name + "Call", seconds, 0.45f,
+    return {.call = effect(name + "Call", seconds, 0.45f * level,
                            [=] { return cry(throat, 1, 0.85f, seconds); }),
-            .attack =
-                effect(name + "Attack", 0.7f, 0.55f, [=] { return cry(angry, 0.8f, 0.9f, 0.7f); }),
-            .hurts = yelps(name + "Hurt", throat, 0.3f),
-            .death = effect(name + "Death", 1.1f, 0.45f,
+            .attack = effect(name + "Attack", 0.7f, 0.55f * level,
+                             [=] { return cry(angry, 0.8f, 0.9f, 0.7f); }),
+            .hurts = yelps(name + "Hurt", throat, 0.3f, level),
+            .death = effect(name + "Death", 1.1f, 0.45f * level,
                             [=] { return cry(throat, 1.25f, 0.45f, 1.1f); })};
 }
 
@@ -158,7 +161,7 @@ std::vector<AudioClip> soldierDeaths() {
 AnimalSounds animal(Animal kind) {
     switch (kind) {
         case Animal::deer:
-            return callsOf("deer", {520, eh, oo, 0.15f}, 0.5f);
+            return callsOf("deer", {520, eh, oo, 0.15f}, 0.5f, 0.65f);
         case Animal::goat:
             return callsOf("goat", {310, eh, eh, 0.25f, 0.6f, 12}, 0.9f);
         case Animal::boar:
