@@ -6,7 +6,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 
 pkg_check_modules(SYSTEM_LIBRARIES REQUIRED IMPORTED_TARGET
-  sdl2 SDL2_image egl glesv2 bullet openal freetype2 fontconfig sqlite3 libcurl pugixml)
+  sdl2 SDL2_image x11 egl glesv2 bullet openal freetype2 fontconfig sqlite3 libcurl pugixml)
 
 find_path(RECAST_INCLUDE Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 

@@ -70,10 +70,11 @@ protected:
         }
         return reached();
     }
-    /// Waits until the screen has that size, and the window shows the whole picture at it.
+    /// Waits until the screen has that size, and the window shows the whole picture drawn at it.
     bool awaitSize(Vec2 size) {
-        return await([&] { return screen().size() == size; }) &&
-               await([&] { return showsThePicture(); });
+        if (!await([&] { return screen().size() == size; })) return false;
+        pass(0);
+        return await([&] { return showsThePicture(); });
     }
 
     /// Whether the window shows the last picture at its corners and centre, as it was drawn.
@@ -207,6 +208,12 @@ class DenseWindowTest : public WindowTest {
 protected:
     DenseWindowTest() : WindowTest(2) {}
 };
+
+TEST_F(DenseWindowTest, AWindowIsAsLargeToTheEyeAsOnAnOrdinaryDisplay) {
+    open(game::sceneName::mainMenuNew);
+    ASSERT_TRUE(awaitSize({1280, 720}));
+    EXPECT_TRUE(menuAnswers());
+}
 
 TEST_F(DenseWindowTest, FullScreenUsesEveryPixelAndClicksStillLand) {
     open(game::sceneName::mainMenuNew);

@@ -1,7 +1,11 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/input/input.h"
@@ -44,8 +48,9 @@ SDL_Window* createWindow(const WindowSettings& settings) {
         SDL_GL_SetAttribute(channel, 8);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Hidden until it has its size, for which the window must be known.
+    Uint32 flags =
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     return SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             settings.width, settings.height, flags);
 }
@@ -58,6 +63,28 @@ void setIcon(SDL_Window* window, const std::string& svg) {
         image.data(), image.width(), image.height(), 32, pitch, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(window, surface);
     SDL_FreeSurface(surface);
+}
+
+/// Pixels to each of the desktop's units. SDL counts in pixels on X11 however dense the display,
+/// so there it is the density that the desktop was set to, in its Xft.dpi or else in the screen's
+/// own size, to the nearest quarter of the usual 96 dots an inch. Never less than 1.
+float pixelsPerUnit(SDL_Window* window) {
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) return 1;
+    ::Display* display = system.info.x11.display;
+    float dotsPerInch = 0;
+    if (const char* chosen = XGetDefault(display, "Xft", "dpi")) {
+        dotsPerInch = std::strtof(chosen, nullptr);
+    }
+    const int screen = DefaultScreen(display);
+    if (dotsPerInch <= 0 && DisplayWidthMM(display, screen) > 0) {
+        constexpr float millimetresPerInch = 25.4f;
+        dotsPerInch = static_cast<float>(DisplayWidth(display, screen)) * millimetresPerInch /
+                      static_cast<float>(DisplayWidthMM(display, screen));
+    }
+    constexpr float usualDotsPerInch = 96;
+    return std::max(1.0f, std::round(dotsPerInch / usualDotsPerInch * 4) / 4);
 }
 
 bool isFullscreenKey(const SDL_Event& event) {
@@ -75,7 +102,14 @@ public:
         : window_(createWindow(settings), SDL_DestroyWindow),
           context_(window_ ? SDL_GL_CreateContext(window_.get()) : nullptr, SDL_GL_DeleteContext) {
         if (!context_) throw Error("OpenGL ES 3 is not available ({})", SDL_GetError());
-        SDL_SetWindowMinimumSize(window_.get(), smallestWidth, smallestHeight);
+        scale_ = pixelsPerUnit(window_.get());
+        SDL_SetWindowMinimumSize(window_.get(), inPixels(smallestWidth), inPixels(smallestHeight));
+        setWindowedSize(settings.width, settings.height);
+        SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        // Once sized, so that the window comes back from full screen at that size.
+        if (settings.fullscreen)
+            SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+        SDL_ShowWindow(window_.get());
         setIcon(window_.get(), settings.iconSvg);
         readKeyboardLayout();
         measure();
@@ -104,11 +138,26 @@ public:
     bool setResolution(int width, int height, bool fullscreen) {
         const Uint32 mode = fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
         if (SDL_SetWindowFullscreen(window_.get(), mode) != 0) return false;
-        SDL_SetWindowSize(window_.get(), width, height);
+        setWindowedSize(width, height);
         return true;
     }
 
 private:
+    int inPixels(int units) const { return static_cast<int>(std::lround(units * scale_)); }
+
+    /// Sizes the window in the desktop's units, as far as the display has room for more pixels.
+    void setWindowedSize(int width, int height) {
+        float scale = scale_;
+        SDL_Rect room;
+        if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_.get()), &room) == 0) {
+            scale = std::min({scale, static_cast<float>(room.w) / static_cast<float>(width),
+                              static_cast<float>(room.h) / static_cast<float>(height)});
+        }
+        scale = std::max(1.0f, scale);
+        SDL_SetWindowSize(window_.get(), static_cast<int>(std::lround(width * scale)),
+                          static_cast<int>(std::lround(height * scale)));
+    }
+
     bool has(SDL_WindowFlags flag) const { return SDL_GetWindowFlags(window_.get()) & flag; }
 
     void handle(const SDL_Event& event) {
@@ -152,7 +201,8 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(SDL_GLContext)> context_;
     WindowInput windowInput_;
-    glm::ivec2 size_;  ///< In the desktop's units.
+    glm::ivec2 size_;  ///< In the units of SDL and of the mouse's positions.
+    float scale_ = 1;  ///< Pixels to each of the desktop's units; see `pixelsPerUnit`.
     int swapInterval_ = 0;
     bool captured_ = false;
 };
