@@ -1,5 +1,6 @@
 #include "window/desktop.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -11,6 +12,15 @@ int keepGoing(Display* /*display*/, XErrorEvent* /*error*/) {
 }
 
 }  // namespace
+
+void Desktop::setResources(const std::string& resources) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) throw engine::Error("cannot reach the X server");
+    XChangeProperty(display, DefaultRootWindow(display), XA_RESOURCE_MANAGER, XA_STRING, 8,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(resources.data()),
+                    static_cast<int>(resources.size()));
+    XCloseDisplay(display);
+}
 
 engine::Pixel Desktop::pixelOf(const std::string& window, glm::ivec2 point) {
     Display* display = XOpenDisplay(nullptr);

@@ -28,6 +28,8 @@ public:
 
     /// What the server shows at `point` of a window, counted from its top left corner.
     static engine::Pixel pixelOf(const std::string& window, glm::ivec2 point);
+    /// Sets the X resources that programs read when they connect, such as "Xft.dpi: 144".
+    static void setResources(const std::string& resources);
 
 private:
     ChildProcess server_;

@@ -204,6 +204,13 @@ TEST_F(WindowTest, WithNoSoundDeviceTheProgramSaysSoAndPlaysOn) {
     EXPECT_TRUE(fileExists(profile_.path() + "/preferences.db"));
 }
 
+TEST_F(WindowTest, AWindowTakesTheDensityThatTheDesktopWasSetTo) {
+    Desktop::setResources("Xft.dpi: 144\n");
+    open(game::sceneName::mainMenuNew);
+    ASSERT_TRUE(awaitSize({960, 540}));
+    EXPECT_TRUE(menuAnswers());
+}
+
 class DenseWindowTest : public WindowTest {
 protected:
     DenseWindowTest() : WindowTest(2) {}
