@@ -205,9 +205,9 @@ TEST_F(WindowTest, WithNoSoundDeviceTheProgramSaysSoAndPlaysOn) {
 }
 
 TEST_F(WindowTest, AWindowTakesTheDensityThatTheDesktopWasSetTo) {
-    Desktop::setResources("Xft.dpi: 144\n");
+    Desktop::setResources("Xft.dpi: 120\n");
     open(game::sceneName::mainMenuNew);
-    ASSERT_TRUE(awaitSize({960, 540}));
+    ASSERT_TRUE(awaitSize({800, 450}));
     EXPECT_TRUE(menuAnswers());
 }
 

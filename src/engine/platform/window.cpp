@@ -145,13 +145,16 @@ public:
 private:
     int inPixels(int units) const { return static_cast<int>(std::lround(units * scale_)); }
 
-    /// Sizes the window in the desktop's units, as far as the display has room for more pixels.
+    /// Sizes the window in the desktop's units, as far as the display has room for more pixels,
+    /// with some to spare for the window's frame.
     void setWindowedSize(int width, int height) {
+        constexpr float roomUsed = 0.9f;
         float scale = scale_;
         SDL_Rect room;
         if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_.get()), &room) == 0) {
-            scale = std::min({scale, static_cast<float>(room.w) / static_cast<float>(width),
-                              static_cast<float>(room.h) / static_cast<float>(height)});
+            scale =
+                std::min({scale, roomUsed * static_cast<float>(room.w) / static_cast<float>(width),
+                          roomUsed * static_cast<float>(room.h) / static_cast<float>(height)});
         }
         scale = std::max(1.0f, scale);
         SDL_SetWindowSize(window_.get(), static_cast<int>(std::lround(width * scale)),
