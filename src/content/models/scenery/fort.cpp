@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "content/models/scenery/parts.h"
 
 namespace content::scenery {
@@ -58,6 +60,31 @@ Piece keepStorey(Vec3 size, Color color, Random& random) {
                          .graded(palette::saffron, size.y - 1.5f, size.y - 4)},
             euler(0, 90.0f * side, 0) * axis::forward * face, 90.0f * side);
     }
+    return piece;
+}
+
+/// A square pier that rises from `bed` through a bridge's parapet, whose top is at `top`, to
+/// carry a torch: a plinth on the deck, a cornice in the coping's terracotta, and a stepped cap.
+Piece bridgePier(float bed, float top, Color color) {
+    constexpr float half = 0.45f, capTop = 0.45f;
+    const Color stone = color.shaded(0.9f);
+    Piece piece;
+    piece.body = boxBetween({-half, bed, -half}, {half, top + 0.2f, half}, 0.05f).painted(stone) +
+                 taperedBox({0.8f, capTop - 0.3f, 0.8f}, {0.56f, 0.56f}, 0.02f)
+                     .moved(0, top + 0.3f + (capTop - 0.3f) / 2, 0)
+                     .painted(color.shaded(1.05f));
+    piece.block({-half, bed, -half}, {half, top + capTop, half});
+    piece.detail = slab({1.06f, 0.1f, 1.06f}, 0.03f)
+                       .moved(0, top + 0.2f, 0)
+                       .painted(palette::terracotta)
+                       .varied(0.06f) +
+                   slab({1.02f, 0.28f, 1.02f}, 0.04f).painted(stone.shaded(0.92f)) +
+                   panel(0.5f, top - 0.55f)
+                       .moved(0, 0.4f + (top - 0.55f) / 2, half + 0.015f)
+                       .turned(0, 90, 0)
+                       .ringed(2)
+                       .painted(stone.shaded(0.86f));
+    piece.body = weathered(piece.body);
     return piece;
 }
 
@@ -180,13 +207,14 @@ Piece bridge(const PieceOptions& options) {
                             .ringed(2)
                             .turned(0, 90, 0)
                             .moved(x, 0, 0)
-                            .scaled({1, 0.8f, 1});
+                            .scaled({1, 0.8f, 1}) +
+                        slab({0.14f, 0.16f, options.depth - 0.9f})
+                            .moved(x + std::copysign(0.27f, x), deck - 0.3f, 0)
+                            .painted(color.shaded(1.12f));
         for (int i = 0; i <= arches; ++i) {
             const Vec3 at{x, 0, i * span - end};
-            piece.addSolid(boxBetween({-0.45f, bed, -0.45f}, {0.45f, parapet + 0.45f, 0.45f})
-                               .moved(at)
-                               .painted(color.shaded(0.9f)));
-            piece.add(torch({.height = 0.9f}), at + axis::up * (parapet + 0.45f));
+            piece.add(bridgePier(bed, deck + parapet, color), at);
+            piece.add(torch({.height = 0.9f}), at + axis::up * (deck + parapet + 0.45f));
         }
     }
     return piece;
