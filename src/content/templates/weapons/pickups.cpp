@@ -1,6 +1,8 @@
 #include "content/templates/weapons/pickups.h"
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "content/models/palette.h"
 #include "content/models/weapons/ammunition.h"
@@ -14,9 +16,11 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/resources.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/world_bar.h"
 #include "game/core/game_controller.h"
 #include "game/core/layers.h"
+#include "game/core/tags.h"
 #include "game/economy/weapon_manager_store.h"
 #include "game/weapons/add_weapon_with_ammo.h"
 #include "game/weapons/kit_pickups.h"
@@ -138,23 +142,40 @@ void buildAmmoCrate(Object& root) {
     sign.bar = sign.track = iconSprite("ammo", theme::green);
 }
 
-/// As it starts, its object steps a few metres aside, the first way that is open and level.
+/// As it starts, its object steps a few metres aside, the first way that is open and level, and
+/// if it can, clear of scrub, whose bushes have no colliders of their own to keep it out.
 class StepAside final : public Component {
 public:
     void onStart() override {
-        constexpr float away = 3;  // Metres.
+        std::vector<Object*> bushes = scene().findAllByTag(tag::nodecal);
+        std::erase_if(bushes, [](const Object* piece) { return piece->name != "scrub"; });
+        const auto isBare = [&](Vec3 ground) {
+            return std::ranges::none_of(bushes, [&](const Object* bush) {
+                const Vec3 apart = bush->position() - ground;
+                return apart.x * apart.x + apart.z * apart.z < clearance * clearance;
+            });
+        };
+        if (!stepTo(isBare)) stepTo([](Vec3) { return true; });
+    }
+
+private:
+    static constexpr float away = 3;          // Metres.
+    static constexpr float clearance = 1.6f;  ///< Metres from the foot of a bush.
+
+    bool stepTo(const std::function<bool(Vec3)>& isBare) {
         const Vec3 knee = position() + axis::up * 0.4f;
         for (const float turn : {70.0f, -70.0f, 110.0f, -110.0f, 180.0f, 30.0f, -30.0f}) {
             const Vec3 way = rotation() * euler(0, turn, 0) * axis::forward;
             if (physics().raycast(knee, way, away + 0.7f, mask::solid)) continue;
             const auto ground = physics().raycast(knee + way * away, -axis::up, 0.9f, mask::solid);
-            if (!ground || !isClear(ground->point)) continue;
+            if (!ground || !isClear(ground->point) || !isBare(ground->point)) continue;
             object().setPosition(ground->point);
-            return object().setForward(way);
+            object().setForward(way);
+            return true;
         }
+        return false;
     }
 
-private:
     static bool isClear(Vec3 ground) {
         const auto near = physics().overlapSphere(ground + axis::up * 0.95f, 0.85f, mask::solid);
         return std::ranges::all_of(near, [](const auto& found) { return found->isTrigger(); });
