@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace engine {
@@ -45,7 +46,7 @@ public:
     PreferenceValue value(int column) const {
         switch (sqlite3_column_type(statement_, column)) {
             case SQLITE_INTEGER:
-                return sqlite3_column_int(statement_, column);
+                return wholeNumber(sqlite3_column_int64(statement_, column));
             case SQLITE_FLOAT:
                 return static_cast<float>(sqlite3_column_double(statement_, column));
             case SQLITE_NULL:  // This is how SQLite stores a float that is not a number.
@@ -56,6 +57,13 @@ public:
     }
 
 private:
+    /// A number beyond what the game stores, which only a hand-edited file holds, reads as the
+    /// nearest that it can hold, and not as its low bits.
+    static int wholeNumber(sqlite3_int64 stored) {
+        using Limits = std::numeric_limits<int>;
+        return static_cast<int>(std::clamp<sqlite3_int64>(stored, Limits::min(), Limits::max()));
+    }
+
     int bind(int place, int value) { return sqlite3_bind_int(statement_, place, value); }
     int bind(int place, float value) { return sqlite3_bind_double(statement_, place, value); }
     int bind(int place, const std::string& value) {

@@ -1,12 +1,14 @@
 #include "engine/platform/preferences.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <optional>
 
 #include "engine/platform/files.h"
@@ -79,6 +81,22 @@ TEST_F(PreferencesTest, ValuesKeepTheirTypesAcrossRuns) {
     EXPECT_EQ(saved.getFloat("int", 5), 5);
     EXPECT_EQ(saved.getString("int", "none"), "none");
     EXPECT_EQ(nextNotice(), "");
+}
+
+TEST_F(PreferencesTest, ANumberTooLargeForTheGameReadsAsTheNearestItCanHold) {
+    launch().setInt("cash", 1);
+    quit();
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file("preferences.db").c_str(), &database), SQLITE_OK);
+    const char* edit =
+        "UPDATE preferences SET value = 1099511628076 WHERE key = 'cash';"  // 2^40 + 300
+        "INSERT INTO preferences VALUES ('coins', -2147483657)";            // 10 below the least
+    EXPECT_EQ(sqlite3_exec(database, edit, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+
+    const Preferences& saved = launch();
+    EXPECT_EQ(saved.getInt("cash"), std::numeric_limits<int>::max());
+    EXPECT_EQ(saved.getInt("coins"), std::numeric_limits<int>::min());
 }
 
 TEST_F(PreferencesTest, AKilledGameKeepsEveryFinishedFrameWhole) {
