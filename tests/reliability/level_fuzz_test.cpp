@@ -69,12 +69,12 @@ TEST_F(LevelReader, RefusesADamagedFileByName) {
     }
 }
 
-/// The parameter is the seed.
+/// The parameter is the seed; DUSTLINE_SEED=N moves the three on to the N-th three.
 using OddLevels = testing::TestWithParam<int>;
 
 TEST_P(OddLevels, AreRefusedByNameOrPlayed) {
     const ShortCampaign data;
-    Random random(GetParam());
+    Random random(GetParam() + 3 * (seedOfTrials() - 1));
     int played = 0;
     const int runs = trials(2, 100);
     for (int run = 0; run < runs; ++run) {

@@ -19,11 +19,13 @@ std::string wealth() {
     return lines;
 }
 
-/// The parameter counts through the campaign from 0, and is the seed.
+/// The parameter counts through the campaign from 0, and is the seed; DUSTLINE_SEED=N moves the
+/// seeds on by thirty for each step past 1.
 using RandomInput = testing::TestWithParam<int>;
 
 TEST_P(RandomInput, NeverBreaksALevelOrTheMenusAfterIt) {
-    drive::Driver driver({.session = {.seed = static_cast<std::uint64_t>(GetParam())}});
+    const std::uint64_t seed = GetParam() + 30 * (seedOfTrials() - 1);
+    drive::Driver driver({.session = {.seed = seed}});
     const int mission = GetParam() / 10 + 1;
     const int level = GetParam() % 10 + 1;
     const std::string script =
