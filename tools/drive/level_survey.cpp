@@ -29,7 +29,8 @@ constexpr float headHeight = 1.6f;
 constexpr float bodyRadius = 0.2f;
 constexpr float footingSlack = 0.3f;
 constexpr float noticedWithin = 60;
-constexpr float roofWithin = 6;  ///< Metres over the head: one who appears under it came out.
+constexpr float roofWithin = 6;      ///< Metres over the head: one who appears under it came out.
+constexpr float hideoutSpacing = 1;  ///< Metres between the places that `hideouts` tries.
 
 std::string describe(Vec3 point) {
     return fmt::format("[{:.1f}, {:.1f}]", point.x, point.z);
@@ -134,6 +135,50 @@ bool isUnderRoof(Vec3 point) {
     return physics().raycastScenery(point, axis::up, roofWithin).has_value();
 }
 
+/// The scenery or the land under a point, or the point itself over the void.
+Vec3 groundUnder(Vec3 point) {
+    constexpr float high = 80;  // Metres: above every roof.
+    const auto hit = physics().raycastScenery({point.x, high, point.z}, -axis::up);
+    return hit ? hit->point : point;
+}
+
+bool hasStandingRoom(Vec3 feet) {
+    Survey survey;
+    survey.checkStandingRoom(feet);
+    return survey.faults.empty();
+}
+
+/// Under a roof, or with hips and head out of sight of every eye within `reach`.
+bool isUnseen(Vec3 feet, const std::vector<Vec3>& eyes, float reach) {
+    const auto sees = [&](Vec3 eye) {
+        return std::ranges::any_of(std::array{hipHeight, headHeight}, [&](float height) {
+            const Vec3 spot = feet + axis::up * height;
+            return distance(eye, spot) <= reach && !obstacleBetween(eye, spot);
+        });
+    };
+    return isUnderRoof(feet + axis::up * headHeight) || std::ranges::none_of(eyes, sees);
+}
+
+/// Those of `found` from which a step to any side is among `found` too.
+std::vector<Vec3> withRoomToSpare(const std::vector<Vec3>& found) {
+    const auto isFound = [&](float x, float z) {
+        return std::ranges::any_of(found, [&](Vec3 point) {
+            return std::abs(point.x - x) < hideoutSpacing / 2 &&
+                   std::abs(point.z - z) < hideoutSpacing / 2;
+        });
+    };
+    std::vector<Vec3> safe;
+    for (const Vec3& point : found) {
+        if (isFound(point.x - hideoutSpacing, point.z) &&
+            isFound(point.x + hideoutSpacing, point.z) &&
+            isFound(point.x, point.z - hideoutSpacing) &&
+            isFound(point.x, point.z + hideoutSpacing)) {
+            safe.push_back(point);
+        }
+    }
+    return safe;
+}
+
 /// Checks everyone who appears in the level, from where the player is at that moment, for as long
 /// as the level lasts.
 class ArrivalWatch : public Component {
@@ -208,47 +253,20 @@ std::vector<std::string> surveyLevel() {
 
 std::vector<Vec3> hideouts(Vec2 near, float radius, const std::vector<Vec3>& watchers,
                            float reach) {
-    constexpr float high = 80, spacing = 1;
-    const auto groundUnder = [](Vec3 point) {
-        const auto hit = physics().raycastScenery({point.x, high, point.z}, -axis::up);
-        return hit ? hit->point : point;
-    };
     std::vector<Vec3> eyes;
     eyes.reserve(watchers.size());
     for (const Vec3& watcher : watchers) {
         eyes.push_back((watcher.y > 0 ? watcher : groundUnder(watcher)) + axis::up * headHeight);
     }
     std::vector<Vec3> found;
-    for (float x = -radius; x <= radius; x += spacing) {
-        for (float z = -radius; z <= radius; z += spacing) {
+    for (float x = -radius; x <= radius; x += hideoutSpacing) {
+        for (float z = -radius; z <= radius; z += hideoutSpacing) {
             if (x * x + z * z > radius * radius) continue;
             const Vec3 feet = groundUnder({near.x + x, 0, near.y + z});
-            Survey survey;
-            survey.checkStandingRoom(feet);
-            const auto sees = [&](Vec3 eye) {
-                return std::ranges::any_of(std::array{hipHeight, headHeight}, [&](float height) {
-                    const Vec3 spot = feet + axis::up * height;
-                    return distance(eye, spot) <= reach && !obstacleBetween(eye, spot);
-                });
-            };
-            const bool unseen =
-                isUnderRoof(feet + axis::up * headHeight) || std::ranges::none_of(eyes, sees);
-            if (survey.faults.empty() && unseen) found.push_back(feet);
+            if (hasStandingRoom(feet) && isUnseen(feet, eyes, reach)) found.push_back(feet);
         }
     }
-    // Only those with room to spare: a step to any side is unseen too.
-    const auto hidden = [&](float x, float z) {
-        return std::ranges::any_of(found, [&](Vec3 point) {
-            return std::abs(point.x - x) < spacing / 2 && std::abs(point.z - z) < spacing / 2;
-        });
-    };
-    std::vector<Vec3> safe;
-    for (const Vec3& point : found) {
-        if (hidden(point.x - spacing, point.z) && hidden(point.x + spacing, point.z) &&
-            hidden(point.x, point.z - spacing) && hidden(point.x, point.z + spacing)) {
-            safe.push_back(point);
-        }
-    }
+    std::vector<Vec3> safe = withRoomToSpare(found);
     const Vec3 centre{near.x, 0, near.y};
     std::ranges::sort(safe, {}, [&](Vec3 point) { return distance(flattened(point), centre); });
     return safe;
