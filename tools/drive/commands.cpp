@@ -100,8 +100,35 @@ void survey(Driver&, const Arguments&) {
     if (!faults.empty()) throw Error("the level has faults:\n  {}", fmt::join(faults, "\n  "));
 }
 
-/// Prints the nearest of them, as points of a level file: with a height above the land when they
-/// are on a roof. A watcher's height, too, is above the land, as in a level file.
+/// A watcher written as x,z or x,y,z, with y above the land. A height of 0, or none, stands him on
+/// whatever is there, a roof or the land, as in a level file.
+Vec3 watcherAt(std::string_view point, const content::Terrain& land) {
+    std::vector<std::string> parts;
+    for (std::string_view rest = point;;) {
+        const std::size_t comma = rest.find(',');
+        parts.emplace_back(rest.substr(0, comma));
+        if (comma == std::string_view::npos) break;
+        rest.remove_prefix(comma + 1);
+    }
+    if (parts.size() == 2) parts.insert(parts.begin() + 1, "0");
+    if (parts.size() != 3) throw Error("\"{}\" is not x,z or x,y,z", point);
+    const Arguments axes(std::move(parts));
+    const Vec2 at{axes.number(0), axes.number(2)};
+    const float height = axes.number(1);
+    return {at.x, height > 0 ? height + land.groundAt(at).y : 0, at.y};
+}
+
+/// As a point of a level file: with a height above the land when it is on a roof.
+void printPoint(Vec3 point, const content::Terrain& land) {
+    const float height = point.y - land.groundAt({point.x, point.z}).y;
+    if (height < 0.3f) {
+        fmt::print("[{:.1f}, {:.1f}]\n", point.x, point.z);
+    } else {
+        fmt::print("[{:.1f}, {:.1f}, {:.1f}]\n", point.x, height, point.z);
+    }
+}
+
+/// Prints the nearest places that `hideouts` finds, as points of a level file.
 void printHideouts(Driver&, const Arguments& arguments) {
     constexpr std::size_t shown = 12;
     const auto file = content::levelFile(game::hub().SelectedMission, game::hub().SelectedLevel);
@@ -109,33 +136,13 @@ void printHideouts(Driver&, const Arguments& arguments) {
     const content::Terrain& land = content::terrainOf((*file)["place"].text());
     std::vector<Vec3> watchers;
     for (const std::string& point : splitWords(arguments.text(3))) {
-        std::vector<std::string> parts;
-        for (std::string_view rest = point;;) {
-            const std::size_t comma = rest.find(',');
-            parts.emplace_back(rest.substr(0, comma));
-            if (comma == std::string_view::npos) break;
-            rest.remove_prefix(comma + 1);
-        }
-        if (parts.size() == 2) parts.insert(parts.begin() + 1, "0");
-        if (parts.size() != 3) throw Error("\"{}\" is not x,z or x,y,z", point);
-        const Arguments axes(std::move(parts));
-        const Vec2 at{axes.number(0), axes.number(2)};
-        const float height = axes.number(1);
-        // No height stands the watcher on whatever is there, a roof or the land.
-        watchers.push_back({at.x, height > 0 ? height + land.groundAt(at).y : 0, at.y});
+        watchers.push_back(watcherAt(point, land));
     }
     const bool machine = arguments.count() > 4 && sameText(arguments.text(4), "machine");
     const std::vector<Vec3> found =
         hideouts({arguments.number(0), arguments.number(1)}, arguments.number(2), watchers,
                  machine ? machineNoticedWithin : figureNoticedWithin);
-    for (std::size_t i = 0; i < std::min(found.size(), shown); ++i) {
-        const float height = found[i].y - land.groundAt({found[i].x, found[i].z}).y;
-        if (height < 0.3f) {
-            fmt::print("[{:.1f}, {:.1f}]\n", found[i].x, found[i].z);
-        } else {
-            fmt::print("[{:.1f}, {:.1f}, {:.1f}]\n", found[i].x, height, found[i].z);
-        }
-    }
+    for (std::size_t i = 0; i < std::min(found.size(), shown); ++i) printPoint(found[i], land);
     if (found.empty()) fmt::print("nowhere\n");
 }
 
