@@ -13,10 +13,10 @@
 #include "game/enemies/soldiers/enemy_head_selector.h"
 #include "game/hud/result_animations.h"
 #include "game/hud/scene_helpers.h"
-#include "game/weapons/damage_manager.h"
 #include "game/weapons/projectiles/hit_effects.h"
 #include "game/weapons/projectiles/pooled_bullets.h"
 #include "game/world/appearances.h"
+#include "game/world/damage_manager.h"
 #include "game/world/turning.h"
 
 namespace content {

@@ -1,4 +1,4 @@
-#include "game/weapons/damage_manager.h"
+#include "game/world/damage_manager.h"
 
 #include "engine/scene/object.h"
 #include "game/core/point_sounds.h"
