@@ -8,6 +8,7 @@
 #include "game/core/sound_controller.h"
 #include "game/core/tags.h"
 #include "game/enemies/machines/destruction_vehicle.h"
+#include "game/enemies/model_id.h"
 #include "game/enemies/soldiers/enemy_soldier.h"
 #include "game/level/game_scene_controller.h"
 #include "game/player/all_game_controllers.h"
@@ -52,11 +53,8 @@ std::vector<EnemyMeta> workingCopyOf(const std::vector<EnemyMeta>& points) {
 
 /// The enemy of a spawn point, placed and given its path, but not yet its values.
 Object& spawnEnemy(const EnemyMeta& point, std::string_view typePrefix = {}) {
-    const std::string_view id = point.modelId;
-    const std::string_view enemyId = id.substr(0, id.find('_'));
-    const std::string_view rest = id.substr(std::min(enemyId.size() + 1, id.size()));
-    const std::string path =
-        fmt::format("EnemyModels/{}/{}{}", enemyId, typePrefix, rest.substr(0, rest.find('_')));
+    const std::array ids = splitModelId(point.modelId);
+    const std::string path = fmt::format("EnemyModels/{}/{}{}", ids[0], typePrefix, ids[1]);
 
     Object& enemy = spawn(resources().load<Template>(path), point.enemyTransform->localPosition(),
                           point.enemyTransform->rotation());
