@@ -28,7 +28,7 @@ constexpr float hipHeight = 0.75f;  // Metres, like the rest. Anything lower can
 constexpr float headHeight = 1.6f;
 constexpr float bodyRadius = 0.2f;
 constexpr float footingSlack = 0.3f;
-constexpr float noticedWithin = 60;
+constexpr float seenFromStartWithin = 60;  ///< Metres, for the waves after the first.
 constexpr float roofWithin = 6;      ///< Metres over the head: one who appears under it came out.
 constexpr float hideoutSpacing = 1;  ///< Metres between the places that `hideouts` tries.
 
@@ -79,9 +79,9 @@ public:
     void checkArrival(const EnemyMeta& soldier, Vec3 start) {
         const Vec3 lift = axis::up * headHeight;
         const Vec3 spawn = soldier.enemyTransform->position();
-        if (distance(spawn, start) > noticedWithin || obstacleBetween(start + lift, spawn + lift))
-            return;
-        faults.push_back(fmt::format("{} appears in view of the start", describe(spawn)));
+        const bool seen = distance(spawn, start) <= seenFromStartWithin &&
+                          !obstacleBetween(start + lift, spawn + lift);
+        if (seen) faults.push_back(fmt::format("{} appears in view of the start", describe(spawn)));
     }
 
     void checkWay(Vec3 from, Vec3 to) {
@@ -100,8 +100,8 @@ public:
 struct Newcomer {
     Ref<Object> root;
     std::vector<Vec3> spots;
-    float noticedWithin;
-    bool stands;  ///< On its feet, rather than in a machine.
+    float noticedWithin;  ///< Metres: `figureNoticedWithin` or `machineNoticedWithin`.
+    bool stands;          ///< On its feet, rather than in a machine.
 };
 
 std::vector<Newcomer> everyoneInTheLevel() {
