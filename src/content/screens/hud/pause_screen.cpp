@@ -7,6 +7,7 @@
 #include "engine/ui/slider.h"
 #include "game/core/constants.h"
 #include "game/hud/pause_ui.h"
+#include "game/hud/tutorial_ui_controller.h"
 #include "game/hud/ui_controller.h"
 
 namespace content {
@@ -125,8 +126,8 @@ void addPauseScreen(Object& parent, UIController& hud) {
 
     // The lesson's card stands higher than the window on a wide screen.
     for (const Ref<Object>& layout : hud.allControllersUI) {
-        if (Object* lessons = layout->findChild("Tutorial"))
-            kit::hideWhileShown(dialog.root, *lessons);
+        if (auto* lessons = layout->getInChildren<game::TutorialUIController>(Search::all))
+            kit::hideWhileShown(dialog.root, lessons->object());
     }
 }
 
