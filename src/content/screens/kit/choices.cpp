@@ -122,6 +122,9 @@ Dropdown& languageDropdown(Object& parent, std::string name, const Placement& pl
     for (const Language& language : languages) names.emplace_back(language.nativeName);
     Dropdown& made = dropdown(parent, std::move(name), place, std::move(names));
     made.caption->translates = false;
+    const auto inUse =
+        std::ranges::find(languages, localisation().language().name, &Language::name);
+    made.setIndex(static_cast<int>(inUse - languages.begin()));
     return made;
 }
 

@@ -16,7 +16,8 @@ engine::Toggle& toggle(Object& parent, std::string name, const Placement& place,
 /// Its list opens upwards where there is more room there. An entry is named for its option.
 engine::Dropdown& dropdown(Object& parent, std::string name, const Placement& place,
                            std::vector<Phrase> options);
-/// Every language under its own name, in the order of `engine::languages`.
+/// Every language under its own name, in the order of `engine::languages`; the one in use is
+/// chosen.
 engine::Dropdown& languageDropdown(Object& parent, std::string name, const Placement& place);
 
 /// Adds the chosen one's frame to a tile, hidden.
