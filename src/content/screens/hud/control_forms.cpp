@@ -54,7 +54,9 @@ private:
 Placement keyHint(int index) {
     constexpr int perRow = 5;
     constexpr Vec2 first{190, 142};
-    constexpr Vec2 pitch{88, -74};  // Wide enough for two long key caps side by side.
+    // Wide enough for two long key caps side by side, and tall enough that a count on a button of
+    // the lower row stays clear of the key cap above it.
+    constexpr Vec2 pitch{88, -84};
     return Placement::centredAt(anchor::bottomLeft, {68, 68},
                                 first + pitch * Vec2(index % perRow, index / perRow));
 }
