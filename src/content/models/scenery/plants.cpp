@@ -76,9 +76,16 @@ Piece palm(const PieceOptions& options) {
 Piece acacia(const PieceOptions& options) {
     constexpr int boughs = 3;
     Random random(options.seed);
-    const Vec3 fork{0.15f, options.height * 0.35f, 0};
+    // High enough that the boughs pass over the head of whoever stands against the trunk.
+    const Vec3 fork{0.15f, options.height * 0.48f, 0};
+    const auto trunk = [&](float height) {
+        return taperedRod({0, -0.3f, 0}, {fork.x, height, 0}, 0.26f, 0.18f, 5);
+    };
     Piece piece;
-    piece.addSolid(taperedRod({0, -0.3f, 0}, fork, 0.26f, 0.18f, 5).painted(palette::darkWood));
+    piece.body += trunk(fork.y).painted(palette::darkWood);
+    // The box that stops shots and eyes is wider than the trunk, so it ends at chest height and
+    // leaves the air beside the upper trunk open, as it always has.
+    piece.block(trunk(options.height * 0.35f));
     for (int i = 0; i < boughs; ++i) {
         const Vec3 tip =
             euler(0, 360.0f * i / boughs, 0) *

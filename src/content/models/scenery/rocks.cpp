@@ -248,6 +248,9 @@ Piece rockArch(const PieceOptions& options) {
 }
 
 Piece cliff(const Polyline& foot, const PieceOptions& options) {
+    // Shares of the height over the last columns at each end, so that a cliff runs out in a slope
+    // of scree rather than stopping in a blade.
+    constexpr std::array endSlope{0.05f, 0.35f, 0.7f};
     Random random(options.seed);
     std::vector<Polyline> columns;
     for (std::size_t i = 0; i < foot.size(); ++i) {
@@ -255,8 +258,10 @@ Piece cliff(const Polyline& foot, const PieceOptions& options) {
         const Vec3 inwards = normalized(cross(axis::up, heading));
         const float swell =
             lerp(0.35f, 1.65f, perlinNoise(foot[i].x * 0.03f + 40, foot[i].z * 0.03f + 40));
-        const bool end = i == 0 || i + 1 == foot.size();
-        const float height = options.height * swell * (end ? 0.05f : random.range(0.9f, 1.1f));
+        const std::size_t fromEnd = std::min(i, foot.size() - 1 - i);
+        const float slope = fromEnd < endSlope.size() ? endSlope[fromEnd] : 1;
+        const float height =
+            options.height * swell * (fromEnd == 0 ? slope : slope * random.range(0.9f, 1.1f));
         Polyline column = rockColumn(foot[i], inwards, height, random);
         column.push_back(foot[i] + inwards * (height * 2.6f) - axis::up);  // Sand banked behind.
         columns.push_back(column);

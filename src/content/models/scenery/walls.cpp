@@ -72,20 +72,33 @@ Piece wall(const PieceOptions& options) {
     Random random(options.seed);
     const Color color = options.color.value_or(palette::plaster);
     const Vec3 size{options.width, options.height, options.depth};
-    const float pierWidth = size.z + 0.2f;
-    const Shape pier = founded({pierWidth, size.y + 0.2f, pierWidth}) +
-                       pyramid(pierWidth, 0.22f).moved(0, size.y + 0.2f, 0);
+    const float pierWidth = size.z + 0.2f, pierHeight = size.y + 0.2f, capWidth = pierWidth + 0.14f;
+    const Color capColor = lerp(color, palette::terracotta, 0.55f);
+    const Shape pier = founded({pierWidth, pierHeight, pierWidth}).painted(color.shaded(0.95f)) +
+                       (taperedBox({pierWidth, 0.12f, pierWidth}, {capWidth, capWidth})
+                            .moved(0, pierHeight + 0.06f, 0) +
+                        pyramid(capWidth, 0.2f).moved(0, pierHeight + 0.12f, 0))
+                           .painted(capColor);
+    const float plinthWidth = pierWidth + 0.12f;
+    const Shape plinth =
+        slab({plinthWidth, 0.42f, plinthWidth}).painted(palette::stone.shaded(0.94f));
     Piece piece;
-    piece.addSolid(weathered(founded(size).painted(color)));
+    // The wall and its footing run between the piers, not into them: the corners of a face inside
+    // a pier would be baked as wholly shut in, and darken the whole face.
+    piece.body += weathered(founded({size.x - pierWidth, size.y, size.z}).painted(color));
+    piece.block(founded(size));
     // One pier is a little stouter, and swallows that of the next length of wall.
-    const Shape piers =
-        pier.moved(-size.x / 2, 0, 0) + pier.scaled({1.06f, 1.01f, 1.06f}).moved(size.x / 2, 0, 0);
-    piece.body += weathered(piers.painted(color.shaded(0.95f)));
+    const auto atBothEnds = [&](const Shape& part) {
+        return part.moved(-size.x / 2, 0, 0) +
+               part.scaled({1.06f, 1.01f, 1.06f}).moved(size.x / 2, 0, 0);
+    };
+    piece.body += weathered(atBothEnds(pier));
     piece.detail = scars(size, color, random) +
                    taperedBox({size.x, 0.12f, size.z + 0.14f}, {size.x, size.z * 0.5f})
                        .moved(0, size.y + 0.06f, 0)
-                       .painted(lerp(color, palette::terracotta, 0.55f));
-    piece.detail += slab({size.x, 0.3f, size.z + 0.1f}).painted(palette::stone);
+                       .painted(capColor);
+    piece.detail += slab({size.x - plinthWidth, 0.3f, size.z + 0.1f}).painted(palette::stone) +
+                    atBothEnds(plinth);
     if (size.y > 2 && random.chance(0.3f)) {
         piece.detail += creeper(size.y + 0.2f, random).moved(0, 0, size.z / 2).ringed(2);
     }
