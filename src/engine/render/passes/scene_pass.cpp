@@ -6,6 +6,7 @@
 #include <concepts>
 
 #include "engine/render/camera.h"
+#include "engine/render/effect_source.h"
 #include "engine/render/gpu/render_target.h"
 #include "engine/render/passes/contact_shadow.h"
 #include "engine/scene/scene.h"

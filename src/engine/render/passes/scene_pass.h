@@ -1,9 +1,12 @@
 #pragma once
 
-#include "engine/render/effect_source.h"
 #include "engine/render/passes/shadow_map.h"
 #include "engine/render/passes/shot.h"
 #include "engine/render/passes/sky.h"
+
+namespace engine {
+class EffectBatch;
+}  // namespace engine
 
 namespace engine::passes {
 
