@@ -32,6 +32,7 @@ private:
     void see(Shot& shot, const ScenerySearch& search);
     /// Times the picture's size that the driver's viewport is, for `View::guardBand`.
     float viewportScaleFor(Rect area) const;
+    /// Hands the shaders the shot's eye, sun and air, and keeps what follows in its depth slice.
     void aim(const Shot& shot);
     /// Cuts what shows of every mover and of the scenery, drawing the solid movers as they are cut.
     void drawSolids(Shot& shot);
