@@ -97,7 +97,7 @@ void Animator::animate(float elapsed) {
     }
     for (std::size_t layer = 0; layer < layers_.size(); ++layer) takeTransition(layer);
     keepPace(elapsed);
-    mixer_.advance(object(), elapsed * speed);
+    mixer_.advance(object(), elapsed);
 }
 
 bool Animator::isOpen(const Transition& transition, const ClipState* current) const {

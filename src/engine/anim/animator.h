@@ -16,8 +16,6 @@ public:
     Animator() = default;
     explicit Animator(StateMachinePtr machine) { setMachine(std::move(machine)); }
 
-    float speed = 1;
-
     /// Starts in its first states, with every parameter at zero.
     void setMachine(StateMachinePtr machine);
 

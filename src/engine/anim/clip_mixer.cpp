@@ -42,6 +42,28 @@ void ClipState::mixWith(std::string bone) {
     bound_ = false;
 }
 
+void ClipState::fadeTo(float target, float duration) {
+    const float rate = duration > 0 ? std::abs(target - weight) / duration : 0;
+    // Asking again every frame must not make a fade ever slower.
+    fadeRate_ = target == targetWeight_ && duration > 0 ? std::max(fadeRate_, rate) : rate;
+    targetWeight_ = target;
+}
+
+void ClipState::advance(float elapsed) {
+    time += elapsed * speed;
+    if (wrap != Wrap::loop) {
+        const bool atEnd = speed < 0 ? time <= timeTolerance : time >= length() - timeTolerance;
+        if (atEnd) time = speed < 0 ? 0 : length();
+        ended_ = atEnd && wrap == Wrap::once;
+    }
+    if (fadeRate_ == 0) return;
+    weight = moveTowards(weight, targetWeight_, fadeRate_ * elapsed);
+    if (std::abs(weight - targetWeight_) > timeTolerance) return;
+    weight = targetWeight_;
+    fadeRate_ = 0;
+    if (weight == 0) ended_ = true;
+}
+
 ClipState& ClipMixer::add(std::string name, ClipPtr clip) {
     return states_.emplace_back(std::move(name), std::move(clip));
 }
@@ -69,13 +91,6 @@ void ClipMixer::fadeOut(ClipState& state, float duration) {
     if (!state.playing_) return;
     if (duration <= 0 || state.weight <= 0) return stop(state);
     state.fadeTo(0, duration);
-}
-
-void ClipState::fadeTo(float target, float duration) {
-    const float rate = duration > 0 ? std::abs(target - weight) / duration : 0;
-    // Asking again every frame must not make a fade ever slower.
-    fadeRate_ = target == targetWeight_ && duration > 0 ? std::max(fadeRate_, rate) : rate;
-    targetWeight_ = target;
 }
 
 void ClipMixer::stop(ClipState& state) {
@@ -106,21 +121,6 @@ void ClipMixer::advance(Object& root, float elapsed) {
         if (playing_[i]->ended_) stop(*playing_[i]);
     }
     for (const std::string& message : messages) root.send(message);
-}
-
-void ClipState::advance(float elapsed) {
-    time += elapsed * speed;
-    if (wrap != Wrap::loop) {
-        const bool atEnd = speed < 0 ? time <= timeTolerance : time >= length() - timeTolerance;
-        if (atEnd) time = speed < 0 ? 0 : length();
-        ended_ = atEnd && wrap == Wrap::once;
-    }
-    if (fadeRate_ == 0) return;
-    weight = moveTowards(weight, targetWeight_, fadeRate_ * elapsed);
-    if (std::abs(weight - targetWeight_) > timeTolerance) return;
-    weight = targetWeight_;
-    fadeRate_ = 0;
-    if (weight == 0) ended_ = true;
 }
 
 void ClipMixer::collectEvents(const ClipState& state, float before,

@@ -84,9 +84,6 @@ public:
         if (worldStale_) refreshWorldPose();
         return world_;
     }
-    /// A watcher must leave before it ends.
-    void addWatcher(MoveWatcher& watcher) { watchers_.push_back(&watcher); }
-    void removeWatcher(MoveWatcher& watcher) { std::erase(watchers_, &watcher); }
     Vec3 position() const { return worldPose().position; }
     Quat rotation() const { return worldPose().rotation; }
     Vec3 eulerAngles() const { return toEuler(rotation()); }
@@ -101,6 +98,10 @@ public:
     /// Both work in the object's own axes.
     void translate(Vec3 offset) { setPosition(position() + rotation() * offset); }
     void rotate(Vec3 degrees) { setLocalRotation(local_.rotation * euler(degrees)); }
+
+    /// A watcher must leave before it ends.
+    void addWatcher(MoveWatcher& watcher) { watchers_.push_back(&watcher); }
+    void removeWatcher(MoveWatcher& watcher) { std::erase(watchers_, &watcher); }
 
     /// On an active object outside a template or scene being built, the new component's
     /// `onCreate` and `onEnable` run before this returns.

@@ -2,7 +2,7 @@
 
 #include <LinearMath/btTransform.h>
 
-#include "engine/math/pose.h"
+#include "engine/math/rotation.h"
 
 // Bullet's arithmetic is the same in either handedness, so numbers cross over as they are.
 namespace engine {

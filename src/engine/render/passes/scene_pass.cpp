@@ -6,6 +6,7 @@
 #include <concepts>
 
 #include "engine/render/camera.h"
+#include "engine/render/effect_source.h"
 #include "engine/render/gpu/render_target.h"
 #include "engine/render/passes/contact_shadow.h"
 #include "engine/scene/scene.h"
@@ -112,18 +113,7 @@ void ScenePass::prepare() {
 }
 
 void ScenePass::draw(std::span<const Camera* const> stack, Rect area) {
-    GLint samples = 0;
-    glGetIntegerv(GL_SAMPLES, &samples);
-    const float slice = 1 / static_cast<float>(stack.size());
-    const float viewportScale = viewportScaleFor(area);
-    std::vector<Shot> shots;
-    for (const Camera* camera : stack) {
-        const float furthest = 1 - slice * static_cast<float>(shots.size());
-        shots.push_back({.view = {*camera, area, samples > 1, viewportScale},
-                         .nearestDepth = furthest - slice,
-                         .furthestDepth = furthest,
-                         .hasSky = camera->clear == Clear::sky});
-    }
+    std::vector<Shot> shots = shotsOf(stack, area);
     glEnable(GL_DEPTH_TEST);
     clearFor(*stack.front(), atmosphere_.horizon);
     gpu::viewportTo(shots.front().view.viewport(area));
@@ -151,6 +141,22 @@ void ScenePass::draw(std::span<const Camera* const> stack, Rect area) {
     for (const Shot& shot : shots) drawSeeThrough(shot);
     glDepthRangef(0, 1);
     gpu::viewportTo(area);
+}
+
+std::vector<Shot> ScenePass::shotsOf(std::span<const Camera* const> stack, Rect area) const {
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    const float slice = 1 / static_cast<float>(stack.size());
+    const float viewportScale = viewportScaleFor(area);
+    std::vector<Shot> shots;
+    for (const Camera* camera : stack) {
+        const float furthest = 1 - slice * static_cast<float>(shots.size());
+        shots.push_back({.view = {*camera, area, samples > 1, viewportScale},
+                         .nearestDepth = furthest - slice,
+                         .furthestDepth = furthest,
+                         .hasSky = camera->clear == Clear::sky});
+    }
+    return shots;
 }
 
 float ScenePass::viewportScaleFor(Rect area) const {
@@ -219,10 +225,13 @@ void ScenePass::drawSolids(Shot& shot) {
         }
         device_.kick();
     });
+    drawScenery(shot);
+}
 
+void ScenePass::drawScenery(Shot& shot) {
     for (Sighting& sighting : shot.sightings) sighting.upload();
     // Nearest first: the depth test then spares a software driver the pixels that hide.
-    for (const Sighting& sighting : shot.sightings) sighting.draw(view, painter_, device_);
+    for (const Sighting& sighting : shot.sightings) sighting.draw(shot.view, painter_, device_);
     device_.kick();
     // The sky lies behind everything, and is only shaded where nothing hides it.
     if (shot.hasSky) sky_.draw(device_);

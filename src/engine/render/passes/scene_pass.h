@@ -1,9 +1,12 @@
 #pragma once
 
-#include "engine/render/effect_source.h"
 #include "engine/render/passes/shadow_map.h"
 #include "engine/render/passes/shot.h"
 #include "engine/render/passes/sky.h"
+
+namespace engine {
+class EffectBatch;
+}  // namespace engine
 
 namespace engine::passes {
 
@@ -21,14 +24,20 @@ public:
     void draw(std::span<const Camera* const> stack, Rect area);
 
 private:
+    /// One for each camera of `stack`, each with its slice of the depth buffer.
+    std::vector<Shot> shotsOf(std::span<const Camera* const> stack, Rect area) const;
     /// Finds what shows. It needs no device, and may run on any thread.
     void look(Shot& shot);
     /// Takes in the scenery that `search` found to show, and finds the movers that do.
     void see(Shot& shot, const ScenerySearch& search);
     /// Times the picture's size that the driver's viewport is, for `View::guardBand`.
     float viewportScaleFor(Rect area) const;
+    /// Hands the shaders the shot's eye, sun and air, and keeps what follows in its depth slice.
     void aim(const Shot& shot);
+    /// Cuts what shows of every mover and of the scenery, drawing the solid movers as they are cut.
     void drawSolids(Shot& shot);
+    /// Draws the scenery's chunks once they are sifted, and then the sky.
+    void drawScenery(Shot& shot);
     void drawSeeThrough(const Shot& shot);
     void drawContactShadows(const View& view);
     void drawEffects(const View& view);

@@ -1,6 +1,8 @@
 #include "engine/render/passes/scenery.h"
 
 #include <algorithm>
+#include <iterator>
+#include <map>
 
 namespace engine::passes {
 namespace {
