@@ -77,6 +77,30 @@ TEST_F(AudioSourceTest, SoundFollowsItsObjectsLifeButAClipAtAPointDoesNot) {
     EXPECT_EQ(audio().voices()[0].clip.name(), "blast");
 }
 
+TEST_F(AudioSourceTest, AClipBegunTwiceInAFrameFromOneSpotIsHeardOnceAtTheLouderVolume) {
+    const AudioClip cry = testClip("cry");
+    const AudioClip thud = testClip("thud");
+    source.volume = 0.5f;
+    source.playOneShot(cry, 0.4f);
+    source.playOneShot(cry, 0.8f);
+    source.playOneShot(thud);
+    auto& other = scene().create("Other speaker").add<AudioSource>();
+    other.playOneShot(cry);
+    playClipAtPoint(cry, {0, 0, 20}, 0.3f);
+    playClipAtPoint(cry, {1, 0, 20}, 0.6f);
+    playClipAtPoint(cry, {0, 0, 30});
+    runFrames();
+    source.playOneShot(cry);
+
+    std::vector<std::pair<std::string_view, float>> voices;
+    for (const Voice& voice : audio().voices())
+        voices.emplace_back(voice.clip.name(), voice.volume);
+    EXPECT_THAT(voices, ElementsAre(std::pair("cry", 0.4f), std::pair("thud", 0.5f),
+                                    std::pair("cry", 1.0f), std::pair("cry", 0.6f),
+                                    std::pair("cry", 1.0f), std::pair("cry", 0.5f)));
+    EXPECT_EQ(log.take().size(), 6u);
+}
+
 TEST_F(AudioSourceTest, ScarceChannelsGoToMusicAndThenToTheNearest) {
     playClipAtPoint(testClip("out of earshot"), {0, 0, 900});
     playClipAtPoint(testClip("far"), {0, 0, 60});
