@@ -62,9 +62,12 @@ void Audio::begin(Voice voice) {
 
 void Audio::update() {
     std::erase_if(voices_, wasReplaced);
+    const bool timeStands = gameTime().scale() == 0;
     for (Voice& voice : voices_) {
         followSource(voice);
-        if (paused || voice.paused || voice.firstFrame == gameTime().frame()) continue;
+        voice.held = timeStands && voice.source && voice.source->holdsWhileTimeStands;
+        if (paused || voice.paused || voice.held || voice.firstFrame == gameTime().frame())
+            continue;
         voice.time += gameTime().realDelta() * voice.pitch;
         if (voice.loop) voice.time = repeat(voice.time, voice.clip.length());
     }

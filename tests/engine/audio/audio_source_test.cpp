@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(AudioSourceTest, PlaysOnRealTimeAtItsPitchWithoutSynthesising) {
-    gameTime().setScale(0);
+    gameTime().setScale(0.25f);  // Slow motion; at 0 the world holds its sounds.
     source.pitch = 2;
     source.play(AudioClip({"long", 3, [] {
                                ADD_FAILURE() << "Synthesised with no device";
@@ -99,6 +99,39 @@ TEST_F(AudioSourceTest, AClipBegunTwiceInAFrameFromOneSpotIsHeardOnceAtTheLouder
                                     std::pair("cry", 1.0f), std::pair("cry", 0.6f),
                                     std::pair("cry", 1.0f), std::pair("cry", 0.5f)));
     EXPECT_EQ(log.take().size(), 6u);
+}
+
+TEST_F(AudioSourceTest, StandingTimeHoldsTheWorldsSourcesUnseenAndLetsTheRestPlayOn) {
+    auto& menu = scene().create("Menu").add<AudioSource>();
+    menu.holdsWhileTimeStands = false;
+    source.loop = true;
+    source.play(testClip("motor", 2));
+    runSeconds(0.5f);
+    gameTime().setScale(0);
+    runFrames();
+    playClipAtPoint(testClip("blast", 2), {});
+    menu.playOneShot(testClip("click", 2));
+    runSeconds(1);
+    EXPECT_TRUE(source.isPlaying()) << "The game would start it again";
+
+    const auto timeOf = [](std::string_view name) {
+        const auto& voices = audio().voices();
+        const auto found =
+            std::ranges::find(voices, name, [](const Voice& it) { return it.clip.name(); });
+        return found == voices.end() ? -1 : found->time;
+    };
+    EXPECT_NEAR(timeOf("motor"), 0.5f, 0.05f);
+    EXPECT_NEAR(timeOf("blast"), 1, 0.05f);
+    EXPECT_NEAR(timeOf("click"), 1, 0.05f);
+    std::vector<std::string_view> heard;
+    for (const Voice* voice : mostAudible(audio().voices(), {}, 8)) {
+        heard.push_back(voice->clip.name());
+    }
+    EXPECT_THAT(heard, ElementsAre("blast", "click"));
+
+    gameTime().setScale(1);
+    runSeconds(1);
+    EXPECT_NEAR(timeOf("motor"), 1.5f, 0.05f);
 }
 
 TEST_F(AudioSourceTest, ScarceChannelsGoToMusicAndThenToTheNearest) {
