@@ -119,6 +119,33 @@ TEST_F(AudioDeviceTest, ASoundToTheRightIsHeardOnTheRightHoweverManyCompete) {
     EXPECT_LT(left, right / 2);
 }
 
+TEST_F(AudioDeviceTest, ADozenBlastsAtOnceAreHeldUnderFullScale) {
+    ASSERT_TRUE(openAudioDevice({}));
+    scene().create("Ears").add<AudioListener>();
+    for (int i = 0; i < 12; ++i) {
+        // Loud, and each of its own shape, so that they neither merge nor cancel out.
+        const AudioClip blast({fmt::format("blast {}", i), 0.5f, [i] {
+                                   std::vector<float> samples(sampleRate / 2);
+                                   std::uint32_t noise = 1 + i;
+                                   for (std::size_t n = 0; n < samples.size(); ++n) {
+                                       noise = noise * 1664525 + 1013904223;
+                                       const float sign = (noise >> 31) != 0 ? 1 : -1;
+                                       samples[n] = sign * 0.9f * std::exp(-4.0f * n / sampleRate);
+                                   }
+                                   return samples;
+                               }});
+        playClipAtPoint(blast, {std::sin(float(i)) * 3, 0, std::cos(float(i)) * 3});
+    }
+    runAlong(1);
+    const auto frames = mix();
+    int fullScale = 0;
+    for (const auto& pair : frames) {
+        for (const int side : {0, 1}) fullScale += std::abs(pair[side]) >= 32767;
+    }
+    EXPECT_GE(std::ranges::max(peaks()), loud);
+    EXPECT_EQ(fullScale, 0) << "samples at full scale";
+}
+
 TEST_F(AudioDeviceTest, ASoundHeldInMidPlayComesBackWithoutAJump) {
     ASSERT_TRUE(openAudioDevice({}));
     auto& source = scene().create("Speaker").add<AudioSource>();
