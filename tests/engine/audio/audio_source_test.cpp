@@ -134,6 +134,20 @@ TEST_F(AudioSourceTest, StandingTimeHoldsTheWorldsSourcesUnseenAndLetsTheRestPla
     EXPECT_NEAR(timeOf("motor"), 1.5f, 0.05f);
 }
 
+TEST(VoiceTest, AFarSoundIsQuieterUntilItIsOutOfEarshot) {
+    const Voice near{.volume = 0.8f, .spatial = true, .minDistance = 4, .maxDistance = 100};
+    const Voice music{.volume = 0.8f, .spatial = false, .minDistance = 4, .maxDistance = 100};
+    const struct {
+        float metres;
+        float spatial;
+    } cases[] = {{0, 0.8f}, {4, 0.8f}, {8, 0.4f}, {40, 0.08f}, {100, 0}, {900, 0}};
+    for (const auto& [metres, spatial] : cases) {
+        EXPECT_NEAR(near.volumeAt({0, 0, metres}), spatial, 1e-4f) << metres << " m";
+        EXPECT_FLOAT_EQ(music.volumeAt({0, 0, metres}), 0.8f) << metres << " m";
+    }
+    EXPECT_LT(near.volumeAt({0, 0, 75}), near.volumeAt({0, 0, 50}) * 50 / 75);
+}
+
 TEST_F(AudioSourceTest, ScarceChannelsGoToMusicAndThenToTheNearest) {
     playClipAtPoint(testClip("out of earshot"), {0, 0, 900});
     playClipAtPoint(testClip("far"), {0, 0, 60});
