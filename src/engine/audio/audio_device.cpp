@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <optional>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/clip_store.h"
@@ -39,6 +41,8 @@ Device openDefaultDevice() {
     return device;
 }
 
+using Clock = std::chrono::steady_clock;
+
 /// An OpenAL source, lent to one voice at a time.
 class Channel {
 public:
@@ -56,6 +60,7 @@ public:
     bool silent() const { return voiceId_ == 0 && state() != AL_PLAYING; }
 
     void begin(const Voice& voice, ALuint buffer, float detune) {
+        fadeEnd_.reset();
         alSourceRewind(source_);
         alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer));
         alSourcef(source_, AL_SEC_OFFSET, voice.time);
@@ -75,9 +80,19 @@ public:
 
     void ringOut() { voiceId_ = 0; }
 
-    void stop() {
-        alSourceStop(source_);
+    /// Frees it at once, and falls silent within `fade`: a sound cut off where it stands would
+    /// click. The mixer ramps a change of gain over one of its updates.
+    void fadeOut(Clock::duration fade) {
+        alSourcef(source_, AL_GAIN, 0);
         voiceId_ = 0;
+        fadeEnd_ = Clock::now() + fade;
+    }
+
+    /// Stops it once its fade is over.
+    void settle() {
+        if (!fadeEnd_ || Clock::now() < *fadeEnd_) return;
+        alSourceStop(source_);
+        fadeEnd_.reset();
     }
 
 private:
@@ -90,14 +105,27 @@ private:
     ALuint source_ = 0;
     std::uint64_t voiceId_ = 0;
     float detune_ = 1;
+    std::optional<Clock::time_point> fadeEnd_;
 };
+
+/// Long enough for the mixer to take up a change of gain and ramp it through: three of its
+/// updates.
+Clock::duration fadeOf(ALCdevice* device) {
+    ALCint updatesPerSecond = 0;
+    alcGetIntegerv(device, ALC_REFRESH, 1, &updatesPerSecond);
+    const auto update = std::chrono::duration<double>(1.0 / std::max(updatesPerSecond, 10));
+    return std::chrono::duration_cast<Clock::duration>(3 * update);
+}
 
 /// Gives its channels to the voices that matter most. One that loses its channel, or whose clip
 /// was not ready, comes in later at the place that it has reached by then.
 class OpenAlOutput final : public AudioOutput {
 public:
     OpenAlOutput(Device device, Context context, const std::vector<AudioClip>& upcoming)
-        : device_(std::move(device)), context_(std::move(context)), clips_(upcoming) {
+        : device_(std::move(device)),
+          context_(std::move(context)),
+          clips_(upcoming),
+          fade_(fadeOf(device_.get())) {
         alDistanceModel(AL_NONE);  // `Voice::volumeAt` has done that.
     }
 
@@ -105,6 +133,7 @@ public:
                 bool paused) override {
         clips_.reportFailures();
         alListenerf(AL_GAIN, clamp01(volume) * headroom);
+        for (Channel& channel : channels_) channel.settle();
         for (const Voice& voice : voices) {
             if (Channel* channel = channelOf(voice.id); channel && voice.finished()) {
                 channel->ringOut();
@@ -115,7 +144,7 @@ public:
         for (Channel& channel : channels_) {
             const bool kept =
                 std::ranges::find(heard, channel.voiceId(), &Voice::id) != heard.end();
-            if (channel.voiceId() != 0 && !kept) channel.stop();
+            if (channel.voiceId() != 0 && !kept) channel.fadeOut(fade_);
         }
         for (const Voice* voice : heard) {
             Channel* channel = channelOf(voice->id);
@@ -144,6 +173,7 @@ private:
     Device device_;
     Context context_;
     ClipStore clips_;
+    Clock::duration fade_;
     std::array<Channel, channelCount> channels_;
     Random random_;  ///< Not the engine's, which must not depend on there being a device.
 };

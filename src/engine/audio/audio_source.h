@@ -6,7 +6,8 @@
 namespace engine {
 
 /// Plays one clip, and any number of one-shots over it. Its fields apply to what already plays.
-/// Sound runs on real time, whatever the time scale, and ends when the source is disabled.
+/// Sound runs on real time, whatever the time scale, and ends when the source is disabled. While
+/// game time stands still (a time scale of 0) the world's sources hold where they are.
 /// Playing a null clip, or on a disabled source or an inactive object, does nothing.
 class AudioSource : public Component {
 public:
@@ -19,6 +20,8 @@ public:
     bool spatial = false;     ///< Heard from the object's place, not from everywhere.
     float minDistance = 4;    ///< Metres within which a spatial sound has its full volume.
     float maxDistance = 150;  ///< Metres at which it has faded to nothing.
+    /// Holds while game time stands still. The interface's sounds and music play on instead.
+    bool holdsWhileTimeStands = true;
 
     /// Plays `clip` from its start, or from where it was paused.
     void play();
@@ -40,7 +43,8 @@ private:
     bool canPlay() const;
 };
 
-/// Plays `clip` once at a place in the world; it needs no object and outlives its cause.
+/// Plays `clip` once at a place in the world; it needs no object and outlives its cause, and rings
+/// out even while game time stands still.
 /// Within `minDistance` metres it has its full volume.
 void playClipAtPoint(const AudioClip& clip, Vec3 point, float volume = 1, float minDistance = 8);
 

@@ -13,7 +13,9 @@ float Voice::volumeAt(Vec3 ear) const {
 std::vector<const Voice*> mostAudible(std::span<const Voice> voices, Vec3 ear, std::size_t limit) {
     std::vector<const Voice*> heard;
     for (const Voice& voice : voices) {
-        if (!voice.paused && !voice.finished() && voice.volumeAt(ear) > 0) heard.push_back(&voice);
+        if (!voice.paused && !voice.held && !voice.finished() && voice.volumeAt(ear) > 0) {
+            heard.push_back(&voice);
+        }
     }
     if (heard.size() <= limit) return heard;
 

@@ -22,6 +22,7 @@ struct Voice {
     float pitch = 1;
     bool loop = false;
     bool paused = false;
+    bool held = false;  ///< By game time standing still; unlike `paused`, the game does not see it.
     bool spatial = false;
     Vec3 position;
     float minDistance = 1;  ///< Metres, as on `AudioSource`.

@@ -10,6 +10,7 @@ using namespace engine;
 
 void SoundController::onFirstCreate() {
     audio_ = object().require<AudioSource>();
+    audio_->holdsWhileTimeStands = false;  // The pause screen has music and clicks.
 }
 
 void SoundController::PlayGivenSound(const AudioClip& clip) {

@@ -7,11 +7,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
 #include <thread>
 
+#include "engine/audio/audio.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/synth/sources.h"
+#include "engine/scene/object.h"
 #include "support/engine_test.h"
 
 using namespace engine;
@@ -31,16 +35,65 @@ protected:
     }
     ~AudioDeviceTest() override { fs::remove_all(folder_); }
 
+    /// The left and right samples mixed so far.
+    std::vector<std::array<std::int16_t, 2>> mix() const {
+        constexpr int pastHeader = 128;
+        std::ifstream file(folder_ / "mix.wav", std::ios::binary);
+        file.seekg(pastHeader);
+        std::vector<std::array<std::int16_t, 2>> frames;
+        for (std::array<std::int16_t, 2> pair{};
+             file.read(reinterpret_cast<char*>(pair.data()), sizeof pair);) {
+            frames.push_back(pair);
+        }
+        return frames;
+    }
+
     /// The left and right peaks so far.
     std::array<int, 2> peaks() const {
-        constexpr int pastHeader = 128;
-        std::ifstream mix(folder_ / "mix.wav", std::ios::binary);
-        mix.seekg(pastHeader);
         std::array<int, 2> highest{};
-        for (std::int16_t pair[2]; mix.read(reinterpret_cast<char*>(pair), sizeof pair);) {
+        for (const auto& pair : mix()) {
             for (const int side : {0, 1}) highest[side] = std::max<int>(highest[side], pair[side]);
         }
         return highest;
+    }
+
+    /// The largest change from one sample to the next on the left, where a click shows.
+    int steepestStep() const {
+        const auto frames = mix();
+        int steepest = 0;
+        for (std::size_t i = 1; i < frames.size(); ++i) {
+            steepest = std::max(steepest, std::abs(frames[i][0] - frames[i - 1][0]));
+        }
+        return steepest;
+    }
+
+    /// Runs frames at about the pace of the device until the mix has reached `level`.
+    void runUntilHeard(int level) {
+        for (int frame = 0; frame < 500 && std::ranges::max(peaks()) < level; ++frame) {
+            runAlong(0.02f);
+        }
+    }
+
+    /// Runs frames at about the pace of the device for about `seconds`.
+    void runAlong(float seconds) {
+        for (float waited = 0; waited < seconds; waited += 0.02f) {
+            runFrames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+
+    /// Loud enough to hear any click in.
+    static constexpr int loud = 10000;
+
+    /// It rises gently to a level that it holds, so that the only sharp edges that a mix of it
+    /// can have are where it is cut off or comes back.
+    static AudioClip plateau() {
+        return AudioClip({"plateau", 20, [] {
+                              std::vector<float> samples(20 * sampleRate, 0.75f);
+                              const int rise = sampleRate / 10;
+                              for (int i = 0; i < rise; ++i) samples[i] *= float(i) / rise;
+                              return samples;
+                          }});
     }
 
 private:
@@ -60,14 +113,92 @@ TEST_F(AudioDeviceTest, ASoundToTheRightIsHeardOnTheRightHoweverManyCompete) {
     for (int i = 0; i < 100; ++i) hum({0, 0, 3}, 0.0001f);
     hum({0, 0, -3}, 1);
 
-    constexpr int loud = 10000;
-    for (int frame = 0; frame < 500 && std::ranges::max(peaks()) < loud; ++frame) {
-        runFrames();
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    runUntilHeard(loud);
     const auto [left, right] = peaks();
     EXPECT_GE(right, loud);
     EXPECT_LT(left, right / 2);
 }
+
+TEST_F(AudioDeviceTest, ADozenBlastsAtOnceAreHeldUnderFullScale) {
+    ASSERT_TRUE(openAudioDevice({}));
+    scene().create("Ears").add<AudioListener>();
+    for (int i = 0; i < 12; ++i) {
+        // Loud, and each of its own shape, so that they neither merge nor cancel out.
+        const AudioClip blast({fmt::format("blast {}", i), 0.5f, [i] {
+                                   std::vector<float> samples(sampleRate / 2);
+                                   std::uint32_t noise = 1 + i;
+                                   for (std::size_t n = 0; n < samples.size(); ++n) {
+                                       noise = noise * 1664525 + 1013904223;
+                                       const float sign = (noise >> 31) != 0 ? 1 : -1;
+                                       samples[n] = sign * 0.9f * std::exp(-4.0f * n / sampleRate);
+                                   }
+                                   return samples;
+                               }});
+        playClipAtPoint(blast, {std::sin(float(i)) * 3, 0, std::cos(float(i)) * 3});
+    }
+    runAlong(1);
+    const auto frames = mix();
+    int fullScale = 0;
+    for (const auto& pair : frames) {
+        for (const int side : {0, 1}) fullScale += std::abs(pair[side]) >= 32767;
+    }
+    EXPECT_GE(std::ranges::max(peaks()), loud);
+    EXPECT_EQ(fullScale, 0) << "samples at full scale";
+}
+
+TEST_F(AudioDeviceTest, ASoundHeldInMidPlayComesBackWithoutAJump) {
+    ASSERT_TRUE(openAudioDevice({}));
+    auto& source = scene().create("Speaker").add<AudioSource>();
+    source.play(plateau());
+    runUntilHeard(loud);
+
+    audio().paused = true;
+    runAlong(0.2f);
+    audio().paused = false;
+    runAlong(0.2f);
+    source.pause();
+    runAlong(0.2f);
+    source.play();
+    runAlong(0.2f);
+    EXPECT_GE(std::abs(mix().back()[0]), loud) << "It did not come back";
+    EXPECT_LT(steepestStep(), loud / 50);
+}
+
+/// One way for a sound to be cut off while it plays.
+struct CutOff {
+    std::string name;
+    std::function<void(AudioSource&)> cut;
+};
+
+void PrintTo(const CutOff& cutOff, std::ostream* out) {
+    *out << cutOff.name;
+}
+
+class AudioCutOffTest : public AudioDeviceTest, public testing::WithParamInterface<CutOff> {};
+
+TEST_P(AudioCutOffTest, FadesOutWithoutAJumpInTheWaveform) {
+    ASSERT_TRUE(openAudioDevice({}));
+    auto& source = scene().create("Speaker").add<AudioSource>();
+    source.play(plateau());
+    runUntilHeard(loud);
+    ASSERT_GE(std::ranges::max(peaks()), loud);
+
+    GetParam().cut(source);
+    runAlong(0.3f);
+    EXPECT_LT(steepestStep(), loud / 50);
+    EXPECT_LT(std::abs(mix().back()[0]), loud / 100) << "It still sounds";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, AudioCutOffTest,
+    testing::Values(
+        CutOff{"Stopped", [](AudioSource& source) { source.stop(); }},
+        CutOff{"Paused", [](AudioSource& source) { source.pause(); }},
+        CutOff{"ObjectHidden", [](AudioSource& source) { source.object().setActive(false); }},
+        CutOff{"ObjectDestroyed", [](AudioSource& source) { destroy(source.object()); }},
+        CutOff{"Muted", [](AudioSource& source) { source.mute = true; }},
+        CutOff{"AllHeld", [](AudioSource&) { audio().paused = true; }},
+        CutOff{"VolumeOff", [](AudioSource&) { audio().volume = 0; }}),
+    [](const testing::TestParamInfo<CutOff>& info) { return info.param.name; });
 
 }  // namespace

@@ -84,7 +84,7 @@ void addFooter(Object& root, MainMenuUIController& menu) {
 
 Object& addHome(Object& canvas) {
     Object& root = kit::group(canvas, "Home");
-    root.add<AudioSource>();
+    root.add<AudioSource>().holdsWhileTimeStands = false;
     auto& menu = root.add<MainMenuUIController>();
     menu.clickClip = sounds::buttonClick();
     kit::easeIn(root);

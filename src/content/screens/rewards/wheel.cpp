@@ -107,7 +107,7 @@ DailyBonusController& addWheel(Object& parent, const Placement& place) {
     Sprite brass = disc(theme::amber, theme::ember.shaded(0.6f), 5);
     brass.fadeTo = theme::ember;
     Object& rim = kit::picture(parent, "Wheel", brass, place).object();
-    rim.add<AudioSource>();
+    rim.add<AudioSource>().holdsWhileTimeStands = false;
     auto& wheel = rim.add<DailyBonusController>();
     wheel.BonusItems = shippedWheel();
     wheel.SpineSound = sounds::wheelTick();
