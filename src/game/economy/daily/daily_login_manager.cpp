@@ -38,6 +38,10 @@ void DailyLoginManager::checkForDay() {
     } else if (clock.hasDayPassed()) {
         isSpinAvailable = !isClaimed;
         if (isClaimed) UpdateNextDay();
+    } else {
+        // The first day's spin is given at the first launch, not a day later, so it waits for the
+        // player over later launches of that day. Each later day begins when a spin is used.
+        isSpinAvailable = currentDay == 1 && !isClaimed;
     }
 }
 
