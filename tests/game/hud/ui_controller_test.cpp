@@ -2,6 +2,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
+#include "game/economy/gift_ui_controller.h"
 #include "game/hud/pop_up_points.h"
 #include "game/hud/ui_pop_up_manager.h"
 #include "game/player/all_game_controllers.h"
@@ -223,18 +224,32 @@ TEST_F(Hud, TheTutorialCanBeTappedThroughAndGivesEveryControlBack) {
     EXPECT_TRUE(isShown("Run") && isShown("Fire") && !isShown("Step11"));
 }
 
-TEST_F(Hud, ThePauseScreenHidesTheLessonThatStandsAboveItAndResumingBringsItBack) {
+TEST_F(Hud, ADialogHidesTheLessonThatStandsAboveItAndClosingTheLastBringsItBack) {
+    constexpr const char* lesson = "Keep moving, and keep cover close.";
     preferences().setInt("tutorialCompleted", 0);
     playLevel();
     runSeconds(1);
-    ASSERT_TRUE(reads("Keep moving, and keep cover close."));
+    ASSERT_TRUE(reads(lesson));
 
     press(Key::escape);
     ASSERT_TRUE(isShown("PauseScreen"));
-    EXPECT_FALSE(reads("Keep moving, and keep cover close."));
+    EXPECT_FALSE(reads(lesson));
+    tap("Store");
+    ASSERT_TRUE(hud().storeUI->active());
+    runSeconds(0.5f);
+    press(Key::escape);
+    ASSERT_TRUE(isShown("PauseScreen"));
+    EXPECT_FALSE(reads(lesson)) << "the pause screen still lies over it";
     press(Key::escape);
     runSeconds(0.5f);
-    EXPECT_TRUE(reads("Keep moving, and keep cover close."));
+    EXPECT_TRUE(reads(lesson));
+
+    hud().GiveGift(Gift::mediPack);
+    ASSERT_TRUE(isShown("GiftPopUp"));
+    EXPECT_FALSE(reads(lesson));
+    tap("OK");
+    runSeconds(0.5f);
+    EXPECT_TRUE(reads(lesson));
 }
 
 /// For thumbs, each control on foot has ground of its own, with the scope up and the rounds gone.

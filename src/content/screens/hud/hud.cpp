@@ -1,5 +1,7 @@
 #include "content/screens/hud/hud.h"
 
+#include <array>
+
 #include "content/screens/hud/layouts.h"
 #include "content/screens/hud/pop_ups.h"
 #include "content/screens/hud/screens.h"
@@ -8,6 +10,8 @@
 #include "content/screens/menus/item_store.h"
 #include "engine/anim/tweener.h"
 #include "engine/scene/scene.h"
+#include "game/economy/gift_ui_controller.h"
+#include "game/hud/tutorial_ui_controller.h"
 #include "game/hud/ui_controller.h"
 
 namespace content {
@@ -34,6 +38,19 @@ void addStore(Object& screens, UIController& hud) {
     hud.storeUI = store.object();
 }
 
+/// A lesson's card stands higher than a dialog's window on a wide screen.
+void hideLessonsUnderDialogs(UIController& hud) {
+    const std::array<Object*, 7> dialogs{&hud.GiftUI->object(),   hud.retryUI.get(),
+                                         hud.levelFailedUI.get(), hud.levelCompleteUI.get(),
+                                         hud.pauseUI.get(),       hud.storePopUpUI.get(),
+                                         hud.storeUI.get()};
+    for (const Ref<Object>& layout : hud.allControllersUI) {
+        auto* lessons = layout->getInChildren<game::TutorialUIController>(Search::all);
+        if (!lessons) continue;
+        for (Object* dialog : dialogs) kit::hideWhileShown(*dialog, lessons->object());
+    }
+}
+
 /// From the lowest to the topmost.
 void addScreens(Object& screens, UIController& hud) {
     addIntroOverlay(screens, hud);
@@ -47,6 +64,7 @@ void addScreens(Object& screens, UIController& hud) {
     addStorePrompt(screens, hud);
     addStore(screens, hud);
     addLoadingOverlay(screens, hud);
+    hideLessonsUnderDialogs(hud);
 }
 
 }  // namespace

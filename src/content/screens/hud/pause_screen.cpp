@@ -7,7 +7,6 @@
 #include "engine/ui/slider.h"
 #include "game/core/constants.h"
 #include "game/hud/pause_ui.h"
-#include "game/hud/tutorial_ui_controller.h"
 #include "game/hud/ui_controller.h"
 
 namespace content {
@@ -123,12 +122,6 @@ void addPauseScreen(Object& parent, UIController& hud) {
     slider.changed.connect([&pause](float) { pause.sensitivityChanged(); });
     pause.sensitivity = slider;
     hud.pauseUI = dialog.root;
-
-    // The lesson's card stands higher than the window on a wide screen.
-    for (const Ref<Object>& layout : hud.allControllersUI) {
-        if (auto* lessons = layout->getInChildren<game::TutorialUIController>(Search::all))
-            kit::hideWhileShown(dialog.root, lessons->object());
-    }
 }
 
 void addStorePrompt(Object& parent, UIController& hud) {

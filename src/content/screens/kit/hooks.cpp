@@ -27,18 +27,32 @@ private:
     Action action_;
 };
 
-class HidesWhileShown final : public Component {
+/// Counts the screens shown over its object, which is out of sight while there is any: one
+/// screen may close while another, opened over it, still shows.
+class Covered final : public Component {
 public:
-    explicit HidesWhileShown(CanvasGroup& hidden) : hidden_(hidden) {}
-    void onEnable() override {
-        if (hidden_) hidden_->alpha = 0;
-    }
-    void onDisable() override {
-        if (hidden_) hidden_->alpha = 1;
+    void cover(int change) {
+        screens_ += change;
+        auto* group = object().get<CanvasGroup>();
+        (group ? *group : object().add<CanvasGroup>()).alpha = screens_ > 0 ? 0 : 1;
     }
 
 private:
-    Ref<CanvasGroup> hidden_;
+    int screens_ = 0;
+};
+
+class HidesWhileShown final : public Component {
+public:
+    explicit HidesWhileShown(Covered& hidden) : hidden_(hidden) {}
+    void onEnable() override {
+        if (hidden_) hidden_->cover(1);
+    }
+    void onDisable() override {
+        if (hidden_) hidden_->cover(-1);
+    }
+
+private:
+    Ref<Covered> hidden_;
 };
 
 }  // namespace
@@ -67,8 +81,8 @@ void showWhile(Object& object, std::function<bool()> condition) {
 }
 
 void hideWhileShown(Object& screen, Object& hidden) {
-    auto* group = hidden.get<CanvasGroup>();
-    screen.add<HidesWhileShown>(group ? *group : hidden.add<CanvasGroup>());
+    auto* covered = hidden.get<Covered>();
+    screen.add<HidesWhileShown>(covered ? *covered : hidden.add<Covered>());
 }
 
 }  // namespace content::kit

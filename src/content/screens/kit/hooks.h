@@ -28,6 +28,7 @@ void keepText(engine::Label& label, std::function<std::string()> text);
 void showWhile(engine::Object& object, std::function<bool()> condition);
 
 /// Keeps `hidden` out of sight while `screen` shows, as when a screen lies over only part of it.
+/// `hidden` may be kept out of sight by several screens, and shows again when all have closed.
 void hideWhileShown(engine::Object& screen, engine::Object& hidden);
 
 }  // namespace content::kit
