@@ -32,6 +32,7 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "Three desert missions of ten levels, for mouse and keyboard or touch.")
 # Linked libraries are found by themselves. These are what the game loads while it runs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/package_checks.cmake)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "fonts-noto-core, fonts-noto-cjk, fonts-roboto-unhinted, libgl1-mesa-dri, ca-certificates")
 include(CPack)

@@ -13,6 +13,9 @@ namespace {
 using namespace engine;
 using testing::HasSubstr;
 
+/// Makes the Debian package in the folder where a command runs.
+constexpr char packCommand[] = "cpack --config '" BUILD_FOLDER "/CPackConfig.cmake' -B \"$PWD\"";
+
 /// Runs the built programs as a user would, with no display, from an empty folder.
 class ProgramsTest : public testing::Test {
 protected:
@@ -117,13 +120,25 @@ TEST_F(ProgramsTest, AnInstallationAndThePackageFindTheirOwnData) {
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
 
     // In the same test, because both write the menu entry in the build folder.
-    ASSERT_EQ(run("cpack --config '" BUILD_FOLDER "/CPackConfig.cmake' -B \"$PWD\"").status, 0);
+    ASSERT_EQ(run(packCommand).status, 0);
     EXPECT_THAT(run("dpkg-deb --field dustline_*.deb Depends").output,
                 AllOf(HasSubstr("libsdl2"), HasSubstr("fonts-noto-cjk")));
     ASSERT_EQ(run("dpkg-deb --extract dustline_*.deb root").status, 0);
     EXPECT_THAT(readFile(file("root/usr/share/applications/dustline.desktop")),
                 HasSubstr("Exec=\"/usr/bin/dustline\""));
     EXPECT_EQ(run("root/usr/bin/dustline-drive -", "until MainMenuNew").errors, "");
+}
+
+TEST_F(ProgramsTest, NoPackageIsMadeThatCannotNameItsLibraries) {
+    // As on a machine without dpkg-dev: cpack finds the file utility and no other program.
+    ASSERT_EQ(run("mkdir programs && ln -s \"$(command -v file)\" programs").status, 0);
+    const Outcome outcome = run(fmt::format(
+        "{} -D CMAKE_PROGRAM_PATH=\"$PWD/programs\" -D CMAKE_FIND_USE_CMAKE_SYSTEM_PATH=OFF "
+        "-D CMAKE_FIND_USE_SYSTEM_ENVIRONMENT_PATH=OFF",
+        packCommand));
+    EXPECT_NE(outcome.status, 0);
+    EXPECT_THAT(outcome.errors, HasSubstr("dpkg-dev"));
+    EXPECT_NE(run("ls *.deb").status, 0) << "a package was made";
 }
 
 }  // namespace
