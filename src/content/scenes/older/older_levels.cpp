@@ -12,7 +12,6 @@
 #include "content/templates/props/props.h"
 #include "engine/input/virtual_input.h"
 #include "engine/physics/character_controller.h"
-#include "engine/render/camera.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_library.h"

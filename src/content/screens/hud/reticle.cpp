@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "content/screens/kit/panels.h"
-#include "engine/render/camera.h"
 #include "engine/scene/game_time.h"
 #include "engine/ui/canvas.h"
 #include "game/weapons/aim_alert.h"

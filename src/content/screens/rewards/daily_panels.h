@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/ui/widget.h"
+namespace engine {
+class Object;
+}
 
 namespace content::rewards {
 

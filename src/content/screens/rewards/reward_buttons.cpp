@@ -5,7 +5,6 @@
 #include "content/screens/kit/buttons.h"
 #include "content/screens/kit/hooks.h"
 #include "content/screens/kit/ornaments.h"
-#include "content/screens/rewards/reward_parts.h"
 #include "game/economy/daily/daily_bonus_manager.h"
 #include "game/economy/daily/daily_login_manager.h"
 #include "game/economy/goals/achievements_manager.h"

@@ -1,6 +1,5 @@
 #include "content/templates/weapons/weapon_kinds.h"
 
-#include "content/models/effects/effects.h"
 #include "content/models/effects/particles.h"
 #include "content/models/palette.h"
 #include "content/models/weapons/weapon_names.h"
@@ -8,7 +7,6 @@
 #include "content/templates/sound_source.h"
 #include "content/templates/weapons/weapon_bench.h"
 #include "engine/physics/collider.h"
-#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/point_light.h"
 #include "game/core/layers.h"

@@ -1,6 +1,5 @@
 #include "content/templates/weapons/weapon_kinds.h"
 
-#include "content/models/effects/effects.h"
 #include "content/models/effects/particles.h"
 #include "content/models/palette.h"
 #include "content/models/weapons/ammunition.h"
