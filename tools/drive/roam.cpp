@@ -17,6 +17,7 @@
 #include "game/enemies/common_enemy_behaviour.h"
 #include "game/enemies/soldiers/enemy_soldier.h"
 #include "game/level/game_scene_controller.h"
+#include "game/level/level_organiser.h"
 #include "game/player/all_game_controllers.h"
 #include "game/weapons/weapon_controller.h"
 #include "screen_search.h"

@@ -17,6 +17,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
+#include "game/level/level_organiser.h"
 #include "game/weapons/air_strike_controller.h"
 #include "game/world/demolition.h"
 

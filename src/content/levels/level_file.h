@@ -3,7 +3,13 @@
 #include <optional>
 
 #include "engine/platform/data_node.h"
-#include "game/level/level_organiser.h"
+
+namespace engine {
+class Object;
+}
+namespace game {
+class LevelOrganiser;
+}
 
 // Levels are files in data/levels; docs/levels.md describes them. Bad data is an `engine::Error`
 // that names the file and the field.

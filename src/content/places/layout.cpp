@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "content/places/layout_values.h"
+#include "engine/math/random.h"
 #include "engine/platform/error.h"
 
 namespace content {

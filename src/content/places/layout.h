@@ -2,7 +2,6 @@
 
 #include "content/models/scenery/piece_kinds.h"
 #include "content/places/terrain.h"
-#include "engine/math/random.h"
 
 namespace content {
 

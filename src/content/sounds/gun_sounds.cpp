@@ -1,7 +1,10 @@
-#include "content/sounds/foley.h"
-#include "content/sounds/mastering.h"
 #include "content/sounds/weapon_sounds.h"
 
+#include "content/sounds/foley.h"
+#include "content/sounds/mastering.h"
+
+// The guns' half of weapon_sounds.h: each gun's report and its feed, and the actions worked
+// between shots, which share the feeds' racking sound.
 namespace content::sounds {
 
 using namespace engine;

@@ -4,6 +4,7 @@
 
 #include "content/catalogue.h"
 #include "engine/platform/error.h"
+#include "game/level/level_organiser.h"
 #include "support/game_test.h"
 
 namespace content {

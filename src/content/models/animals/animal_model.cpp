@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "content/gallery.h"
 #include "content/models/animals/animal_clips.h"
 #include "engine/anim/clip_player.h"
 #include "engine/render/mesh_renderer.h"

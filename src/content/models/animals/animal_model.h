@@ -1,8 +1,13 @@
 #pragma once
 
-#include "content/gallery.h"
+#include <vector>
+
 #include "content/models/animals/species.h"
 #include "engine/anim/state_machine.h"
+
+namespace content {
+struct GallerySheet;
+}
 
 namespace content::animals {
 

@@ -4,7 +4,6 @@
 #include "content/models/people/gear.h"
 #include "content/models/people/human.h"
 #include "content/models/people/outfit.h"
-#include "engine/mesh/darkening.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace content::commando {

@@ -1,5 +1,4 @@
 #include "content/gallery.h"
-#include "content/models/machines/fittings.h"
 #include "content/models/machines/machine_models.h"
 #include "content/models/machines/mounted_weapons.h"
 

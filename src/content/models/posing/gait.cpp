@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/math/scalar.h"
+
 namespace content {
 
 using namespace engine;

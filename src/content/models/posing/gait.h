@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/math/vector.h"
-
 namespace content {
 
 /// How feet move for one way of going, on any number of legs.

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "content/models/scenery/steelwork.h"
+#include "content/models/scenery/parts.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_time.h"
 
