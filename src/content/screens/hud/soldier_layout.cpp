@@ -7,6 +7,7 @@
 #include "content/screens/hud/scope.h"
 #include "content/screens/kit/buttons.h"
 #include "content/screens/kit/choices.h"
+#include "content/screens/kit/fit_to_text.h"
 #include "content/screens/kit/ornaments.h"
 #include "game/hud/ui_controller.h"
 #include "game/player/soldier/controls_input.h"
@@ -41,8 +42,10 @@ void addAmmunition(Object& layout, ControlsInput& bridge) {
     kit::icon(plate, "crate", Placement::rightStrip(34, 84), theme::muted);
     bridge.Magzine = number("Magazines", Placement::rightStrip(64, theme::gap), 40);
     bridge.Magzine->style.color = theme::muted;
-    bridge.GunName =
-        kit::label(plate, "GunName", "", Placement::topStrip(44, -46), theme::text::hud.sized(32));
+    // The name stands over the live backdrop, just above the plate's right end.
+    const Placement above{
+        anchor::topRight, anchor::topRight, anchor::bottomRight, {0, theme::gap}, {}};
+    bridge.GunName = kit::platedLabel(plate, "GunName", {}, above, theme::text::hud.sized(32), 310);
 }
 
 /// A button for each gun, at the right edge; only those of the level's guns show.
