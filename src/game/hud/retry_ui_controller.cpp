@@ -1,5 +1,6 @@
 #include "game/hud/retry_ui_controller.h"
 
+#include "engine/input/input.h"
 #include "engine/scene/game_time.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
@@ -43,7 +44,8 @@ void RetryUIController::onEnable() {
 }
 
 void RetryUIController::onFrame() {
-    if (!isTimerOn) return;
+    // A player who has switched to another window cannot answer, so the offer waits for him.
+    if (!isTimerOn || !input().focused()) return;
     timerSprite->fill -= deltaTime() / offerTime;
     if (timerSprite->fill <= 0) cancel();
 }

@@ -89,6 +89,19 @@ TEST_F(EndScreens, TheOfferRunsOutAndALateRewardDoesNothing) {
     EXPECT_EQ(cash(), 300);
 }
 
+TEST_F(EndScreens, TheOfferWaitsWhileThePlayerIsInAnotherWindow) {
+    fallWith(1000);
+    input().post(FocusEvent{false});
+    runSeconds(8);
+    EXPECT_TRUE(isShown("ContinueOffer"));
+
+    input().post(FocusEvent{true});
+    runSeconds(4);
+    press(Key::enter);
+    EXPECT_EQ(cash(), 500);
+    EXPECT_TRUE(level().isPlaying());
+}
+
 TEST_F(EndScreens, AWinPaysWhatItShowsAtOnceAndNextAdvancesOneLevel) {
     playLevel();
     setCash(0);
