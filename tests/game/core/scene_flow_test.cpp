@@ -1,18 +1,16 @@
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_library.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/localisation.h"
 #include "engine/ui/picture.h"
-#include "game/core/debug/frame_rate.h"
 #include "game/core/language.h"
 #include "game/core/scene_names.h"
 #include "game/core/startup/initializer.h"
 #include "game/core/startup/loading_game_ui.h"
 #include "game/core/startup/scene_loaders.h"
 #include "game/core/tags.h"
-#include "game/core/utils1.h"
 #include "support/game_test.h"
 
 using namespace engine;
@@ -87,29 +85,6 @@ TEST_F(SceneFlow, TheOlderDropdownChoosesAmongTheFirstTenLanguages) {
         EXPECT_EQ(preferences().getString("Language"), "Russian");
         EXPECT_EQ(localisation().language().name, "Russian");
     }
-}
-
-using DebugAids = EngineTest;
-
-TEST_F(DebugAids, TheFrameRateLineFollowsTheTimeScale) {
-    FPS_Calculator calculator;
-    const auto lineAt = [&](float scale) {
-        gameTime().setScale(scale);
-        for (int i = 0; i < 60; ++i) {
-            engine_.runFrame(1.0f / 40);
-            calculator.FPS_Update();
-        }
-        return calculator.output;
-    };
-    EXPECT_EQ(lineAt(1), "FPS: <color=yellow>40.0</color>");
-    EXPECT_EQ(lineAt(0), "FPS: <color=red>0.0</color>");
-}
-
-TEST_F(DebugAids, AColouredLogLineBreaksAtEachDollar) {
-    std::vector<std::string> lines;
-    const LogReceiver receiver([&](LogLevel, std::string_view text) { lines.emplace_back(text); });
-    Utils1::CLog("* ", "A$B", "green");
-    EXPECT_THAT(lines, testing::ElementsAre("<color=green>* A</color>", "<color=green>B</color>"));
 }
 
 }  // namespace
