@@ -61,12 +61,14 @@ public:
 
     /// Started, and neither lost nor won.
     bool isPlaying() const { return isGameStarted && !isGameOver && !isGameCompleted; }
+    /// Played, and the enemies know that the player is there: they may fire.
+    bool isFighting() const { return canAlert && isPlaying(); }
 
     /// Ends the intro, if there is one, and opens the briefing.
     void skipIntro();
     /// The player has closed the briefing.
     void startGame();
-    /// Callers test `canAlert` first.
+    /// Raises the alarm, and starts the enemies' calls. `alertEnemies()` does so only once.
     void AlertEnemies();
     /// A scripted walk is over, and the player gets the controls.
     void PlayerMoveEnd();

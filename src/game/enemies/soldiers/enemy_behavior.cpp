@@ -74,8 +74,7 @@ bool EnemyBehavior::noticeGameOver() {
 
 bool EnemyBehavior::isInFight() const {
     const auto level = hub().gameSceneController;
-    return level && level->canAlert && level->isPlaying() && current_status != EnemyStatus::Die &&
-           currentRig();
+    return level && level->isFighting() && current_status != EnemyStatus::Die && currentRig();
 }
 
 float EnemyBehavior::distanceToPlayer() const {
