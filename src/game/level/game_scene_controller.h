@@ -81,8 +81,8 @@ public:
     /// The clock's text for `t` seconds.
     static std::string getTimeString(float t);
 
-    /// The kill report. `bodyId` is `headShot` or `bodyShot`.
-    void IncrementEnemiesCountWithTypeNew(EnemyKillType type, int bodyId);
+    /// The kill report.
+    void IncrementEnemiesCountWithTypeNew(EnemyKillType type, KillShot shot);
     void ShowShotBadge(std::string_view part);
     /// Shows the progress, and hands a cleared location over or wins the level.
     void CheckGameProgressNew();

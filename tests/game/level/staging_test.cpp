@@ -59,7 +59,7 @@ TEST_F(StagingTest, AnIntroSkippedAtItsLastMomentDoesNotOpenTheBriefingAgain) {
 
 TEST_F(StagingTest, AClearedLocationPlaysItsCutSceneForFiveSeconds) {
     playLevel(levelWith(R"("moveable": true)"));
-    level().IncrementEnemiesCountWithTypeNew(EnemyKillType::soldier, bodyShot);
+    level().IncrementEnemiesCountWithTypeNew(EnemyKillType::soldier, KillShot::body);
     runSeconds(2.8f);
     EXPECT_FALSE(isShown("CutScene"));
     runSeconds(5);

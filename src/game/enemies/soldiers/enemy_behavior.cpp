@@ -192,7 +192,7 @@ void EnemyBehavior::canDie() {
     cancelCalls();
     collider_->setEnabled(false);
     if (const auto level = hub().gameSceneController) {
-        level->IncrementEnemiesCountWithTypeNew(EnemyKillType::soldier, bodyShot);
+        level->IncrementEnemiesCountWithTypeNew(EnemyKillType::soldier, KillShot::body);
     }
     stopPath();
     lower({run, shoot, walk, hide});
