@@ -2,9 +2,14 @@
 
 #include <string>
 
-#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/scene/component.h"
 #include "game/level/enemy_kill_type.h"
 #include "game/level/location_task.h"
+
+namespace engine {
+class AudioSource;
+}
 
 namespace game {
 

@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/screen.h"
