@@ -8,6 +8,7 @@
 #include "content/sounds/world_sounds.h"
 #include "content/templates/pools.h"
 #include "content/templates/rigs/rigs.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_library.h"
 #include "game/core/game_controller.h"

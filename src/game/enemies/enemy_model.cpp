@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/platform/log.h"
+#include "game/enemies/enemy_model_meta.h"
 #include "game/enemies/model_id.h"
 #include "game/level/enemy_meta.h"
 
@@ -52,7 +53,6 @@ void EnemyModel::setModelId(const std::string& id) {
 void EnemyModel::setModelFromParams(const EnemyModelMeta* meta) {
     if (!meta) return logWarning("VX :: EnemyModel is null : Returning");
     setModelId(meta->modelMetaId);
-    refModelMeta.CopyMeta(*meta);
     prefabName = meta->prefabName;
     health = targetHealth = startingHealth = static_cast<float>(meta->health);
     damage = meta->damage;

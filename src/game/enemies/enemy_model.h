@@ -3,11 +3,11 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "game/enemies/enemy_model_meta.h"
 
 namespace game {
 
 struct EnemyMeta;
+struct EnemyModelMeta;
 
 /// The values of a scripted enemy: soldier, vehicle or fixed gunner.
 class EnemyModel : public engine::Component {
@@ -63,8 +63,6 @@ protected:
 private:
     /// An id that is not three 16-bit numbers is an `Error`.
     void setModelId(const std::string& id);
-
-    EnemyModelMeta refModelMeta;
 };
 
 }  // namespace game

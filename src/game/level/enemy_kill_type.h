@@ -14,8 +14,7 @@ enum class EnemyKillType {
     preyKilledByAnimal = 11,
 };
 
-/// The `bodyId` of a kill report.
-inline constexpr int bodyShot = 0;
-inline constexpr int headShot = 1;
+/// Where the shot that made a kill struck.
+enum class KillShot { body = 0, head = 1 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/level/game_scene_controller.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/scene/chance.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/scene.h"

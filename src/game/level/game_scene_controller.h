@@ -2,9 +2,14 @@
 
 #include <string>
 
-#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/scene/component.h"
 #include "game/level/enemy_kill_type.h"
 #include "game/level/location_task.h"
+
+namespace engine {
+class AudioSource;
+}
 
 namespace game {
 
@@ -61,12 +66,14 @@ public:
 
     /// Started, and neither lost nor won.
     bool isPlaying() const { return isGameStarted && !isGameOver && !isGameCompleted; }
+    /// Played, and the enemies know that the player is there: they may fire.
+    bool isFighting() const { return canAlert && isPlaying(); }
 
     /// Ends the intro, if there is one, and opens the briefing.
     void skipIntro();
     /// The player has closed the briefing.
     void startGame();
-    /// Callers test `canAlert` first.
+    /// Raises the alarm, and starts the enemies' calls. `alertEnemies()` does so only once.
     void AlertEnemies();
     /// A scripted walk is over, and the player gets the controls.
     void PlayerMoveEnd();
@@ -79,8 +86,8 @@ public:
     /// The clock's text for `t` seconds.
     static std::string getTimeString(float t);
 
-    /// The kill report. `bodyId` is `headShot` or `bodyShot`.
-    void IncrementEnemiesCountWithTypeNew(EnemyKillType type, int bodyId);
+    /// The kill report.
+    void IncrementEnemiesCountWithTypeNew(EnemyKillType type, KillShot shot);
     void ShowShotBadge(std::string_view part);
     /// Shows the progress, and hands a cleared location over or wins the level.
     void CheckGameProgressNew();

@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/scene.h"
 #include "game/core/constants.h"

@@ -12,10 +12,10 @@ namespace game {
 
 using namespace engine;
 
-void GameSceneController::IncrementEnemiesCountWithTypeNew(EnemyKillType type, int bodyId) {
+void GameSceneController::IncrementEnemiesCountWithTypeNew(EnemyKillType type, KillShot shot) {
     hub().scoreManager->SetScores(type);
-    if (bodyId == headShot) ++totalHeadShots;
-    ShowShotBadge(bodyId == headShot ? "Head" : "body");
+    if (shot == KillShot::head) ++totalHeadShots;
+    ShowShotBadge(shot == KillShot::head ? "Head" : "body");
     countKill(type);
     killsUnchecked_ = true;
     logInfo("IncrementEnemiesCountWithType ");

@@ -11,7 +11,7 @@ void SpecialTaskObject::ApplyDamage(float d) {
     reported_ = health == 0;
     damaged();
     if (const auto level = hub().gameSceneController; level && health == 0) {
-        level->IncrementEnemiesCountWithTypeNew(EnemyKillType::specialObjective, bodyShot);
+        level->IncrementEnemiesCountWithTypeNew(EnemyKillType::specialObjective, KillShot::body);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "game/core/event_manager.h"
 #include "game/core/layers.h"
 #include "game/enemies/alert_script.h"
+#include "game/enemies/enemy_model_meta.h"
 #include "game/enemies/part_detector.h"
 #include "game/enemies/soldiers/enemy_behavior.h"
 #include "support/battle_test.h"

@@ -38,7 +38,7 @@ class LevelFlow : public LevelTest {
 protected:
     static void report(int kills = 1) {
         for (int i = 0; i < kills; ++i) {
-            level().IncrementEnemiesCountWithTypeNew(EnemyKillType::soldier, bodyShot);
+            level().IncrementEnemiesCountWithTypeNew(EnemyKillType::soldier, KillShot::body);
         }
     }
     /// Seconds until an object of that name is active.
@@ -90,13 +90,13 @@ TEST_F(LevelFlow, AClearedLocationIsHandedOverOnce) {
 TEST_F(LevelFlow, LocationsWithoutTargetsAreClearedOneByOne) {
     playLevel(
         R"({"rig": 0, "locations": [{"name": "A", "start": {"at": [0, 0]}}, {"name": "B"}]})");
-    level().IncrementEnemiesCountWithTypeNew(EnemyKillType::markedAnimal, bodyShot);
+    level().IncrementEnemiesCountWithTypeNew(EnemyKillType::markedAnimal, KillShot::body);
     runSeconds(4);
     level().SetPlayersHealth(100);
     runSeconds(1);
     level().retryGame(1);
     EXPECT_FALSE(level().isGameCompleted);
-    level().IncrementEnemiesCountWithTypeNew(EnemyKillType::markedAnimal, bodyShot);
+    level().IncrementEnemiesCountWithTypeNew(EnemyKillType::markedAnimal, KillShot::body);
     EXPECT_TRUE(level().isGameCompleted);
 }
 

@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/screen.h"
@@ -59,7 +60,7 @@ TEST_F(StagingTest, AnIntroSkippedAtItsLastMomentDoesNotOpenTheBriefingAgain) {
 
 TEST_F(StagingTest, AClearedLocationPlaysItsCutSceneForFiveSeconds) {
     playLevel(levelWith(R"("moveable": true)"));
-    level().IncrementEnemiesCountWithTypeNew(EnemyKillType::soldier, bodyShot);
+    level().IncrementEnemiesCountWithTypeNew(EnemyKillType::soldier, KillShot::body);
     runSeconds(2.8f);
     EXPECT_FALSE(isShown("CutScene"));
     runSeconds(5);

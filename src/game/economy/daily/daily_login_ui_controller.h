@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/scene/object.h"
-#include "game/economy/daily/probability_controller.h"
+#include "game/economy/daily/wheel_prize.h"
 
 namespace engine {
 class Button;

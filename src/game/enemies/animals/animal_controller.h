@@ -4,6 +4,7 @@
 
 #include "engine/nav/nav_agent.h"
 #include "game/enemies/animals/common_animal_model.h"
+#include "game/level/enemy_kill_type.h"
 
 namespace game {
 
@@ -31,8 +32,8 @@ public:
     /// A hit that it survives sends its object "gotHitAtBase". The dead take no harm, nor does any
     /// animal while the game is over.
     void ApplyDamage(float damageVal, std::string_view partName);
-    /// Reports the kill, once, as its role asks. `bodyId` is `headShot` or `bodyShot`.
-    void MakeDead(bool deadByOtherAnimal, int bodyId);
+    /// Reports the kill, once, as its role asks.
+    void MakeDead(bool deadByOtherAnimal, KillShot shot);
 
     void GameStarted();
     void GameOver() { isGameOver = true; }
@@ -77,7 +78,7 @@ private:
     void animalTargetted();
     void ResumeAfterkilling();
     void dropTarget();
-    void reportKill(bool deadByOtherAnimal, int bodyId) const;
+    void reportKill(bool deadByOtherAnimal, KillShot shot) const;
 
     engine::Ref<AnimalAnimationController> animationCtrl;
     engine::Ref<engine::NavAgent> agent;

@@ -119,7 +119,7 @@ void AnimalController::animalTargetted() {
 }
 
 void AnimalController::ResumeAfterkilling() {
-    targetAnimal->MakeDead(true, bodyShot);
+    targetAnimal->MakeDead(true, KillShot::body);
     dropTarget();
 }
 

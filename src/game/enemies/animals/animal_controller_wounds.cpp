@@ -25,7 +25,7 @@ void AnimalController::ApplyDamage(float damageVal, std::string_view partName) {
     health -= damageVal;
     if (health <= 0) {
         if (toTheHead) reportAchievement(AchievementType::animalHeadShot);
-        MakeDead(false, toTheHead ? headShot : bodyShot);
+        MakeDead(false, toTheHead ? KillShot::head : KillShot::body);
     } else {
         playOneOf(hitSound);
         object().send("gotHitAtBase");
@@ -35,7 +35,7 @@ void AnimalController::ApplyDamage(float damageVal, std::string_view partName) {
     }
 }
 
-void AnimalController::MakeDead(bool deadByOtherAnimal, int bodyId) {
+void AnimalController::MakeDead(bool deadByOtherAnimal, KillShot shot) {
     if (isDead()) return;
     health = 0;
     stopNavMeshAgent();
@@ -44,22 +44,22 @@ void AnimalController::MakeDead(bool deadByOtherAnimal, int bodyId) {
     object().tag = tag::untagged;
     for (Collider* part : object().getAllInChildren<Collider>()) part->setEnabled(false);
 
-    reportKill(deadByOtherAnimal, bodyId);
+    reportKill(deadByOtherAnimal, shot);
     if (isOtherAnimalPointed) hub().gameSceneController->AnimalInSafe();
     destroy(object(), carcassTime);
     playOneOf(deadClips);
 }
 
-void AnimalController::reportKill(bool deadByOtherAnimal, int bodyId) const {
+void AnimalController::reportKill(bool deadByOtherAnimal, KillShot shot) const {
     using enum EnemyKillType;
     GameSceneController& level = *hub().gameSceneController;
     if (isMarked()) {
-        level.IncrementEnemiesCountWithTypeNew(markedAnimal, bodyId);
+        level.IncrementEnemiesCountWithTypeNew(markedAnimal, shot);
         reportAchievement(AchievementType::markedAnimalKilled);
         reportTask(TaskType::markedAnimalKilled);
     } else if (!isBeast()) {
         level.IncrementEnemiesCountWithTypeNew(
-            deadByOtherAnimal ? preyKilledByAnimal : preyKilledByPlayer, bodyShot);
+            deadByOtherAnimal ? preyKilledByAnimal : preyKilledByPlayer, KillShot::body);
     }
 }
 

@@ -27,7 +27,7 @@ bool ArmedMachine::followLevel() {
         gameOver = true;
         CancelInvokesScript();
     }
-    return level.canAlert && level.isPlaying();
+    return level.isFighting();
 }
 
 Object& ArmedMachine::GetCurrentPlayerTransform() {

@@ -154,7 +154,8 @@ void DestructionVehicle::DiedAtBase() {
     body.addRelativeTorque(deathTorque);
     destroy(object(), wreckTime);
     CancelInvokesScript();
-    hub().gameSceneController->IncrementEnemiesCountWithTypeNew(EnemyKillType::vehicle, bodyShot);
+    hub().gameSceneController->IncrementEnemiesCountWithTypeNew(EnemyKillType::vehicle,
+                                                                KillShot::body);
 }
 
 }  // namespace game

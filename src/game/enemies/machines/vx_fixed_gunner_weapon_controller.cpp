@@ -62,7 +62,7 @@ void VxFixedGunnerWeaponController::onFrame() {
 
 void VxFixedGunnerWeaponController::DiedAtBase() {
     hub().gameSceneController->IncrementEnemiesCountWithTypeNew(EnemyKillType::specialObjective,
-                                                                bodyShot);
+                                                                KillShot::body);
     CancelInvokesScript();
     if (!particles.empty()) particles.front()->setActive(true);
 }

@@ -74,8 +74,7 @@ bool EnemyBehavior::noticeGameOver() {
 
 bool EnemyBehavior::isInFight() const {
     const auto level = hub().gameSceneController;
-    return level && level->canAlert && level->isPlaying() && current_status != EnemyStatus::Die &&
-           currentRig();
+    return level && level->isFighting() && current_status != EnemyStatus::Die && currentRig();
 }
 
 float EnemyBehavior::distanceToPlayer() const {
@@ -193,7 +192,7 @@ void EnemyBehavior::canDie() {
     cancelCalls();
     collider_->setEnabled(false);
     if (const auto level = hub().gameSceneController) {
-        level->IncrementEnemiesCountWithTypeNew(EnemyKillType::soldier, bodyShot);
+        level->IncrementEnemiesCountWithTypeNew(EnemyKillType::soldier, KillShot::body);
     }
     stopPath();
     lower({run, shoot, walk, hide});

@@ -90,7 +90,7 @@ void EnemySoldier::onFrame() {
     matchMovement();
     if (!refGameSceneCont) return;
     if (refGameSceneCont->isGameOver) gameOver = true;
-    if (!refGameSceneCont->canAlert || !refGameSceneCont->isPlaying()) return;
+    if (!refGameSceneCont->isFighting()) return;
 
     if (onceAlerted) {
         if (now() - fireTime > delayTime) checkToFire();

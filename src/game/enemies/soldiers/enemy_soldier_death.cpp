@@ -51,7 +51,7 @@ void EnemySoldier::DiedWithCollider() {
 void EnemySoldier::decrementWithDelay() {
     if (const auto level = hub().gameSceneController) {
         level->IncrementEnemiesCountWithTypeNew(EnemyKillType::soldier,
-                                                isheadShot ? headShot : bodyShot);
+                                                isheadShot ? KillShot::head : KillShot::body);
     }
 }
 

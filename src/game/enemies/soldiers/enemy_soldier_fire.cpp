@@ -1,6 +1,5 @@
 #include "game/enemies/soldiers/enemy_soldier.h"
 
-#include "engine/nav/path_follower.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/chance.h"
 #include "engine/scene/game_time.h"

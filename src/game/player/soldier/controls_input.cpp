@@ -4,7 +4,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "game/core/game_controller.h"
-#include "game/level/game_scene_controller.h"
+#include "game/enemies/alarm.h"
 #include "game/player/soldier/payer_camera.h"
 #include "game/player/soldier/player_controller_main.h"
 
@@ -34,8 +34,7 @@ void ControlsInput::_Shoot(bool value) {
     if (!PlayerController) return;
     canShoot = value;
     PlayerController->_shoot(value);
-    GameSceneController* level = hub().gameSceneController.get();
-    if (!std::exchange(firstFired, true) && level && !level->canAlert) level->AlertEnemies();
+    if (!std::exchange(firstFired, true)) alertEnemies();
 }
 
 void ControlsInput::_ChangeWeapon() {
