@@ -131,6 +131,15 @@ public:
 
     void update(std::span<const Voice> voices, const Pose& ear, float volume,
                 bool paused) override {
+        // The mixer takes up the frame's changes together, so that sounds started in one frame
+        // start in one of its updates, and the limiter meets them as one.
+        alcSuspendContext(context_.get());
+        apply(voices, ear, volume, paused);
+        alcProcessContext(context_.get());
+    }
+
+private:
+    void apply(std::span<const Voice> voices, const Pose& ear, float volume, bool paused) {
         clips_.reportFailures();
         alListenerf(AL_GAIN, clamp01(volume) * headroom);
         for (Channel& channel : channels_) channel.settle();
@@ -153,7 +162,6 @@ public:
         }
     }
 
-private:
     Channel* channelOf(std::uint64_t voiceId) {
         const auto found = std::ranges::find(channels_, voiceId, &Channel::voiceId);
         return found == channels_.end() ? nullptr : &*found;

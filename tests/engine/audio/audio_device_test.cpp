@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -120,21 +122,33 @@ TEST_F(AudioDeviceTest, ASoundToTheRightIsHeardOnTheRightHoweverManyCompete) {
 }
 
 TEST_F(AudioDeviceTest, ADozenBlastsAtOnceAreHeldUnderFullScale) {
-    ASSERT_TRUE(openAudioDevice({}));
-    scene().create("Ears").add<AudioListener>();
+    // Shared with the thread that makes them, which may outlast this test if it fails.
+    const auto made = std::make_shared<std::atomic<int>>(0);
+    std::vector<AudioClip> blasts;
+    blasts.reserve(12);
     for (int i = 0; i < 12; ++i) {
         // Loud, and each of its own shape, so that they neither merge nor cancel out.
-        const AudioClip blast({fmt::format("blast {}", i), 0.5f, [i] {
-                                   std::vector<float> samples(sampleRate / 2);
-                                   std::uint32_t noise = 1 + i;
-                                   for (std::size_t n = 0; n < samples.size(); ++n) {
-                                       noise = noise * 1664525 + 1013904223;
-                                       const float sign = (noise >> 31) != 0 ? 1 : -1;
-                                       samples[n] = sign * 0.9f * std::exp(-4.0f * n / sampleRate);
-                                   }
-                                   return samples;
-                               }});
-        playClipAtPoint(blast, {std::sin(float(i)) * 3, 0, std::cos(float(i)) * 3});
+        blasts.emplace_back(AudioClip::Definition{
+            fmt::format("blast {}", i), 0.5f, [i, made] {
+                std::vector<float> samples(sampleRate / 2);
+                std::uint32_t noise = 1 + i;
+                for (std::size_t n = 0; n < samples.size(); ++n) {
+                    noise = noise * 1664525 + 1013904223;
+                    const float sign = (noise >> 31) != 0 ? 1 : -1;
+                    samples[n] = sign * 0.9f * std::exp(-4.0f * n / sampleRate);
+                }
+                ++*made;
+                return samples;
+            }});
+    }
+    ASSERT_TRUE(openAudioDevice(blasts));
+    scene().create("Ears").add<AudioListener>();
+    // Ready before they are played, however busy the machine: one that came in late would be a
+    // blast after the others, not with them.
+    for (int frame = 0; frame < 500 && *made < 12; ++frame) runAlong(0.02f);
+    runAlong(0.2f);
+    for (int i = 0; i < 12; ++i) {
+        playClipAtPoint(blasts[i], {std::sin(float(i)) * 3, 0, std::cos(float(i)) * 3});
     }
     runAlong(1);
     const auto frames = mix();
