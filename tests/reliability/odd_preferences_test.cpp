@@ -41,6 +41,16 @@ constexpr char tour[] = R"(
     tap Missiles
     tap AirStrikes
     tap "BuyAirStrikes 1"
+    scene Store
+    until STORE 1
+    tap Medipacks
+    until Buy3 1
+    tap Buy3
+    key Escape
+    until Shields 1
+    tap Shields
+    until Shield1 1
+    tap Shield1
     scene MainMenuNew
     tap Play
     until "Level 1-1"
@@ -107,7 +117,7 @@ const Oddity oddities[] = {
 class OddPreferences : public testing::TestWithParam<Oddity> {
 protected:
     OddPreferences() {
-        EXPECT_EQ(takeTour({{"TotalCoins", 900}}), "no error");
+        EXPECT_EQ(takeTour({{"TotalCoins", 900}, {"total_coins", 2450}}), "no error");
         usual_ = left_;
         usual_.insert(rarerKeys.begin(), rarerKeys.end());
     }

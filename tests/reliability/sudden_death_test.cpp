@@ -30,6 +30,7 @@ void PrintTo(const Deal& deal, std::ostream* out) {
 
 const std::string atHome = "scene MainMenuNew\nuntil Home\n";
 const std::string atWheel = atHome + "tap DailyLogin\nwait 0.5\n";
+const std::string inFight = "level 1 2\nuntil Briefing\nkey Enter\nwait 1\n";
 
 const Deal deals[] = {
     {"Gun", atHome + "tap Weapon\ntap NextGun", "tap BuyGun"},
@@ -43,6 +44,11 @@ const Deal deals[] = {
     {"Task", "set Day1Task1isCompleted int 1\n" + atHome + "tap DailyTask\nwait 0.5",
      "tap Claim\nwait 3"},
     {"Victory", "level 1 1\nautoplay", "wait 15"},
+    {"Video", atHome, "tap WatchVideo\ngone RewardedVideo 6"},
+    {"LevelStore", inFight + "key Escape\nwait 1\ntap Store\nwait 0.5", "tap BuyMediPack"},
+    {"Gift", inFight + "until Gift 60", "tap Gift"},
+    {"Continue", inFight + "key MouseLeft 0.2\nkey W 5\nuntil ContinueOffer 120",
+     "tap ContinueWithCash\nwait 0.1"},
 };
 
 class SuddenDeath : public testing::TestWithParam<Deal> {

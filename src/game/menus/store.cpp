@@ -1,5 +1,9 @@
 #include "game/menus/store.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "engine/platform/preferences.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/scene.h"
@@ -25,6 +29,14 @@ void createMissingKeys() {
          {coins, armourSelected, armourEquipped, miniGunLevel, rocketLauncherLevel})
         create(key, 0);
     for (int kind = 0; kind < store::max_type_of_shields; ++kind) create(shield(kind), kind == 0);
+}
+
+/// `count` and `amount` together, held to what an int stores: a count read from the profile may be
+/// any number.
+int raised(int count, int amount) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp(std::int64_t{count} + amount, std::int64_t{Limits::min()},
+                                       std::int64_t{Limits::max()}));
 }
 
 }  // namespace
@@ -74,7 +86,7 @@ bool store::buy(const std::string& key, int amount, int price) {
         return false;
     }
     preferences().setInt(legacyKey::coins, total_coins - price);
-    preferences().setInt(key, preferences().getInt(key) + amount);
+    preferences().setInt(key, raised(preferences().getInt(key), amount));
     get_count_of_items();
     return true;
 }
