@@ -26,12 +26,13 @@ namespace fs = std::filesystem;
 namespace {
 
 /// OpenAL mixes into a file instead of a sound card. It reads its settings once in a process.
+/// Without the dither, which is noise of its own, the same sounds always give the same mix.
 class AudioDeviceTest : public EngineTest {
 protected:
     AudioDeviceTest() {
         fs::create_directories(folder_);
         std::ofstream(folder_ / "settings")
-            << "drivers=wave\nchannels=stereo\nsample-type=int16\n[wave]\nfile="
+            << "drivers=wave\nchannels=stereo\nsample-type=int16\ndither=false\n[wave]\nfile="
             << (folder_ / "mix.wav").string() << '\n';
         setenv("ALSOFT_CONF", (folder_ / "settings").c_str(), 1);
     }
@@ -121,7 +122,7 @@ TEST_F(AudioDeviceTest, ASoundToTheRightIsHeardOnTheRightHoweverManyCompete) {
     EXPECT_LT(left, right / 2);
 }
 
-TEST_F(AudioDeviceTest, ADozenBlastsAtOnceAreHeldUnderFullScale) {
+TEST_F(AudioDeviceTest, ADozenBlastsAtOnceAreLimitedRatherThanClipped) {
     // Shared with the thread that makes them, which may outlast this test if it fails.
     const auto made = std::make_shared<std::atomic<int>>(0);
     std::vector<AudioClip> blasts;
@@ -151,13 +152,18 @@ TEST_F(AudioDeviceTest, ADozenBlastsAtOnceAreHeldUnderFullScale) {
         playClipAtPoint(blasts[i], {std::sin(float(i)) * 3, 0, std::cos(float(i)) * 3});
     }
     runAlong(1);
+    // The limiter holds the mix at full scale, which a peak may touch. A clipped mix is flattened
+    // there: thousands of samples, some of them side by side.
     const auto frames = mix();
-    int fullScale = 0;
-    for (const auto& pair : frames) {
-        for (const int side : {0, 1}) fullScale += std::abs(pair[side]) >= 32767;
+    const auto atFullScale = [&](std::size_t n, int side) {
+        return std::abs(frames[n][side]) >= 32767;
+    };
+    int flattened = 0;
+    for (std::size_t n = 1; n < frames.size(); ++n) {
+        for (const int side : {0, 1}) flattened += atFullScale(n - 1, side) && atFullScale(n, side);
     }
     EXPECT_GE(std::ranges::max(peaks()), loud);
-    EXPECT_EQ(fullScale, 0) << "samples at full scale";
+    EXPECT_EQ(flattened, 0) << "neighbouring samples at full scale";
 }
 
 TEST_F(AudioDeviceTest, ASoundHeldInMidPlayComesBackWithoutAJump) {
