@@ -110,22 +110,28 @@ void Painter::plate(const Sprite& sprite, float border, const Brush& brush) {
     const Atlas::Tile other = atlas_.corner(shape);
 
     const float inset = std::min(static_cast<float>(reach + 1), half);
-    const std::array xs{area.min.x, area.min.x + inset, area.max.x - inset, area.max.x};
-    const std::array ys{area.max.y, area.max.y - inset, area.min.y + inset, area.min.y};
+    const Edges xs{area.min.x, area.min.x + inset, area.max.x - inset, area.max.x};
+    const Edges ys{area.max.y, area.max.y - inset, area.min.y + inset, area.min.y};
     const Rect middle{{xs[1], ys[2]}, {xs[2], ys[1]}};
     const bool plainMiddle = border <= 0 && middle.size().x * middle.size().y > largestTexturedArea;
+    nineTiles(shaped, other, border > 0 || plainMiddle, {xs, ys, inset}, brush);
+    if (plainMiddle) quad(nullptr, middle, {}, brush);
+}
 
+void Painter::nineTiles(const Atlas::Tile& shaped, const Atlas::Tile& other, bool hollow,
+                        const Slices& slices, const Brush& brush) {
     // Of the nine tiles, those in a row that read the same corner are one quad, and so are rows
     // that are one quad each, as the shader finds every tile's texel from the edges' distances.
     const bool alike = other.texture == shaped.texture && other.uv == shaped.uv;
     const auto tileAt = [&](std::size_t row, std::size_t column) -> const Atlas::Tile* {
-        if (row == 1 && column == 1 && (border > 0 || plainMiddle)) return nullptr;
+        if (row == 1 && column == 1 && hollow) return nullptr;
         return row == column || alike ? &shaped : &other;
     };
     const auto wholeRow = [&](std::size_t row) {
         return tileAt(row, 0) && tileAt(row, 1) == tileAt(row, 0) &&
                tileAt(row, 2) == tileAt(row, 0);
     };
+    const auto& [xs, ys, inset] = slices;
     for (std::size_t row = 0; row < 3;) {
         std::size_t rows = 1;
         while (wholeRow(row) && row + rows < 3 && wholeRow(row + rows) &&
@@ -144,7 +150,6 @@ void Painter::plate(const Sprite& sprite, float border, const Brush& brush) {
         }
         row += rows;
     }
-    if (plainMiddle) quad(nullptr, middle, {}, brush);
 }
 
 void Painter::sliced(const Atlas::Tile& corner, Rect part, float inset, const Brush& brush) {
