@@ -8,8 +8,12 @@
 namespace engine {
 namespace {
 
-/// Square pixels. Above this, a draw call of its own costs less than reading the atlas for each.
-constexpr float largestTexturedArea = 40'000;
+/// True for an area so large that a draw call of its own, untextured, costs less than reading the
+/// atlas for each of its pixels.
+bool drawsPlain(Rect pixels) {
+    constexpr float largestTexturedArea = 40'000;  // Square pixels.
+    return pixels.size().x * pixels.size().y > largestTexturedArea;
+}
 
 /// A convex outline. A quad gains at most one corner with each cut.
 struct Polygon {
@@ -113,7 +117,7 @@ void Painter::plate(const Sprite& sprite, float border, const Brush& brush) {
     const Edges xs{area.min.x, area.min.x + inset, area.max.x - inset, area.max.x};
     const Edges ys{area.max.y, area.max.y - inset, area.min.y + inset, area.min.y};
     const Rect middle{{xs[1], ys[2]}, {xs[2], ys[1]}};
-    const bool plainMiddle = border <= 0 && middle.size().x * middle.size().y > largestTexturedArea;
+    const bool plainMiddle = border <= 0 && drawsPlain(middle);
     nineTiles(shaped, other, border > 0 || plainMiddle, {xs, ys, inset}, brush);
     if (plainMiddle) quad(nullptr, middle, {}, brush);
 }
@@ -158,9 +162,8 @@ void Painter::sliced(const Atlas::Tile& corner, Rect part, float inset, const Br
 }
 
 void Painter::solid(const Atlas::Tile& corner, Rect area, const Brush& brush) {
-    const bool large = area.size().x * area.size().y > largestTexturedArea;
     const Vec2 innermost = corner.uv.at(1.0f - 1.0f / corner.size);
-    quad(large ? nullptr : corner.texture, area, {innermost, innermost}, brush);
+    quad(drawsPlain(area) ? nullptr : corner.texture, area, {innermost, innermost}, brush);
 }
 
 void Painter::quad(const TexturePtr& texture, Rect area, Rect uv, const Brush& brush, Vec4 slice) {
