@@ -80,12 +80,4 @@ Audio& audio() {
     return shared<Audio>();
 }
 
-void AudioListener::onEnable() {
-    audio().listeners_.emplace_back(this);
-}
-
-void AudioListener::onDisable() {
-    std::erase(audio().listeners_, Ref<AudioListener>(this));
-}
-
 }  // namespace engine

@@ -22,7 +22,7 @@ std::map<int, Notification> readStored() {
     Notification next;
     while (lines >> id >> next.due >> next.period && lines.ignore() &&
            std::getline(lines, next.title) && std::getline(lines, next.message)) {
-        if (next.due >= 0) stored[id] = next;  // A period of 0 or less comes once.
+        if (next.due >= 0) stored[id] = next;  // Any period will do: one of 0 or less comes once.
     }
     return stored;
 }

@@ -11,8 +11,7 @@ namespace engine {
 class TemporaryFolder;
 
 /// The player's own, writable folder. Only one running game can hold it, where its file system has
-/// locks.
-/// A name that would lead out of the folder is an `Error`.
+/// locks. A name that would lead out of the folder is an `Error`.
 class ProfileFolder {
 public:
     /// A fresh folder that is removed with the engine.

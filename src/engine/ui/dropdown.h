@@ -8,7 +8,6 @@
 namespace engine {
 
 class Label;
-class Widget;
 
 /// One choice of several. A click opens the list above everything else; a choice or a click beside
 /// the list closes it.

@@ -10,8 +10,6 @@
 
 namespace engine {
 
-class Widget;
-
 /// A rectangle of the immediate mode, measured from the top left with y down.
 struct Area {
     float x = 0, y = 0, width = 0, height = 0;

@@ -20,12 +20,13 @@ struct Interface::Parts {
 };
 
 Interface::Interface() : parts_(std::make_unique<Parts>()) {
-    input();
+    input();  // Made first, so that the devices are read in every frame that reaches the router.
     Engine& engine = Engine::current();
     engine.on(Phase::pointers, [] { shared<PointerRouter>().route(); });
     engine.on(Phase::layout, [this] { layOut(); });
     engine.on(Phase::immediate, [this] { parts_->immediate.runPass(); });
-    // The next frame's touches come before its layout.
+    // A new scene's widgets must be in place for the next frame's touches, which come before its
+    // layout.
     scenes().loaded.connect([this](const std::string&) { layOut(); });
 }
 

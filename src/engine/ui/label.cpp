@@ -42,12 +42,13 @@ bool Label::clipped() const {
 }
 
 void Label::paint(Painter& painter, Rect area) const {
-    std::span<const TextLayout::Letter> letters = layout().letters;
+    const TextLayout& laidOut = layout();
+    std::span<const TextLayout::Letter> letters = laidOut.letters;
     while (revealed && !letters.empty() && letters.back().character >= *revealed) {
         letters = letters.first(letters.size() - 1);
     }
 
-    const float size = cache_->layout.fontSize;
+    const float size = laidOut.fontSize;
     const auto paintEdge = [&](Vec2 offset) {
         const Color edge = style.edgeColor * color.withAlpha(color.a * style.color.a);
         for (const auto& letter : letters) {

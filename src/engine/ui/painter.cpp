@@ -8,8 +8,12 @@
 namespace engine {
 namespace {
 
-/// Square pixels. Above this, a draw call of its own costs less than reading the atlas for each.
-constexpr float largestTexturedArea = 40'000;
+/// True for an area so large that a draw call of its own, untextured, costs less than reading the
+/// atlas for each of its pixels.
+bool drawsPlain(Rect pixels) {
+    constexpr float largestTexturedArea = 40'000;  // Square pixels.
+    return pixels.size().x * pixels.size().y > largestTexturedArea;
+}
 
 /// A convex outline. A quad gains at most one corner with each cut.
 struct Polygon {
@@ -110,22 +114,28 @@ void Painter::plate(const Sprite& sprite, float border, const Brush& brush) {
     const Atlas::Tile other = atlas_.corner(shape);
 
     const float inset = std::min(static_cast<float>(reach + 1), half);
-    const std::array xs{area.min.x, area.min.x + inset, area.max.x - inset, area.max.x};
-    const std::array ys{area.max.y, area.max.y - inset, area.min.y + inset, area.min.y};
+    const Edges xs{area.min.x, area.min.x + inset, area.max.x - inset, area.max.x};
+    const Edges ys{area.max.y, area.max.y - inset, area.min.y + inset, area.min.y};
     const Rect middle{{xs[1], ys[2]}, {xs[2], ys[1]}};
-    const bool plainMiddle = border <= 0 && middle.size().x * middle.size().y > largestTexturedArea;
+    const bool plainMiddle = border <= 0 && drawsPlain(middle);
+    nineTiles(shaped, other, border > 0 || plainMiddle, {xs, ys, inset}, brush);
+    if (plainMiddle) quad(nullptr, middle, {}, brush);
+}
 
+void Painter::nineTiles(const Atlas::Tile& shaped, const Atlas::Tile& other, bool hollow,
+                        const Slices& slices, const Brush& brush) {
     // Of the nine tiles, those in a row that read the same corner are one quad, and so are rows
     // that are one quad each, as the shader finds every tile's texel from the edges' distances.
     const bool alike = other.texture == shaped.texture && other.uv == shaped.uv;
     const auto tileAt = [&](std::size_t row, std::size_t column) -> const Atlas::Tile* {
-        if (row == 1 && column == 1 && (border > 0 || plainMiddle)) return nullptr;
+        if (row == 1 && column == 1 && hollow) return nullptr;
         return row == column || alike ? &shaped : &other;
     };
     const auto wholeRow = [&](std::size_t row) {
         return tileAt(row, 0) && tileAt(row, 1) == tileAt(row, 0) &&
                tileAt(row, 2) == tileAt(row, 0);
     };
+    const auto& [xs, ys, inset] = slices;
     for (std::size_t row = 0; row < 3;) {
         std::size_t rows = 1;
         while (wholeRow(row) && row + rows < 3 && wholeRow(row + rows) &&
@@ -144,7 +154,6 @@ void Painter::plate(const Sprite& sprite, float border, const Brush& brush) {
         }
         row += rows;
     }
-    if (plainMiddle) quad(nullptr, middle, {}, brush);
 }
 
 void Painter::sliced(const Atlas::Tile& corner, Rect part, float inset, const Brush& brush) {
@@ -153,9 +162,8 @@ void Painter::sliced(const Atlas::Tile& corner, Rect part, float inset, const Br
 }
 
 void Painter::solid(const Atlas::Tile& corner, Rect area, const Brush& brush) {
-    const bool large = area.size().x * area.size().y > largestTexturedArea;
     const Vec2 innermost = corner.uv.at(1.0f - 1.0f / corner.size);
-    quad(large ? nullptr : corner.texture, area, {innermost, innermost}, brush);
+    quad(drawsPlain(area) ? nullptr : corner.texture, area, {innermost, innermost}, brush);
 }
 
 void Painter::quad(const TexturePtr& texture, Rect area, Rect uv, const Brush& brush, Vec4 slice) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "engine/math/pose.h"
@@ -38,8 +39,20 @@ private:
         std::span<const HalfPlane> cuts;
     };
 
+    using Edges = std::array<float, 4>;
+    /// Where a plate is cut into nine tiles: `xs` from the left, `ys` from the top, and the
+    /// tiles' depth in pixels.
+    struct Slices {
+        Edges xs;
+        Edges ys;
+        float inset;
+    };
+
     void icon(const std::string& name, const Brush& brush);
     void plate(const Sprite& sprite, float border, const Brush& brush);
+    /// The corners and the middle read `shaped`, the edges `other`; a `hollow` plate has no middle.
+    void nineTiles(const Atlas::Tile& shaped, const Atlas::Tile& other, bool hollow,
+                   const Slices& slices, const Brush& brush);
     void solid(const Atlas::Tile& corner, Rect area, const Brush& brush);
     /// Draws the part `part` of a plate whose tiles, `inset` pixels deep, all read `corner`.
     void sliced(const Atlas::Tile& corner, Rect part, float inset, const Brush& brush);

@@ -1,6 +1,7 @@
 #include "engine/ui/virtual_button.h"
 
 #include "engine/input/virtual_input.h"
+#include "engine/ui/control.h"
 
 namespace engine {
 

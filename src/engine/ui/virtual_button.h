@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/ui/control.h"
-
 namespace engine {
+
+class Control;
 
 /// Holds the virtual button of that name down for as long as `control` is held.
 void bindVirtualButton(Control& control, std::string name);
