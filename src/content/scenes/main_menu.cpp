@@ -11,6 +11,7 @@
 #include "game/economy/goals/leader_board_controller.h"
 #include "game/menus/loading_game_play.h"
 #include "game/menus/screen_fader.h"
+#include "game/menus/store_ui_controller.h"
 #include "game/menus/ui_screens_handler.h"
 
 namespace content {

@@ -14,18 +14,14 @@ void CongratsUIController::SetData(Phrase tit, Phrase des) {
 }
 
 void CongratsUIController::onEnable() {
-    rootDefaultPos = root->anchoredPosition();
-    congratsBarDefaultPos = congratsBar->anchoredPosition();
-    bottomBarDefaultPos = bottomBar->anchoredPosition();
+    starts_.note({root, congratsBar, bottomBar});
     startTween(object(), together({tweenAnchored(*bottomBar, {0, 30}, 0.8f).ease(Ease::inQuad),
                                    slideToX(*congratsBar, 0, 0.8f, Ease::inQuad)}));
 }
 
 void CongratsUIController::onDisable() {
     killTweens(object());
-    root->setAnchoredPosition(rootDefaultPos);
-    congratsBar->setAnchoredPosition(congratsBarDefaultPos);
-    bottomBar->setAnchoredPosition(bottomBarDefaultPos);
+    starts_.restore();
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/ui/phrase.h"
+#include "game/hud/starting_places.h"
 
 namespace engine {
 class Label;
@@ -27,9 +28,7 @@ public:
     void onDisable() override;
 
 private:
-    engine::Vec2 rootDefaultPos;
-    engine::Vec2 congratsBarDefaultPos;
-    engine::Vec2 bottomBarDefaultPos;
+    StartingPlaces starts_;
 };
 
 }  // namespace game

@@ -14,8 +14,7 @@ namespace game {
 using namespace engine;
 
 void NotEnoughCreditUI::onEnable() {
-    leftBarDefaultPos = leftBar->anchoredPosition();
-    bottomBarDefault = bottomBar->anchoredPosition();
+    starts_.note({leftBar, bottomBar});
     startTween(object(), together({slideToX(*leftBar, 394, 1, Ease::inQuad),
                                    slideToY(*bottomBar, 34, 1, Ease::inOutBounce)})
                              .onComplete([this] { showButtons(); }));
@@ -31,8 +30,7 @@ void NotEnoughCreditUI::onDisable() {
     killTweens(object());
     crossBtn->object().setActive(false);
     videoBtn->object().setLocalScale(Vec3{1});
-    leftBar->setAnchoredPosition(leftBarDefaultPos);
-    bottomBar->setAnchoredPosition(bottomBarDefault);
+    starts_.restore();
 }
 
 void NotEnoughCreditUI::WatchVideo() {

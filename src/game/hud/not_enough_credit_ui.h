@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "game/hud/starting_places.h"
 
 namespace engine {
 class Label;
@@ -34,8 +35,7 @@ public:
 private:
     void showButtons();
 
-    engine::Vec2 leftBarDefaultPos;
-    engine::Vec2 bottomBarDefault;
+    StartingPlaces starts_;
 };
 
 }  // namespace game

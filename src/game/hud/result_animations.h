@@ -17,7 +17,7 @@ public:
     engine::Ref<engine::Label> text;
     int starting = 0;
     int ending = 20;
-    float speed = 0.1f;  ///< Whole counts a second.
+    float speed = 0.1f;  ///< Shares of the whole count a second: at 0.1 it takes 10 s.
     float zoom = 2;      ///< The scale to which it swells.
     bool startCounting = false;
     int val = 0;  ///< The number that shows.

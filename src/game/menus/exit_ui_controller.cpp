@@ -14,9 +14,7 @@ namespace game {
 using namespace engine;
 
 void ExitUIController::onCreate() {
-    bottomBtnsStart_ = bottomBtns->anchoredPosition();
-    topBarStart_ = topBar->anchoredPosition();
-    hotGamesStart_ = hotGames->anchoredPosition();
+    starts_.note({bottomBtns, topBar, hotGames});
 }
 
 void ExitUIController::onEnable() {
@@ -27,9 +25,7 @@ void ExitUIController::onEnable() {
 void ExitUIController::onDisable() {
     killTweens(object());
     description->object().setActive(false);
-    bottomBtns->setAnchoredPosition(bottomBtnsStart_);
-    topBar->setAnchoredPosition(topBarStart_);
-    hotGames->setAnchoredPosition(hotGamesStart_);
+    starts_.restore();
 }
 
 void ExitUIController::PlayAnimation() {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
+#include "game/hud/starting_places.h"
 
 namespace engine {
 class Label;
@@ -36,9 +37,7 @@ public:
 private:
     void PlayAnimation();
 
-    engine::Vec2 bottomBtnsStart_;
-    engine::Vec2 topBarStart_;
-    engine::Vec2 hotGamesStart_;
+    StartingPlaces starts_;
 };
 
 }  // namespace game

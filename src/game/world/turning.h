@@ -36,4 +36,14 @@ public:
     void onFrame() override;
 };
 
+/// Keeps its object facing another.
+class TargetLookAt : public engine::Component {
+public:
+    engine::Ref<engine::Object> lookAtObj;
+
+    void onFrame() override {
+        if (lookAtObj) object().lookAt(lookAtObj->position());
+    }
+};
+
 }  // namespace game

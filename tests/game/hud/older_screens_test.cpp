@@ -2,6 +2,8 @@
 
 #include "content/screens/kit/panels.h"
 #include "game/economy/legacy_keys.h"
+#include "game/hud/weapon_switcher.h"
+#include "game/menus/store.h"
 #include "support/game_test.h"
 
 using namespace engine;

@@ -1,9 +1,13 @@
+#include <algorithm>
+#include <array>
+
 #include "content/catalogue.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/scene_library.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/widget.h"
 #include "game/core/constants.h"
 #include "game/core/scene_names.h"
 #include "game/economy/store_manager.h"
@@ -81,6 +85,28 @@ TEST_F(MenuScene, ComingFromAPausedResultScreenOpensAWorkingStore) {
     EXPECT_TRUE(the<TopBarUiController>().backBtn->active());
     openPanel(MenuScreenId::mainMenu);
     EXPECT_EQ(shown(), MenuScreenId::mainMenu);
+}
+
+TEST_F(MenuScene, TheQuitDialogClosedMidwayOpensAgainFromWhereItsPartsStarted) {
+    openMenus();
+    auto& dialog = the<ExitUIController>();
+    const std::array<Widget*, 3> parts{dialog.topBar.get(), dialog.bottomBtns.get(),
+                                       dialog.hotGames.get()};
+    std::array<Vec2, 3> starts{};
+    std::ranges::transform(parts, starts.begin(), &Widget::anchoredPosition);
+
+    for (int showing = 0; showing < 2; ++showing) {
+        openPanel(MenuScreenId::exitDialog);
+        runSeconds(0.3f);
+        EXPECT_NE(dialog.topBar->anchoredPosition(), starts[0]) << "still, at showing " << showing;
+        openPanel(MenuScreenId::mainMenu);
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_EQ(parts[i]->anchoredPosition(), starts[i]) << i << " at showing " << showing;
+        }
+    }
+    openPanel(MenuScreenId::exitDialog);
+    runSeconds(4);
+    EXPECT_EQ(dialog.topBar->anchoredPosition().y, ExitUIController::topBarY);
 }
 
 TEST_F(MenuScene, AnUnknownOrDestroyedPanelChangesNothing) {

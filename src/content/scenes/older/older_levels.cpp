@@ -19,6 +19,7 @@
 #include "game/core/scene_names.h"
 #include "game/core/startup/scene_loaders.h"
 #include "game/core/tags.h"
+#include "game/hud/weapon_switcher.h"
 #include "game/level/lightmaps.h"
 #include "game/player/mouse_looking.h"
 #include "game/player/virtual_controls.h"

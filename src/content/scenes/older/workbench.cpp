@@ -16,7 +16,7 @@
 #include "game/hud/drag_widgets.h"
 #include "game/hud/result_animations.h"
 #include "game/hud/reward_popup_ui_controller.h"
-#include "game/hud/scene_helpers.h"
+#include "game/hud/time_scale_on_enable.h"
 #include "game/menus/settings.h"
 #include "game/menus/slider_widgets.h"
 #include "game/menus/typewriter.h"

@@ -12,7 +12,6 @@
 #include "game/core/object_pool.h"
 #include "game/enemies/soldiers/enemy_head_selector.h"
 #include "game/hud/result_animations.h"
-#include "game/hud/scene_helpers.h"
 #include "game/weapons/projectiles/hit_effects.h"
 #include "game/weapons/projectiles/pooled_bullets.h"
 #include "game/world/appearances.h"

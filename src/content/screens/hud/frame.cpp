@@ -28,7 +28,7 @@ constexpr float radarSize = 240;
 constexpr float iconSize = 40;
 constexpr float iconRoom = iconSize + 2 * gap;
 
-/// Turns the health bar red as it empties.
+/// Turns the health bar from green through amber to red as it empties.
 void tintHealth(Picture& bar) {
     const Color color = bar.fill > 0.5f    ? theme::green
                         : bar.fill > 0.25f ? theme::amber

@@ -13,6 +13,7 @@
 #include "game/economy/gift_ui_controller.h"
 #include "game/hud/tutorial_ui_controller.h"
 #include "game/hud/ui_controller.h"
+#include "game/menus/store_ui_controller.h"
 
 namespace content {
 

@@ -7,6 +7,7 @@
 #include "content/screens/menus/campaign.h"
 #include "content/screens/menus/store_pages.h"
 #include "game/core/sound_controller.h"
+#include "game/menus/store_ui_controller.h"
 #include "game/menus/ui_screens_handler.h"
 
 namespace content::menus {

@@ -1,6 +1,11 @@
 #pragma once
 
-#include "game/menus/store_ui_controller.h"
+namespace engine {
+class Object;
+}
+namespace game {
+class StoreUIController;
+}
 
 namespace content::menus {
 

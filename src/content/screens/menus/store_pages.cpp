@@ -7,6 +7,7 @@
 #include "content/screens/menus/page.h"
 #include "game/economy/store_manager.h"
 #include "game/menus/not_enough_coins_ui.h"
+#include "game/menus/store_ui_controller.h"
 
 namespace content::menus {
 

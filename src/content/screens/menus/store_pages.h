@@ -1,6 +1,13 @@
 #pragma once
 
-#include "game/menus/store_ui_controller.h"
+#include "engine/math/vector.h"
+
+namespace engine {
+class Object;
+}
+namespace game {
+class StoreUIController;
+}
 
 namespace content::menus {
 

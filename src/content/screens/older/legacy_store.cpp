@@ -4,6 +4,7 @@
 #include "content/screens/older/older_screens.h"
 #include "engine/platform/data_folder.h"
 #include "engine/render/texture.h"
+#include "game/menus/store.h"
 
 namespace content {
 

@@ -1,7 +1,12 @@
 #pragma once
 
-#include "game/hud/weapon_switcher.h"
-#include "game/menus/store.h"
+namespace engine {
+class Object;
+}
+namespace game {
+class WeaponSwitcher;
+class store;
+}  // namespace game
 
 namespace content {
 

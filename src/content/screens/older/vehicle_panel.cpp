@@ -2,6 +2,8 @@
 #include "content/screens/kit/buttons.h"
 #include "content/screens/older/older_screens.h"
 #include "game/core/game_controller.h"
+#include "game/hud/weapon_switcher.h"
+#include "game/menus/store.h"
 
 namespace content {
 

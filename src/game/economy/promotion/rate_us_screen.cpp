@@ -1,7 +1,5 @@
 #include "game/economy/promotion/rate_us_screen.h"
 
-#include <algorithm>
-
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/widget_tweens.h"
@@ -13,7 +11,7 @@ namespace game {
 using namespace engine;
 
 void RateUsScreen::onCreate() {
-    std::ranges::transform(parts(), homes_.begin(), &Widget::anchoredPosition);
+    starts_.note({top, bottom, hotGames});
 }
 
 void RateUsScreen::onEnable() {
@@ -27,9 +25,7 @@ void RateUsScreen::onEnable() {
 
 void RateUsScreen::onDisable() {
     killTweens(object());
-    for (std::size_t i = 0; i < homes_.size(); ++i) {
-        if (Widget* part = parts()[i]) part->setAnchoredPosition(homes_[i]);
-    }
+    starts_.restore();
 }
 
 void RateUsScreen::NoPressed() {

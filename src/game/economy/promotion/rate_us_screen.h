@@ -1,10 +1,10 @@
 #pragma once
 
-#include <array>
 #include <string_view>
 
 #include "engine/scene/object.h"
 #include "game/economy/promotion/links.h"
+#include "game/hud/starting_places.h"
 
 namespace engine {
 class Label;
@@ -38,11 +38,7 @@ public:
     void onDisable() override;
 
 private:
-    std::array<engine::Widget*, 3> parts() const {
-        return {top.get(), bottom.get(), hotGames.get()};
-    }
-
-    std::array<engine::Vec2, 3> homes_;  ///< Of the `parts`.
+    StartingPlaces starts_;
 };
 
 }  // namespace game

@@ -11,14 +11,4 @@ public:
     void onStep() override { engine::gameTime().setScale(0); }
 };
 
-/// Keeps its object facing another.
-class TargetLookAt : public engine::Component {
-public:
-    engine::Ref<engine::Object> lookAtObj;
-
-    void onFrame() override {
-        if (lookAtObj) object().lookAt(lookAtObj->position());
-    }
-};
-
 }  // namespace game
