@@ -117,7 +117,7 @@ Joystick& addStick(Object& layout, Object& controls) {
 }
 
 Object& addAmmunitionPlate(Object& layout) {
-    constexpr Vec2 size{310, 88};
+    constexpr Vec2 size{ammunitionPlateWidth, 88};
     Object& plate = kit::picture(layout, "Ammunition", theme::plate::hud,
                                  Placement::at(anchor::bottom, size, {0, 42}))
                         .object();

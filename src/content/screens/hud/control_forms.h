@@ -35,6 +35,8 @@ private:
 /// The walking stick, among `controls`. The level can take it away through `layout`.
 engine::Joystick& addStick(engine::Object& layout, engine::Object& controls);
 
+/// Of the plate below, in the layout's units.
+constexpr float ammunitionPlateWidth = 310;
 /// A plate with the ammunition icon at its left.
 engine::Object& addAmmunitionPlate(engine::Object& layout);
 

@@ -45,7 +45,8 @@ void addAmmunition(Object& layout, ControlsInput& bridge) {
     // The name stands over the live backdrop, just above the plate's right end.
     const Placement above{
         anchor::topRight, anchor::topRight, anchor::bottomRight, {0, theme::gap}, {}};
-    bridge.GunName = kit::platedLabel(plate, "GunName", {}, above, theme::text::hud.sized(32), 310);
+    bridge.GunName = kit::platedLabel(plate, "GunName", {}, above, theme::text::hud.sized(32),
+                                      ammunitionPlateWidth);
 }
 
 /// A button for each gun, at the right edge; only those of the level's guns show.
