@@ -25,7 +25,7 @@ struct Targets {
 
     gpu::RenderTarget scene;
     gpu::RenderTarget picture;               ///< The scene resolved, and the interface over it.
-    std::optional<gpu::RenderTarget> view;   ///< For embedded cameras, once there is one.
+    std::optional<gpu::RenderTarget> view;   ///< For embedded cameras, from the rehearsal on.
     std::optional<gpu::RenderTarget> floor;  ///< When the scene's has samples.
 };
 
@@ -63,6 +63,9 @@ struct Renderer::Parts {
 
     void fitScreen();
     void rehearse();
+    /// Blends a clear inset over the picture, as a cut-scene or a turntable does.
+    void rehearseInset();
+    const gpu::RenderTarget& viewTarget();
     void drawCameras();
     /// Brings the part `area` of the scene into `target`, with smooth edges.
     void resolve(Rect area, const gpu::RenderTarget& target);
@@ -89,7 +92,29 @@ void Renderer::Parts::fitScreen() {
 void Renderer::Parts::rehearse() {
     targets->scene.bind(targets->scene.area());
     rehearsing = scenePass.rehearseNext();
-    if (!rehearsing) gpu::releaseLeftovers();
+    if (rehearsing) return;
+    rehearseInset();
+    gpu::releaseLeftovers();
+}
+
+void Renderer::Parts::rehearseInset() {
+    // A driver may clear part of a target by drawing over it, with shaders of its own.
+    const Rect corner{{0, 0}, {1, 1}};
+    targets->scene.bind(corner);
+    clearToNothing();
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const gpu::RenderTarget& view = viewTarget();
+    view.bind(view.area());
+    clearToNothing();
+    overlayPass.composite(view, corner, targets->picture);
+}
+
+const gpu::RenderTarget& Renderer::Parts::viewTarget() {
+    if (!targets->view) {
+        targets->view.emplace(targets->picture.area().size(), gpu::RenderTarget::Format{});
+    }
+    return *targets->view;
 }
 
 void Renderer::Parts::drawCameras() {
@@ -138,14 +163,14 @@ void Renderer::Parts::drawEmbedded(const DrawList::Command& command) {
     const Rect shown =
         command.cameraArea.intersection(command.clip.value_or(whole)).intersection(whole);
     if (shown.empty()) return;
-    if (!targets->view) targets->view.emplace(whole.size(), gpu::RenderTarget::Format{});
+    const gpu::RenderTarget& view = viewTarget();
     targets->scene.bind(command.cameraArea);
     gpu::clipTo(shown);
     clearToNothing();
     const Camera* camera = &*command.camera;
     scenePass.draw({&camera, 1}, command.cameraArea);
-    resolve(shown, *targets->view);
-    overlayPass.composite(*targets->view, shown, targets->picture);
+    resolve(shown, view);
+    overlayPass.composite(view, shown, targets->picture);
 }
 
 Renderer::Renderer(Output output, Smoothing smoothing)
