@@ -10,11 +10,13 @@
 #include <optional>
 #include <regex>
 
+#include "app/frame_pacer.h"
 #include "drive/autoplay/autoplayer.h"
 #include "drive/commands.h"
 #include "drive/driver.h"
 #include "drive/screen_search.h"
 #include "drive/statistics.h"
+#include "engine/platform/application.h"
 #include "engine/platform/error.h"
 #include "game/core/constants.h"
 #include "game/core/game_controller.h"
@@ -70,18 +72,21 @@ Figures inOwnProcess(Measure measure) {
     return figures;
 }
 
-/// The splash's bar runs on the clock, so a frame counts for no less than its length.
+/// Paced as the window paces its frames, so that a slow one covers the time it took, as it does
+/// there.
 double timeLaunch() {
     std::optional<Driver> driver;
-    double total = drive::millisecondsOf([&] {
+    const double opening = drive::millisecondsOf([&] {
         driver.emplace(app::DriverOptions{.drawEveryFrame = true});
         driver->start();
     });
-    for (bool shown = false; !shown;) {
-        shown = drive::isPresent(game::sceneName::mainMenuNew);
-        total += std::max(drive::millisecondsOf([&] { driver->runFrame(); }), frameBudget);
-    }
-    return total;
+    app::FramePacer pacer;
+    const double menu = drive::millisecondsOf([&] {
+        while (!drive::isPresent(game::sceneName::mainMenuNew)) {
+            driver->runFrame(pacer.awaitFrame(engine::application().targetFrameRate));
+        }
+    });
+    return opening + menu;
 }
 
 /// The first of the `picturesJudged` in a row that took longest.

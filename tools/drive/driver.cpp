@@ -58,10 +58,10 @@ void Driver::finish() {
     checkLog();
 }
 
-void Driver::runFrame() {
+void Driver::runFrame(float seconds) {
     double drawing = 0;
     const double whole = millisecondsOf([&] {
-        session_->engine().runFrame(frameLength, [&] {
+        session_->engine().runFrame(seconds, [&] {
             if (options_.drawEveryFrame) drawing = drawTimed();
         });
     });

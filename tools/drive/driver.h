@@ -36,7 +36,7 @@ public:
     void finish();
 
     /// These throw an `Error` once the game has logged one that was not expected.
-    void runFrame();
+    void runFrame(float seconds = frameLength);
     void runSeconds(float seconds);
     /// False if `seconds` pass first.
     bool runUntil(const std::function<bool()>& reached, float seconds);
