@@ -109,6 +109,8 @@ void ShadowMap::redraw(Scenery& scenery, Rect texels, gpu::Device& device) {
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_CULL_FACE);
+    // It writes no colour, but a software driver compiles anew for each blending it is drawn with.
+    glDisable(GL_BLEND);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1, 2);
 
