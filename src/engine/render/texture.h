@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/render/image.h"
@@ -21,10 +22,14 @@ public:
         : image_(std::move(image)),
           sampling_(sampling),
           rowVersions_(static_cast<std::size_t>(image_.height())) {}
+    /// One whose pixels are still being made elsewhere: `finish` waits for them, and is called
+    /// by whatever first needs them, on its own thread.
+    explicit Texture(std::function<Image()> finish, Sampling sampling = {})
+        : sampling_(sampling), finish_(std::move(finish)) {}
 
-    const Image& image() const { return image_; }
-    int width() const { return image_.width(); }
-    int height() const { return image_.height(); }
+    const Image& image() const { return finished().image_; }
+    int width() const { return finished().image_.width(); }
+    int height() const { return finished().image_.height(); }
     Sampling sampling() const { return sampling_; }
 
     /// Overwrites the region whose top left corner is (x, y), as an atlas does.
@@ -33,12 +38,22 @@ public:
     /// Counts the updates so far.
     std::uint32_t version() const { return version_; }
     /// The version that last changed a row of pixels.
-    std::uint32_t rowVersion(int y) const { return rowVersions_[static_cast<std::size_t>(y)]; }
+    std::uint32_t rowVersion(int y) const {
+        return finished().rowVersions_[static_cast<std::size_t>(y)];
+    }
 
 private:
-    Image image_;
+    const Texture& finished() const {
+        if (finish_) settle();
+        return *this;
+    }
+    void settle() const;
+
+    // Settling only fills in what was always to be there, so a texture stays const to its readers.
+    mutable Image image_;
     Sampling sampling_;
-    std::vector<std::uint32_t> rowVersions_;
+    mutable std::function<Image()> finish_;
+    mutable std::vector<std::uint32_t> rowVersions_;
     std::uint32_t version_ = 0;
 };
 

@@ -314,6 +314,19 @@ TEST_F(RendererTest, TheOverlayIsClippedUprightAndSeesTextureUpdates) {
     EXPECT_TRUE(looksLike(atScreen({10, 10}), red));
 }
 
+TEST_F(RendererTest, ATextureWhosePixelsComeLaterIsFinishedOnceWhenFirstDrawn) {
+    int finished = 0;
+    const auto late = std::make_shared<const Texture>([&] {
+        ++finished;
+        return Image{1, 1, toPixel(green)};
+    });
+    overlay_.addRect({{0, 0}, {40, 40}}, {}, late);
+    EXPECT_EQ(finished, 0);
+    EXPECT_TRUE(looksLike(atScreen({10, 10}), green));
+    EXPECT_TRUE(looksLike(atScreen({30, 30}), green));
+    EXPECT_EQ(finished, 1);
+}
+
 TEST_F(RendererTest, AnEmbeddedCameraShowsBetweenTheWidgets) {
     Camera& showcase = scene().create("Showcase", {100, 0, 0}).add<Camera>();
     showcase.embedded = true;

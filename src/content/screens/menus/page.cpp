@@ -4,6 +4,7 @@
 
 #include "content/screens/kit/ease_in.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/workers.h"
 #include "engine/render/texture.h"
 #include "engine/scene/shared.h"
 
@@ -18,14 +19,31 @@ namespace {
 /// Drawings by their name and their width in pixels.
 struct ArtCache : std::map<std::pair<std::string, int>, std::weak_ptr<const Texture>> {};
 
+/// Drawing the menus' pictures would hold up building them, and most are not shown at first.
+Workers& artists() {
+    static Workers workers;
+    return workers;
+}
+
 std::shared_ptr<const Texture> artTexture(const std::string& name, glm::ivec2 pixels) {
     std::weak_ptr<const Texture>& kept = shared<ArtCache>()[{name, pixels.x}];
     if (auto texture = kept.lock()) return texture;
     const std::string path = fmt::format("art/{}.svg", name);
-    Image picture{pixels.x, pixels.y};  // Clear, if the drawing cannot be read, as an icon is.
-    logFailures(
-        [&] { picture = Image::fromSvg(dataFolder().read(path), pixels.x, pixels.y, path); });
-    auto texture = makeTexture(picture);
+    // Clear, if the drawing cannot be read, as an icon is.
+    const auto clear = [pixels] { return Image{pixels.x, pixels.y}; };
+    std::string svg;
+    if (!logFailures([&] { svg = dataFolder().read(path); })) return makeTexture(clear());
+
+    auto picture = std::make_shared<Image>();
+    const std::shared_future<void> drawn =
+        artists()
+            .start([picture, svg = std::move(svg), pixels, path] {
+                *picture = Image::fromSvg(svg, pixels.x, pixels.y, path);
+            })
+            .share();
+    auto texture = std::make_shared<const Texture>([picture, drawn, clear] {
+        return logFailures([&] { drawn.get(); }) ? std::move(*picture) : clear();
+    });
     kept = texture;
     return texture;
 }
