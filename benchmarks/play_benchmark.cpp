@@ -81,10 +81,12 @@ double timeLaunch() {
         driver->start();
     });
     app::FramePacer pacer;
+    const auto runFrame = [&] {
+        driver->runFrame(pacer.awaitFrame(engine::application().targetFrameRate));
+    };
     const double menu = drive::millisecondsOf([&] {
-        while (!drive::isPresent(game::sceneName::mainMenuNew)) {
-            driver->runFrame(pacer.awaitFrame(engine::application().targetFrameRate));
-        }
+        while (!drive::isPresent(game::sceneName::mainMenuNew)) runFrame();
+        runFrame();  // The menu is loaded at the end of a frame, and drawn in the next.
     });
     return opening + menu;
 }
