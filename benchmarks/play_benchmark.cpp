@@ -72,13 +72,13 @@ Figures inOwnProcess(Measure measure) {
     return figures;
 }
 
-/// Paced as the window paces its frames, so that a slow one covers the time it took, as it does
-/// there.
+/// Paced as the window paces its frames, from its first on, so that a slow one covers the time it
+/// took, as it does there.
 double timeLaunch() {
     std::optional<Driver> driver;
     const double opening = drive::millisecondsOf([&] {
         driver.emplace(app::DriverOptions{.drawEveryFrame = true});
-        driver->start();
+        driver->begin();
     });
     app::FramePacer pacer;
     const auto runFrame = [&] {

@@ -32,10 +32,14 @@ Driver::Driver(app::DriverOptions options)
     session_.emplace(options_.session);
 }
 
-void Driver::start(std::string_view scene) {
+void Driver::begin(std::string_view scene) {
     content::startGame(scene);
     started_ = true;
     session_->engine().finishLoads();
+}
+
+void Driver::start(std::string_view scene) {
+    begin(scene);
     runFrame();
 }
 

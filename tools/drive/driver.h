@@ -25,7 +25,9 @@ public:
 
     explicit Driver(app::DriverOptions options);
 
-    /// Starts the game in the named scene, or in its own first one, and runs its first frame.
+    /// Starts the game in the named scene, or in its own first one, and runs no frame yet.
+    void begin(std::string_view scene = {});
+    /// Begins the game, and runs its first frame.
     void start(std::string_view scene = {});
     bool started() const { return started_; }
     /// Starts the game in that scene or, if it is running, loads it; then runs one frame.
