@@ -11,7 +11,9 @@
 #include "engine/render/passes/scene_pass.h"
 #include "engine/render/passes/smoothing_pass.h"
 #include "engine/render/screen.h"
+#include "engine/scene/game_time.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_library.h"
 
 namespace engine {
 namespace {
@@ -187,7 +189,10 @@ void Renderer::rehearse() {
 void Renderer::draw(const DrawList& overlay) {
     parts_->device.beginFrame();
     parts_->fitScreen();
-    if (parts_->rehearsing) parts_->rehearse();
+    // A scene that is to be built at the end of this frame, or drawn for the first time, comes
+    // first.
+    const bool sceneComes = scenes().loadIsDue() || gameTime().firstSinceLoad();
+    if (parts_->rehearsing && !sceneComes) parts_->rehearse();
     parts_->scenePass.prepare();
     parts_->drawCameras();
     parts_->drawOverlay(overlay);

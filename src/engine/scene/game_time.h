@@ -23,6 +23,9 @@ public:
     float realDelta() const { return realDelta_; }
     /// Number of the frame that is running, from 1.
     std::uint64_t frame() const { return frame_; }
+    /// Whether this frame is the first since a single scene load, which happened at the end of the
+    /// frame before, or before the first.
+    bool firstSinceLoad() const { return frame_ == loadedInFrame_ + 1; }
 
     /// 0 stops game time. It applies from the next frame, and survives scene changes.
     float scale() const { return scale_; }
@@ -46,6 +49,7 @@ private:
     float realDelta_ = 0;
     float scale_ = 1;
     std::uint64_t frame_ = 0;
+    std::uint64_t loadedInFrame_ = 0;
     bool stepping_ = false;
     bool suspended_ = false;
 };

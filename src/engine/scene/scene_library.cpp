@@ -91,6 +91,7 @@ void SceneLibrary::carryOut(const Request& request) {
         loaded_.clear();
         active_ = definition.name;
         gameTime().loadedAt_ = gameTime().now_;
+        gameTime().loadedInFrame_ = gameTime().frame_;
     }
     loaded_.push_back(definition.name);
     scene().assemble([&] { definition.build(scene()); });

@@ -45,6 +45,8 @@ public:
                                                        LoadMode mode = LoadMode::single);
 
     bool isLoaded(std::string_view name) const;
+    /// Whether a load is to happen at the end of this frame.
+    bool loadIsDue() const { return !due_.empty(); }
     /// The scene of the last single load, unless another loaded one was made active since.
     const std::string& activeName() const { return active_; }
     void setActive(std::string_view name);

@@ -100,6 +100,20 @@ TEST_F(Frame, PersistentObjectsAndTheTimeScaleSurviveASingleLoad) {
     EXPECT_THROW(scenes().load("nowhere"), Error);
 }
 
+TEST_F(Frame, KnowsWhenALoadIsDueAndTheFirstFrameSinceIt) {
+    scenes().define("empty", [](Scene&) {});
+    runFrames(2);
+    EXPECT_FALSE(scenes().loadIsDue());
+    EXPECT_FALSE(gameTime().firstSinceLoad());
+
+    std::vector<std::pair<bool, bool>> seen;  // In each frame's drawing.
+    const auto draw = [&] { seen.emplace_back(scenes().loadIsDue(), gameTime().firstSinceLoad()); };
+    scenes().load("empty");
+    for (int frame = 0; frame < 3; ++frame) engine_.runFrame(0.03f, draw);
+    EXPECT_THAT(
+        seen, ElementsAre(std::pair{true, false}, std::pair{false, true}, std::pair{false, false}));
+}
+
 TEST_F(Frame, ABackgroundLoadLetsAFramePass) {
     scenes().define("far", [](Scene& scene) { scene.create("arrived"); });
     const auto status = scenes().loadInBackground("far");
