@@ -22,8 +22,8 @@ public:
         : image_(std::move(image)),
           sampling_(sampling),
           rowVersions_(static_cast<std::size_t>(image_.height())) {}
-    /// One whose pixels are still being made elsewhere: `finish` waits for them, and is called
-    /// by whatever first needs them, on its own thread.
+    /// One whose pixels are still being made elsewhere. `finish` gives them, waiting if need be;
+    /// it is called by the first reader of the texture, on the reader's thread.
     explicit Texture(std::function<Image()> finish, Sampling sampling = {})
         : sampling_(sampling), finish_(std::move(finish)) {}
 
