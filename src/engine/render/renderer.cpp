@@ -191,8 +191,9 @@ void Renderer::draw(const DrawList& overlay) {
     parts_->fitScreen();
     // A scene that is to be built at the end of this frame, or drawn for the first time, comes
     // first.
-    const bool sceneComes = scenes().loadIsDue() || gameTime().firstSinceLoad();
-    if (parts_->rehearsing && !sceneComes) parts_->rehearse();
+    if (parts_->rehearsing && !scenes().loadIsDue() && !gameTime().firstSinceLoad()) {
+        parts_->rehearse();
+    }
     parts_->scenePass.prepare();
     parts_->drawCameras();
     parts_->drawOverlay(overlay);
