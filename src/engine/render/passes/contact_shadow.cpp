@@ -41,25 +41,24 @@ void addRing(EffectBatch& batch, const Patch& patch, float inner, Color innerCol
 
 }  // namespace
 
-Bounds contactShadowReach(const Mover& mover) {
-    const float radius = mover.renderer().contactShadow;
+Bounds contactShadowReach(const MovingMesh& mesh) {
+    const float radius = mesh.renderer().contactShadow;
     const Vec3 aside = Vec3{3, 0, 3} * radius;  // It leans and stretches by a radius each.
-    return {mover.bounds().min - aside - axis::up * (fadeRadii * radius),
-            mover.bounds().max + aside};
+    return {mesh.bounds().min - aside - axis::up * (fadeRadii * radius), mesh.bounds().max + aside};
 }
 
-void addContactShadow(EffectBatch& batch, const Mover& mover, const Scenery& scenery,
+void addContactShadow(EffectBatch& batch, const MovingMesh& mesh, const Scenery& scenery,
                       const Atmosphere& atmosphere) {
-    const std::optional<Footing> ground = scenery.footingBelow(mover.bounds().centre());
+    const std::optional<Footing> ground = scenery.footingBelow(mesh.bounds().centre());
     if (!ground) return;
-    const float radius = mover.renderer().contactShadow;
-    const float altitude = mover.bounds().min.y - ground->point.y;
+    const float radius = mesh.renderer().contactShadow;
+    const float altitude = mesh.bounds().min.y - ground->point.y;
     const float strength = darkness * inverseLerp(fadeRadii * radius, 0, altitude);
     if (strength <= 0) return;
 
     const Vec3 across = normalized(cross(ground->normal, flattened(atmosphere.toSun())));
     const Vec3 awayFromSun = cross(ground->normal, across);
-    const float lean = std::min(mover.bounds().size().y * leanPerHeight, radius);
+    const float lean = std::min(mesh.bounds().size().y * leanPerHeight, radius);
     const Patch patch{ground->point + awayFromSun * (0.5f * lean), awayFromSun * (radius + lean),
                       across * radius};
 

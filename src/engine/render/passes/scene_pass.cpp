@@ -94,13 +94,13 @@ void ScenePass::prepare() {
     if (environment) light.tiles = environment->lightmaps;
 
     std::vector<const MeshRenderer*> statics;
-    movers_.clear();
+    movingMeshes_.clear();
     for (const MeshRenderer* renderer : scene().findAll<MeshRenderer>()) {
         if (!renderer->running() || !renderer->mesh) continue;
         if (isScenery(*renderer)) {
             statics.push_back(renderer);
         } else {
-            movers_.emplace_back(*renderer, device_);
+            movingMeshes_.emplace_back(*renderer, device_);
         }
     }
     const Bounds changed = scenery_.update(statics, light);
@@ -174,35 +174,35 @@ void ScenePass::look(Shot& shot) {
 void ScenePass::see(Shot& shot, const ScenerySearch& search) {
     const View& view = shot.view;
     shot.sightings = search.sightings();
-    for (const Mover& mover : movers_) {
-        const MeshRenderer& renderer = mover.renderer();
+    for (const MovingMesh& mesh : movingMeshes_) {
+        const MeshRenderer& renderer = mesh.renderer();
         if (view.layers.contains(renderer.object().layer()) &&
-            view.shows(mover.bounds(), renderer.drawDistance) &&
-            !shot.occlusion.hides(mover.bounds())) {
+            view.shows(mesh.bounds(), renderer.drawDistance) &&
+            !shot.occlusion.hides(mesh.bounds())) {
             const bool solid = renderer.material.blend == Blend::opaque;
-            (solid ? shot.solidMovers : shot.seeThroughMovers).push_back(&mover);
+            (solid ? shot.solidMeshes : shot.seeThroughMeshes).push_back(&mesh);
         }
     }
-    const auto range = [&](const Mover* mover) {
-        return distance(mover->bounds().centre(), view.eye.position);
+    const auto range = [&](const MovingMesh* mesh) {
+        return distance(mesh->bounds().centre(), view.eye.position);
     };
-    std::ranges::stable_sort(shot.solidMovers, std::less{}, range);
-    std::ranges::stable_sort(shot.seeThroughMovers, std::greater{}, range);
+    std::ranges::stable_sort(shot.solidMeshes, std::less{}, range);
+    std::ranges::stable_sort(shot.seeThroughMeshes, std::greater{}, range);
 }
 
 void ScenePass::drawSolids(Shot& shot) {
     const View& view = shot.view;
     const Sieve sieve{view, shot.occlusion};
-    const std::size_t solids = shot.solidMovers.size();
+    const std::size_t solids = shot.solidMeshes.size();
     const std::size_t sightings = shot.sightings.size();
     shot.solidCuts.resize(solids);
-    shot.seeThroughCuts.resize(shot.seeThroughMovers.size());
+    shot.seeThroughCuts.resize(shot.seeThroughMeshes.size());
     OnceEach solidCuts{solids};
     const auto cutSolid = [&](std::size_t i) {
         solidCuts.offer(
-            i, [&] { shot.solidCuts[i] = shot.solidMovers[i]->cut(view, shot.occlusion); });
+            i, [&] { shot.solidCuts[i] = shot.solidMeshes[i]->cut(view, shot.occlusion); });
     };
-    // Solid movers first, as this thread draws each as soon as it is cut; then the scenery's
+    // Solid moving meshes first, as this thread draws each as soon as it is cut; then the scenery's
     // chunks, as they take longest.
     const auto cut = [&](std::size_t i) {
         if (i < solids) {
@@ -212,16 +212,16 @@ void ScenePass::drawSolids(Shot& shot) {
         } else {
             const std::size_t seeThrough = chunk - sightings;
             shot.seeThroughCuts[seeThrough] =
-                shot.seeThroughMovers[seeThrough]->cut(view, shot.occlusion);
+                shot.seeThroughMeshes[seeThrough]->cut(view, shot.occlusion);
         }
     };
-    device_.workers().forEach(solids + sightings + shot.seeThroughMovers.size(), cut, [&] {
+    device_.workers().forEach(solids + sightings + shot.seeThroughMeshes.size(), cut, [&] {
         if (shot.hasSky) sky_.choose(view, shot.occlusion, atmosphere_);
         aim(shot);
         for (std::size_t i = 0; i < solids; ++i) {
             cutSolid(i);
             solidCuts.await(i);
-            shot.solidMovers[i]->draw(shot.solidCuts[i], view, painter_, device_);
+            shot.solidMeshes[i]->draw(shot.solidCuts[i], view, painter_, device_);
         }
         device_.kick();
     });
@@ -240,8 +240,8 @@ void ScenePass::drawScenery(Shot& shot) {
 void ScenePass::drawSeeThrough(const Shot& shot) {
     aim(shot);
     drawContactShadows(shot.view);
-    for (std::size_t i = 0; i < shot.seeThroughMovers.size(); ++i) {
-        shot.seeThroughMovers[i]->draw(shot.seeThroughCuts[i], shot.view, painter_, device_);
+    for (std::size_t i = 0; i < shot.seeThroughMeshes.size(); ++i) {
+        shot.seeThroughMeshes[i]->draw(shot.seeThroughCuts[i], shot.view, painter_, device_);
     }
     drawEffects(shot.view);
 }
@@ -269,12 +269,12 @@ void ScenePass::aim(const Shot& shot) {
 
 void ScenePass::drawContactShadows(const View& view) {
     EffectBatch batch{view.eye};
-    for (const Mover& mover : movers_) {
-        const MeshRenderer& renderer = mover.renderer();
-        if (renderer.contactShadow <= 0 || mover.bounds().empty()) continue;
+    for (const MovingMesh& mesh : movingMeshes_) {
+        const MeshRenderer& renderer = mesh.renderer();
+        if (renderer.contactShadow <= 0 || mesh.bounds().empty()) continue;
         if (view.layers.contains(renderer.object().layer()) &&
-            view.shows(contactShadowReach(mover), renderer.drawDistance)) {
-            addContactShadow(batch, mover, scenery_, atmosphere_);
+            view.shows(contactShadowReach(mesh), renderer.drawDistance)) {
+            addContactShadow(batch, mesh, scenery_, atmosphere_);
         }
     }
     draw(view, batch);

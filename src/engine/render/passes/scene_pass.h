@@ -28,13 +28,14 @@ private:
     std::vector<Shot> shotsOf(std::span<const Camera* const> stack, Rect area) const;
     /// Finds what shows. It needs no device, and may run on any thread.
     void look(Shot& shot);
-    /// Takes in the scenery that `search` found to show, and finds the movers that do.
+    /// Takes in the scenery that `search` found to show, and finds the moving meshes that do.
     void see(Shot& shot, const ScenerySearch& search);
     /// Times the picture's size that the driver's viewport is, for `View::guardBand`.
     float viewportScaleFor(Rect area) const;
     /// Hands the shaders the shot's eye, sun and air, and keeps what follows in its depth slice.
     void aim(const Shot& shot);
-    /// Cuts what shows of every mover and of the scenery, drawing the solid movers as they are cut.
+    /// Cuts what shows of every moving mesh and of the scenery, drawing the solid ones as they are
+    /// cut.
     void drawSolids(Shot& shot);
     /// Draws the scenery's chunks once they are sifted, and then the sky.
     void drawScenery(Shot& shot);
@@ -51,7 +52,7 @@ private:
     gpu::BufferHandle uniforms_;
     gpu::Geometry effects_;
     Atmosphere atmosphere_;
-    std::vector<Mover> movers_;
+    std::vector<MovingMesh> movingMeshes_;
     bool placeIsNew_ = false;  ///< The last frame was its first.
     Vec2 largestViewport_;
 };

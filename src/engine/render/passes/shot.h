@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/passes/mover.h"
+#include "engine/render/passes/moving_mesh.h"
 #include "engine/render/passes/sighting.h"
 
 namespace engine::passes {
@@ -15,10 +15,10 @@ struct Shot {
 
     Occlusion occlusion{view};
     std::vector<Sighting> sightings;
-    std::vector<const Mover*> solidMovers;       ///< Nearest first.
-    std::vector<const Mover*> seeThroughMovers;  ///< Furthest first.
-    std::vector<Mover::Cut> solidCuts;           ///< One for each of `solidMovers`.
-    std::vector<Mover::Cut> seeThroughCuts;      ///< One for each of `seeThroughMovers`.
+    std::vector<const MovingMesh*> solidMeshes;       ///< Nearest first.
+    std::vector<const MovingMesh*> seeThroughMeshes;  ///< Furthest first.
+    std::vector<MovingMesh::Cut> solidCuts;           ///< One for each of `solidMeshes`.
+    std::vector<MovingMesh::Cut> seeThroughCuts;      ///< One for each of `seeThroughMeshes`.
 };
 
 }  // namespace engine::passes

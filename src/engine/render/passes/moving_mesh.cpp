@@ -1,4 +1,4 @@
-#include "engine/render/passes/mover.h"
+#include "engine/render/passes/moving_mesh.h"
 
 #include <glm/matrix.hpp>
 #include <limits>
@@ -30,7 +30,7 @@ private:
 
 }  // namespace
 
-Mover::Mover(const MeshRenderer& renderer, gpu::Device& device)
+MovingMesh::MovingMesh(const MeshRenderer& renderer, gpu::Device& device)
     : renderer_(&renderer),
       skinned_(dynamic_cast<const SkinnedMeshRenderer*>(&renderer)),
       model_(&device.model(renderer.mesh)) {
@@ -41,7 +41,7 @@ Mover::Mover(const MeshRenderer& renderer, gpu::Device& device)
     }
 }
 
-std::optional<glm::mat4> Mover::placeOf(std::size_t part) const {
+std::optional<glm::mat4> MovingMesh::placeOf(std::size_t part) const {
     if (!skinned_) return toMatrix(renderer_->object().worldPose());
     if (part >= skinned_->bones.size() || part >= SkinnedMeshRenderer::maxBones) return {};
     const SkinnedMeshRenderer::Bone& bone = skinned_->bones[part];
@@ -49,7 +49,7 @@ std::optional<glm::mat4> Mover::placeOf(std::size_t part) const {
     return toMatrix(bone.object->worldPose()) * toInverseMatrix(bone.rest);
 }
 
-Mover::Cut Mover::cut(const View& view, const Occlusion& occlusion) const {
+MovingMesh::Cut MovingMesh::cut(const View& view, const Occlusion& occlusion) const {
     const Material& material = renderer_->material;
     const float leastExposure = material.twoSided ? anyExposure : view.leastExposure(bounds_);
 
@@ -70,8 +70,8 @@ Mover::Cut Mover::cut(const View& view, const Occlusion& occlusion) const {
     return cut;
 }
 
-void Mover::draw(const Cut& cut, const View& view, SurfacePainter& painter,
-                 gpu::Device& device) const {
+void MovingMesh::draw(const Cut& cut, const View& view, SurfacePainter& painter,
+                      gpu::Device& device) const {
     model_->geometry.setIndices(cut.indices);
     painter.prepare(view, renderer_->material,
                     {bounds_, &renderer_->object().worldPose(), cut.bones});

@@ -9,9 +9,9 @@
 namespace engine::passes {
 
 /// A mesh that is not merged into the scenery, as it stands in this frame.
-class Mover {
+class MovingMesh {
 public:
-    Mover(const MeshRenderer& renderer, gpu::Device& device);
+    MovingMesh(const MeshRenderer& renderer, gpu::Device& device);
 
     const MeshRenderer& renderer() const { return *renderer_; }
     /// In the world.
