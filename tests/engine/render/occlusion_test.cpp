@@ -83,4 +83,49 @@ TEST_F(OcclusionTest, BandsLookedOverApartFindWhatTheWholePictureFinds) {
     }
 }
 
+/// A wall at `depth` from side to side and top to bottom, but for a slit `slit` wide up the middle.
+void addSlitWall(Occlusion& occlusion, float depth, float slit, Occlusion::Cover cover) {
+    for (const float side : {-1.0f, 1.0f}) {
+        const float inner = side * slit / 2, outer = side * depth * 4;
+        const Vec3 a{inner, -depth, depth}, b{outer, -depth, depth}, c{outer, depth, depth},
+            d{inner, depth, depth};
+        occlusion.add(a, b, c, {}, cover);
+        occlusion.add(a, c, d, {}, cover);
+    }
+}
+
+TEST_F(OcclusionTest, WholeCellsLeaveASlitBetweenTheirCentresOpen) {
+    const passes::View seen = view();
+    const float pixel = 1 / seen.pixelsPerMetre;  // Metres, one metre ahead.
+    // The slit, two pixels wide, lies between the centres of the two middle cells.
+    const Bounds beyond{{-10 * pixel, -0.5f, 20}, {10 * pixel, 0.5f, 20.5f}};
+    const Bounds aside{{4, -0.5f, 20}, {5, 0.5f, 20.5f}};
+
+    Occlusion centres{seen};
+    addSlitWall(centres, 2, 4 * pixel, Occlusion::Cover::centres);
+    EXPECT_TRUE(centres.hides(beyond));
+
+    Occlusion whole{seen};
+    addSlitWall(whole, 2, 4 * pixel, Occlusion::Cover::whole);
+    EXPECT_FALSE(whole.hides(beyond));
+    EXPECT_TRUE(whole.hides(aside));
+}
+
+TEST_F(OcclusionTest, WhatLiesUnderAnotherPictureIsHiddenAtAnyDepth) {
+    Occlusion above{view()};
+    addSlitWall(above, 5, 2, Occlusion::Cover::whole);
+    const Bounds near{{0.5f, -0.1f, 1}, {0.6f, 0.1f, 1.1f}};
+    const Bounds inSlit{{-0.1f, -0.1f, 1}, {0.1f, 0.1f, 1.1f}};
+    ASSERT_FALSE(above.hides(near));
+
+    Occlusion whole{view()};
+    whole.lieUnder(above);
+    EXPECT_TRUE(whole.hides(near));
+    EXPECT_FALSE(whole.hides(inSlit));
+    Occlusion banded{view()};
+    for (int band = 0; band < 3; ++band) banded.lieUnder(above, {band, 3});
+    EXPECT_TRUE(banded.hides(near));
+    EXPECT_FALSE(banded.hides(inSlit));
+}
+
 }  // namespace

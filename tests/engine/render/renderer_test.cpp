@@ -274,6 +274,34 @@ TEST_F(RendererTest, WhatIsWhollyBehindAWallIsNotDrawnButWhatPeepsOutIs) {
     }
 }
 
+TEST_F(RendererTest, WhatAMeshBeforeTheEyeHidesIsNotDrawnButWhatShowsBesideItIs) {
+    const Vec3 far{6, -6, 20};
+    card(far, green, 2).isStatic = true;
+    Camera& weaponCamera = camera_.object().addChild("Weapon camera").add<Camera>();
+    weaponCamera.cullingMask = {weaponLayer};
+    weaponCamera.clear = Clear::depthOnly;
+    weaponCamera.depth = 1;
+    camera_.cullingMask = LayerMask::allBut({weaponLayer});
+    const auto drawn = [&] {
+        picture();
+        picture();  // The first also drew the shadow map.
+        return renderer_.stats().triangles;
+    };
+
+    for (const bool onTop : {false, true}) {
+        SCOPED_TRACE(onTop);
+        MeshRenderer& shutter = card({0, 0, 1}, red, 2);  // It fills the view.
+        if (onTop) shutter.object().setLayer(weaponLayer);
+        EXPECT_EQ(drawn(), 2);
+        EXPECT_TRUE(looksLike(at(far), red));
+
+        shutter.object().setPosition({1.6f, 0, 1});
+        EXPECT_EQ(drawn(), 4);
+        EXPECT_TRUE(looksLike(at(far), green));
+        destroyNow(shutter.object());
+    }
+}
+
 TEST_F(RendererTest, TheStepsOfASlantedEdgeAreBlended) {
     // Its top edge crosses the middle of the picture, rising one pixel in ten.
     card({1, -10, 5}, Color{}, 20.1f).object().setLocalEuler({0, 0, 5.71f});

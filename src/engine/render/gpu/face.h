@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +20,11 @@ struct Face {
     /// Its area times how far `eye` is in front of it. Over the cube of its distance, that is the
     /// solid angle it fills.
     float exposure(Vec3 eye) const { return dot(plane, Vec4{eye, 1}); }
+
+    /// Whether `eye` lies at least `distance` from its plane, on either side.
+    bool isFarFrom(Vec3 eye, float distance) const {
+        return std::abs(exposure(eye)) >= distance * length(Vec3{plane});
+    }
 
     void appendTo(std::vector<std::uint32_t>& indices) const {
         for (const std::uint32_t corner : corners) indices.push_back(corner);

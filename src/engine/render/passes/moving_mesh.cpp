@@ -9,6 +9,8 @@ namespace engine::passes {
 namespace {
 
 constexpr float anyExposure = -std::numeric_limits<float>::infinity();
+/// How many times its distance from the eye a mesh must measure across to hide things.
+constexpr float nearScreen = 1;
 
 /// Tells the faces that look at the eye, and are large enough to see, once `toWorld` places them.
 class Facing {
@@ -49,10 +51,36 @@ std::optional<glm::mat4> MovingMesh::placeOf(std::size_t part) const {
     return toMatrix(bone.object->worldPose()) * toInverseMatrix(bone.rest);
 }
 
-MovingMesh::Cut MovingMesh::cut(const View& view, const Occlusion& occlusion) const {
-    const Material& material = renderer_->material;
-    const float leastExposure = material.twoSided ? anyExposure : view.leastExposure(bounds_);
+bool MovingMesh::screens(const View& view) const {
+    return renderer_->material.blend == Blend::opaque &&
+           length(bounds_.size()) >= nearScreen * distanceTo(bounds_, view.eye.position);
+}
 
+float MovingMesh::leastExposure(const View& view) const {
+    return renderer_->material.twoSided ? anyExposure : view.leastExposure(bounds_);
+}
+
+void MovingMesh::occlude(const View& view, Occlusion& occlusion, RowBand band) const {
+    const float leastExposure = this->leastExposure(view);
+    for (std::size_t part = 0; part < model_->parts.size(); ++part) {
+        const std::optional<glm::mat4>& toWorld = places_[part];
+        if (!toWorld) continue;
+        const Facing facing{*toWorld, view.eye.position, leastExposure};
+        for (const gpu::Face& face : model_->parts[part].faces) {
+            if (!facing.holdsFor(face)) continue;
+            const auto corner = [&](int i) {
+                return Vec3{*toWorld * Vec4{model_->positions[face.corners[i]], 1}};
+            };
+            const Vec3 a = corner(0), b = corner(1), c = corner(2);
+            // The near plane may cut a hole into a face that the eye all but touches.
+            if (!gpu::Face{{}, a, b, c}.isFarFrom(view.eye.position, 2 * view.nearClip)) continue;
+            occlusion.add(a, b, c, band, Occlusion::Cover::whole);
+        }
+    }
+}
+
+MovingMesh::Cut MovingMesh::cut(const View& view, const Occlusion& occlusion) const {
+    const float leastExposure = this->leastExposure(view);
     Cut cut{.indices = model_->stretching};
     for (std::size_t part = 0; part < model_->parts.size(); ++part) {
         const std::optional<glm::mat4>& toWorld = places_[part];

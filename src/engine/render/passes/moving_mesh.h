@@ -23,11 +23,19 @@ public:
         std::vector<glm::mat3x4> bones;  ///< Transposed, as the shader wants them.
     };
 
+    /// Whether it fills enough of the view to be worth hiding things behind.
+    bool screens(const View& view) const;
+    /// Lets its faces hide what is behind them, in one band of `occlusion`. Any thread may do a
+    /// band.
+    void occlude(const View& view, Occlusion& occlusion, RowBand band = {}) const;
+
     /// Needs no device, and may run on any thread.
     Cut cut(const View& view, const Occlusion& occlusion) const;
     void draw(const Cut& cut, const View& view, SurfacePainter& painter, gpu::Device& device) const;
 
 private:
+    /// The `Face::exposure` that a face must pass to be drawn in `view`.
+    float leastExposure(const View& view) const;
     /// Takes a part of the model into the world; empty for one whose bone is gone.
     std::optional<glm::mat4> placeOf(std::size_t part) const;
 

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace engine::passes {
 namespace {
@@ -58,7 +59,7 @@ Occlusion::Occlusion(const View& view) : nearness_(columns * rows) {
     toCells_ = clipToCells * view.viewProjection;
 }
 
-void Occlusion::add(Vec3 a, Vec3 b, Vec3 c, RowBand band) {
+void Occlusion::add(Vec3 a, Vec3 b, Vec3 c, RowBand band, Cover cover) {
     const std::array corners{project(a), project(b), project(c)};
     const bool isAhead = std::min({corners[0].z, corners[1].z, corners[2].z}) > leastDepth;
     Rect seen{Vec2{0}, Vec2{columns, rows}};
@@ -77,19 +78,22 @@ void Occlusion::add(Vec3 a, Vec3 b, Vec3 c, RowBand band) {
     if (volume == 0) return;
     // At (column, row, 1) each gives one corner's weight over the depth: positive inside the
     // triangle, and summing to the nearness. This needs no clipping against the eye's plane.
-    const std::array edges{cross(corners[1], corners[2]) / volume,
-                           cross(corners[2], corners[0]) / volume,
-                           cross(corners[0], corners[1]) / volume};
+    std::array edges{cross(corners[1], corners[2]) / volume, cross(corners[2], corners[0]) / volume,
+                     cross(corners[0], corners[1]) / volume};
+    const Vec3 slope = edges[0] + edges[1] + edges[2];
+    if (cover == Cover::whole) {
+        // A weight is least at a corner of the cell, half a cell from its centre each way.
+        for (Vec3& edge : edges) edge.z -= (std::abs(edge.x) + std::abs(edge.y)) / 2;
+    }
     if (isAhead) {
-        fill(edges, {seen.min.x, seen.max.x, columns}, up, band);
+        fill(edges, slope, {seen.min.x, seen.max.x, columns}, up, band);
     } else {
-        fillRows(edges, band);
+        fillRows(edges, slope, band);
     }
 }
 
-void Occlusion::fill(const std::array<Vec3, 3>& edges, CellRange across, CellRange up,
+void Occlusion::fill(const std::array<Vec3, 3>& edges, Vec3 slope, CellRange across, CellRange up,
                      RowBand band) {
-    const Vec3 slope = edges[0] + edges[1] + edges[2];
     const Vec3 step{edges[0].x, edges[1].x, edges[2].x};
     eachRow(band, up.begin, up.end, [&](int row) {
         const auto y = static_cast<float>(row);
@@ -112,8 +116,7 @@ void Occlusion::fill(const std::array<Vec3, 3>& edges, CellRange across, CellRan
     });
 }
 
-void Occlusion::fillRows(const std::array<Vec3, 3>& edges, RowBand band) {
-    const Vec3 slope = edges[0] + edges[1] + edges[2];
+void Occlusion::fillRows(const std::array<Vec3, 3>& edges, Vec3 slope, RowBand band) {
     eachRow(band, 0, rows, [&](int row) {
         float left = 0;
         float right = columns;
@@ -128,6 +131,17 @@ void Occlusion::fillRows(const std::array<Vec3, 3>& edges, RowBand band) {
         float* cells = &nearness_[row * columns];
         for (int column = covered.begin; column < covered.end; ++column) {
             cells[column] = std::max(cells[column], atStart + slope.x * column);
+        }
+        return true;
+    });
+}
+
+void Occlusion::lieUnder(const Occlusion& above, RowBand band) {
+    constexpr float hidesAll = std::numeric_limits<float>::infinity();
+    eachRow(band, 0, rows, [&](int row) {
+        const std::size_t first = static_cast<std::size_t>(row) * columns;
+        for (std::size_t cell = first; cell < first + columns; ++cell) {
+            if (above.nearness_[cell] > 0) nearness_[cell] = hidesAll;
         }
         return true;
     });

@@ -22,8 +22,17 @@ class Occlusion {
 public:
     explicit Occlusion(const View& view);
 
+    /// Which cells a triangle fills.
+    enum class Cover {
+        centres,  ///< Those whose centre it covers.
+        whole,    ///< Only those that it covers all of, so that no slit between two counts as shut.
+    };
+
     /// Adds a solid triangle that faces the eye, in the cells of `band`.
-    void add(Vec3 a, Vec3 b, Vec3 c, RowBand band = {});
+    void add(Vec3 a, Vec3 b, Vec3 c, RowBand band = {}, Cover cover = Cover::centres);
+    /// Lets whatever fills a cell of `above`, the occlusion of a picture drawn over this one's,
+    /// hide all that lies behind it here, in the cells of `band`.
+    void lieUnder(const Occlusion& above, RowBand band = {});
     /// Whether walls already in `band` hide `box` there.
     bool hides(const Bounds& box, RowBand band = {}) const;
     /// Whether walls nearer than 1 / `nearness` cover `area`, which runs 0..1 across the picture.
@@ -43,10 +52,12 @@ private:
     template <class Visit>
     static bool eachRow(RowBand band, int begin, int end, Visit visit);
 
-    /// Raises the nearness where a triangle with these `edges` covers cells within a box.
-    void fill(const std::array<Vec3, 3>& edges, CellRange across, CellRange up, RowBand band);
+    /// Raises the nearness, which the sum of the edges' weights gives at the `slope`, where a
+    /// triangle with these `edges` covers cells within a box.
+    void fill(const std::array<Vec3, 3>& edges, Vec3 slope, CellRange across, CellRange up,
+              RowBand band);
     /// The same, for a triangle that reaches behind the eye, across whole rows.
-    void fillRows(const std::array<Vec3, 3>& edges, RowBand band);
+    void fillRows(const std::array<Vec3, 3>& edges, Vec3 slope, RowBand band);
     bool hidesCells(Rect seen, float nearness, RowBand band = {}) const;
 
     glm::mat4x3 toCells_;

@@ -128,12 +128,32 @@ void ScenePass::draw(std::span<const Camera* const> stack, Rect area) {
     };
     Shot& front = shots.front();
     ScenerySearch search = scenery_.search(front.view);
+    // Whatever solid lies near the eye of a camera on top hides the world wholly.
+    struct Cover {
+        const View* view;
+        std::vector<const MovingMesh*> screens;
+        Occlusion filled{*view};
+    };
+    std::vector<Cover> covers;
+    for (const Shot& shot : std::span{shots}.subspan(1)) {
+        std::vector<const MovingMesh*> screens = screensIn(shot.view);
+        if (!screens.empty()) covers.push_back({&shot.view, std::move(screens)});
+    }
+    const std::vector<const MovingMesh*> screens = screensIn(front.view);
     Workers& workers = device_.workers();
     const auto bands = static_cast<int>(workers.size());
     workers.forEach(
         bands,
         [&](std::size_t band) {
-            search.look(front.occlusion, {static_cast<int>(band), bands});
+            const RowBand rows{static_cast<int>(band), bands};
+            for (Cover& cover : covers) {
+                for (const MovingMesh* mesh : cover.screens) {
+                    mesh->occlude(*cover.view, cover.filled, rows);
+                }
+                front.occlusion.lieUnder(cover.filled, rows);
+            }
+            for (const MovingMesh* mesh : screens) mesh->occlude(front.view, front.occlusion, rows);
+            search.look(front.occlusion, rows);
         },
         drawUpperShots);
     see(front, search);
@@ -167,8 +187,21 @@ float ScenePass::viewportScaleFor(Rect area) const {
 
 void ScenePass::look(Shot& shot) {
     ScenerySearch search = scenery_.search(shot.view);
+    for (const MovingMesh* mesh : screensIn(shot.view)) mesh->occlude(shot.view, shot.occlusion);
     search.look(shot.occlusion);
     see(shot, search);
+}
+
+std::vector<const MovingMesh*> ScenePass::screensIn(const View& view) const {
+    std::vector<const MovingMesh*> screens;
+    for (const MovingMesh& mesh : movingMeshes_) {
+        const MeshRenderer& renderer = mesh.renderer();
+        if (view.layers.contains(renderer.object().layer()) &&
+            view.shows(mesh.bounds(), renderer.drawDistance) && mesh.screens(view)) {
+            screens.push_back(&mesh);
+        }
+    }
+    return screens;
 }
 
 void ScenePass::see(Shot& shot, const ScenerySearch& search) {

@@ -137,9 +137,11 @@ void SceneryChunk::occlude(const Cluster& cluster, const View& view, Occlusion& 
     const float range = distanceTo(cluster.bounds, view.eye.position);
     const float least = leastWallAngle * range * range * range / (view.zoom * view.zoom);
     for (const Face& face : facesOf(cluster).first(cluster.wallCount)) {
-        const float exposure = face.exposure(view.eye.position);
         // The near plane may cut a hole into a wall that the eye all but touches.
-        if (exposure <= least || exposure < 2 * view.nearClip * length(Vec3{face.plane})) continue;
+        if (face.exposure(view.eye.position) <= least ||
+            !face.isFarFrom(view.eye.position, 2 * view.nearClip)) {
+            continue;
+        }
         const auto [a, b, c] = cornersOf(face);
         occlusion.add(a, b, c, band);
     }
