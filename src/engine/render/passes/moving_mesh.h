@@ -27,7 +27,7 @@ public:
     bool screens(const View& view) const;
     /// Lets its faces hide what is behind them, in one band of `occlusion`. Any thread may do a
     /// band.
-    void occlude(const View& view, Occlusion& occlusion, RowBand band = {}) const;
+    void occlude(const View& view, Occlusion& occlusion, RowBand band) const;
 
     /// Needs no device, and may run on any thread.
     Cut cut(const View& view, const Occlusion& occlusion) const;

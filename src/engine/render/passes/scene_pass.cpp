@@ -187,7 +187,6 @@ float ScenePass::viewportScaleFor(Rect area) const {
 
 void ScenePass::look(Shot& shot) {
     ScenerySearch search = scenery_.search(shot.view);
-    for (const MovingMesh* mesh : screensIn(shot.view)) mesh->occlude(shot.view, shot.occlusion);
     search.look(shot.occlusion);
     see(shot, search);
 }
