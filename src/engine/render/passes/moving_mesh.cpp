@@ -60,7 +60,7 @@ float MovingMesh::leastExposure(const View& view) const {
     return renderer_->material.twoSided ? anyExposure : view.leastExposure(bounds_);
 }
 
-void MovingMesh::occlude(const View& view, Occlusion& occlusion, RowBand band) const {
+void MovingMesh::addScreens(const View& view, std::vector<std::array<Vec3, 3>>& faces) const {
     const float leastExposure = this->leastExposure(view);
     for (std::size_t part = 0; part < model_->parts.size(); ++part) {
         const std::optional<glm::mat4>& toWorld = places_[part];
@@ -71,10 +71,12 @@ void MovingMesh::occlude(const View& view, Occlusion& occlusion, RowBand band) c
             const auto corner = [&](int i) {
                 return Vec3{*toWorld * Vec4{model_->positions[face.corners[i]], 1}};
             };
-            const Vec3 a = corner(0), b = corner(1), c = corner(2);
+            const std::array placed{corner(0), corner(1), corner(2)};
             // The near plane may cut a hole into a face that the eye all but touches.
-            if (!gpu::Face{{}, a, b, c}.isFarFrom(view.eye.position, 2 * view.nearClip)) continue;
-            occlusion.add(a, b, c, band, Occlusion::Cover::whole);
+            if (gpu::Face{{}, placed[0], placed[1], placed[2]}.isFarFrom(view.eye.position,
+                                                                         2 * view.nearClip)) {
+                faces.push_back(placed);
+            }
         }
     }
 }

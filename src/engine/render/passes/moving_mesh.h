@@ -25,9 +25,9 @@ public:
 
     /// Whether it fills enough of the view to be worth hiding things behind.
     bool screens(const View& view) const;
-    /// Lets its faces hide what is behind them, in one band of `occlusion`. Any thread may do a
-    /// band.
-    void occlude(const View& view, Occlusion& occlusion, RowBand band) const;
+    /// Adds the faces that it shows in `view`, placed in the world, that may hide what is behind
+    /// them: those that the near plane cannot cut into.
+    void addScreens(const View& view, std::vector<std::array<Vec3, 3>>& faces) const;
 
     /// Needs no device, and may run on any thread.
     Cut cut(const View& view, const Occlusion& occlusion) const;

@@ -131,15 +131,19 @@ void ScenePass::draw(std::span<const Camera* const> stack, Rect area) {
     // Whatever solid lies near the eye of a camera on top hides the world wholly.
     struct Cover {
         const View* view;
-        std::vector<const MovingMesh*> screens;
+        std::vector<std::array<Vec3, 3>> screens;
         Occlusion filled{*view};
     };
     std::vector<Cover> covers;
     for (const Shot& shot : std::span{shots}.subspan(1)) {
-        std::vector<const MovingMesh*> screens = screensIn(shot.view);
+        std::vector<std::array<Vec3, 3>> screens = screensIn(shot.view);
         if (!screens.empty()) covers.push_back({&shot.view, std::move(screens)});
     }
-    const std::vector<const MovingMesh*> screens = screensIn(front.view);
+    const std::vector<std::array<Vec3, 3>> screens = screensIn(front.view);
+    const auto addWhole = [](Occlusion& occlusion, std::span<const std::array<Vec3, 3>> faces,
+                             RowBand rows) {
+        for (const auto& [a, b, c] : faces) occlusion.add(a, b, c, rows, Occlusion::Cover::whole);
+    };
     Workers& workers = device_.workers();
     const auto bands = static_cast<int>(workers.size());
     workers.forEach(
@@ -147,12 +151,10 @@ void ScenePass::draw(std::span<const Camera* const> stack, Rect area) {
         [&](std::size_t band) {
             const RowBand rows{static_cast<int>(band), bands};
             for (Cover& cover : covers) {
-                for (const MovingMesh* mesh : cover.screens) {
-                    mesh->occlude(*cover.view, cover.filled, rows);
-                }
+                addWhole(cover.filled, cover.screens, rows);
                 front.occlusion.lieUnder(cover.filled, rows);
             }
-            for (const MovingMesh* mesh : screens) mesh->occlude(front.view, front.occlusion, rows);
+            addWhole(front.occlusion, screens, rows);
             search.look(front.occlusion, rows);
         },
         drawUpperShots);
@@ -191,16 +193,16 @@ void ScenePass::look(Shot& shot) {
     see(shot, search);
 }
 
-std::vector<const MovingMesh*> ScenePass::screensIn(const View& view) const {
-    std::vector<const MovingMesh*> screens;
+std::vector<std::array<Vec3, 3>> ScenePass::screensIn(const View& view) const {
+    std::vector<std::array<Vec3, 3>> faces;
     for (const MovingMesh& mesh : movingMeshes_) {
         const MeshRenderer& renderer = mesh.renderer();
         if (view.layers.contains(renderer.object().layer()) &&
             view.shows(mesh.bounds(), renderer.drawDistance) && mesh.screens(view)) {
-            screens.push_back(&mesh);
+            mesh.addScreens(view, faces);
         }
     }
-    return screens;
+    return faces;
 }
 
 void ScenePass::see(Shot& shot, const ScenerySearch& search) {

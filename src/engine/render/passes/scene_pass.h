@@ -28,8 +28,9 @@ private:
     std::vector<Shot> shotsOf(std::span<const Camera* const> stack, Rect area) const;
     /// Finds what shows. It needs no device, and may run on any thread.
     void look(Shot& shot);
-    /// The moving meshes so near the eye of `view` that they may hide much of the world.
-    std::vector<const MovingMesh*> screensIn(const View& view) const;
+    /// The faces of the moving meshes so near the eye of `view` that they may hide much of the
+    /// world, placed in it.
+    std::vector<std::array<Vec3, 3>> screensIn(const View& view) const;
     /// Takes in the scenery that `search` found to show, and finds the moving meshes that do.
     void see(Shot& shot, const ScenerySearch& search);
     /// Times the picture's size that the driver's viewport is, for `View::guardBand`.
