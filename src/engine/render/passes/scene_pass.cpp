@@ -70,6 +70,13 @@ private:
     std::vector<std::atomic<std::uint8_t>> states_;
 };
 
+/// Whether `view` sees the layer of `mesh`, and the mesh within its drawing distance.
+bool isInView(const MovingMesh& mesh, const View& view) {
+    const MeshRenderer& renderer = mesh.renderer();
+    return view.layers.contains(renderer.object().layer()) &&
+           view.shows(mesh.bounds(), renderer.drawDistance);
+}
+
 /// Enough for a triangle to reach a picture's width past its side before it needs clipping.
 constexpr float softwareViewportScale = 3;
 
@@ -196,11 +203,7 @@ void ScenePass::look(Shot& shot) {
 std::vector<std::array<Vec3, 3>> ScenePass::screensIn(const View& view) const {
     std::vector<std::array<Vec3, 3>> faces;
     for (const MovingMesh& mesh : movingMeshes_) {
-        const MeshRenderer& renderer = mesh.renderer();
-        if (view.layers.contains(renderer.object().layer()) &&
-            view.shows(mesh.bounds(), renderer.drawDistance) && mesh.screens(view)) {
-            mesh.addScreens(view, faces);
-        }
+        if (isInView(mesh, view) && mesh.screens(view)) mesh.addScreens(view, faces);
     }
     return faces;
 }
@@ -209,11 +212,8 @@ void ScenePass::see(Shot& shot, const ScenerySearch& search) {
     const View& view = shot.view;
     shot.sightings = search.sightings();
     for (const MovingMesh& mesh : movingMeshes_) {
-        const MeshRenderer& renderer = mesh.renderer();
-        if (view.layers.contains(renderer.object().layer()) &&
-            view.shows(mesh.bounds(), renderer.drawDistance) &&
-            !shot.occlusion.hides(mesh.bounds())) {
-            const bool solid = renderer.material.blend == Blend::opaque;
+        if (isInView(mesh, view) && !shot.occlusion.hides(mesh.bounds())) {
+            const bool solid = mesh.renderer().material.blend == Blend::opaque;
             (solid ? shot.solidMeshes : shot.seeThroughMeshes).push_back(&mesh);
         }
     }
