@@ -81,4 +81,7 @@ inline constexpr Color dangerOrange = rgb(0xf07c1e);
 inline constexpr Color hazardYellow = rgb(0xf2c230);
 inline constexpr Color blood = rgb(0x8f1a18);
 
+// Kept for what glows of its own.
+inline constexpr Color pulse = rgb(0x4fe0ff);  ///< The pulse gun's bolt, its light and its trail.
+
 }  // namespace content::palette

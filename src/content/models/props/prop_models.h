@@ -5,7 +5,7 @@
 // The shapes of what can be blown up, broken or used. Each stands on y = 0 and faces +z.
 namespace content::props {
 
-/// A red diamond with a flame on it, just proud of the plane z = 0.
+/// A yellow diamond edged in black, with a black flame on it, just proud of the plane z = 0.
 engine::Shape hazardSign(float size);
 
 inline constexpr float drumRadius = 0.33f;

@@ -28,8 +28,6 @@ using namespace game;
 
 namespace {
 
-constexpr Color pulseColor = rgb(0x4fe0ff);
-
 Object& addModel(Object& root, const MeshPtr& mesh) {
     Object& model = root.addChild("Model");
     model.add<MeshRenderer>(mesh);
@@ -112,16 +110,17 @@ Template explosiveSlug() {
 }
 
 Template pulse() {
-    const MeshPtr mesh = ellipsoid({0.045f, 0.045f, 0.2f}).painted(pulseColor.shaded(1.5f)).mesh();
+    const MeshPtr mesh =
+        ellipsoid({0.045f, 0.045f, 0.2f}).painted(palette::pulse.shaded(1.5f)).mesh();
     return {"Pulse", [mesh](Object& root) {
                 addFlyingBody(root, layer::projectile, 0.06f);
                 root.add<MeshRenderer>(mesh, Material{.shading = Shading::emissive});
                 root.add<PulseBolt>().impact = sparkImpact();
                 auto& glow = root.add<PointLight>();
-                glow.color = pulseColor;
+                glow.color = palette::pulse;
                 glow.intensity = 0.4f;
                 glow.range = 4;
-                effects::addTracer(root, pulseColor, 0.16f);
+                effects::addTracer(root, palette::pulse, 0.16f);
             }};
 }
 
