@@ -80,7 +80,7 @@ TEST_F(Advertising, TheSettingDecidesWhatIsFilled) {
 }
 
 TEST_F(Advertising, TheWrapperStandsInForTheServiceAndReloadsOnlyWhenItFindsNothing) {
-    preferences().setString("Advertising", "all");
+    preferences().setString(content::advertisingKey, "all");
     scene().assemble([] { content::addAdWrapper(scene()); });
     runFrames();
     EXPECT_TRUE(scene().findByName("AdBanner"));

@@ -19,18 +19,17 @@ using theme::padding;
 
 namespace {
 
-constexpr char settingsFile[] = "advertising.json";
 constexpr char placeholderText[] = "Advertisement placeholder";
 
 AdSetting readSetting() {
     using enum AdSetting;
     const std::initializer_list<std::pair<std::string_view, AdSetting>> settings{
         {"off", off}, {"rewarded", rewarded}, {"all", all}};
-    const std::string chosen = preferences().getString("Advertising");
+    const std::string chosen = preferences().getString(advertisingKey);
     for (const auto& [name, setting] : settings) {
         if (name == chosen) return setting;
     }
-    return DataNode::load(settingsFile)["show"].choice(settings);
+    return DataNode::load(advertisingFile)["show"].choice(settings);
 }
 
 void buildPlaceholder(Object& root, float length, Phrase note) {
@@ -89,7 +88,7 @@ GoogleMobileAdsImplement& addAdWrapper(Scene& scene) {
     PlaceholderAds& network = addNetwork(root);
     network.banner = banner;
 
-    const DataNode file = DataNode::load(settingsFile);
+    const DataNode file = DataNode::load(advertisingFile);
     auto& wrapper = root.add<GoogleMobileAdsImplement>();
     wrapper.network = network;
     wrapper.bannerAdUnit = file["bannerAdUnit"].text();

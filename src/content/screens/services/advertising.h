@@ -11,6 +11,11 @@ class VxAdsManager;
 
 namespace content {
 
+/// The file that sets up the placeholder service and lists the promoted games.
+inline constexpr char advertisingFile[] = "advertising.json";
+/// A preference that overrides the file's choice of what is shown: "off", "rewarded" or "all".
+inline constexpr char advertisingKey[] = "Advertising";
+
 /// Gives the manager its placeholder service, as data/advertising.json sets it up.
 void fillAdvertising(game::VxAdsManager& manager);
 

@@ -1,6 +1,7 @@
 #include "content/screens/services/promotion.h"
 
 #include "content/screens/kit/buttons.h"
+#include "content/screens/services/advertising.h"
 #include "engine/platform/data_node.h"
 #include "engine/scene/resources.h"
 #include "game/economy/promotion/promotional_splash.h"
@@ -100,7 +101,7 @@ void defineRateUsResource() {
 }
 
 void fillPromotedGames(PromotionalSplashScreenController& holder) {
-    const DataNode file = DataNode::load("advertising.json");
+    const DataNode file = DataNode::load(advertisingFile);
     holder.featuredGamesList = readGames(file["featuredGames"]);
     holder.hotGamesList = readGames(file["hotGames"]);
 }
