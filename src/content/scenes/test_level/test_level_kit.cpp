@@ -72,7 +72,7 @@ void addTestPlayer(Scene& scene, Object& panel, Object& camera, const Object& st
     addObjectPool(scene);
     AllGameControllers& rigs = addRigs(scene);
     Object& rig = *rigs.mainThirdPerson;
-    rig.setPosition(start.position() + axis::up * rigHeight(0));
+    rig.setPosition(start.position() + axis::up * rigHeight(kitRig));
     Object& controls = kit::canvas(scene.create("KitControls"), theme::order::hud);
     controls.setActive(false);
     fillKitLayout(controls, rig);

@@ -8,6 +8,7 @@
 #include "content/screens/hud/soldier_layout.h"
 #include "content/screens/hud/weapon_aids.h"
 #include "content/screens/kit/buttons.h"
+#include "content/templates/rigs/rigs.h"
 #include "game/hud/ui_controller.h"
 #include "game/player/all_game_controllers.h"
 #include "game/weapons/weapon_controller.h"
@@ -44,6 +45,7 @@ constexpr std::array rigLayouts{
     RigLayout{"SoldierControls", fillSoldier},
     RigLayout{"CoverControls", fillCoverLayout},
 };
+static_assert(rigLayouts.size() == coverRig + 1);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "content/sounds/weapon_sounds.h"
 #include "content/templates/cameras.h"
 #include "content/templates/machines/launchers.h"
+#include "content/templates/rigs/rigs.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/chance.h"
@@ -138,12 +139,15 @@ Suspension& addRide(Object& root, float cruise, AudioClip noise) {
 }  // namespace
 
 Object& buildHeavyGunRig(Object& root) {
-    return manNest(root, {.rig = 1, .addWeapon = addHeavyGun, .gun = {30, 10, 80}, .arc = 105});
+    return manNest(root,
+                   {.rig = heavyGunRig, .addWeapon = addHeavyGun, .gun = {30, 10, 80}, .arc = 105});
 }
 
 Object& buildMissilePostRig(Object& root) {
-    return manNest(root,
-                   {.rig = 2, .addWeapon = addMissileLauncher, .gun = {18, 7.5f, 50}, .arc = 105});
+    return manNest(root, {.rig = missilePostRig,
+                          .addWeapon = addMissileLauncher,
+                          .gun = {18, 7.5f, 50},
+                          .arc = 105});
 }
 
 Object& buildTruckRig(Object& root) {
@@ -154,7 +158,7 @@ Object& buildTruckRig(Object& root) {
     springs.tempo = 1.6f;
     addGunTruck(springs.object());
     return man(springs.object(),
-               {.rig = 3, .addWeapon = addTwinGuns, .gun = {24, 7.5f, 60}, .arc = 360});
+               {.rig = gunTruckRig, .addWeapon = addTwinGuns, .gun = {24, 7.5f, 60}, .arc = 360});
 }
 
 Object& buildHelicopterRig(Object& root) {
@@ -165,7 +169,7 @@ Object& buildHelicopterRig(Object& root) {
     air.tempo = 0.35f;
     Object& doorway = air.object().addChild("Doorway", {}, euler(0, 90, 0));
     addCabin(doorway);
-    return man(doorway, {.rig = 4,
+    return man(doorway, {.rig = doorGunRig,
                          .addWeapon = addDoorGun,
                          .gun = {20, 15, 150},
                          .arc = 62,

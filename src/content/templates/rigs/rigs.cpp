@@ -41,6 +41,7 @@ constexpr std::array rigKinds{
     RigKind{"Soldier", soldierRigHeight, buildSoldierRig, Travel::walks},
     RigKind{"CoverSoldier", soldierRigHeight, buildCoverRig},
 };
+static_assert(rigKinds.size() == coverRig + 1);
 
 }  // namespace
 

@@ -9,7 +9,13 @@ class AllGameControllers;
 
 namespace content {
 
-/// The ids of the two forms of the weapon-slot soldier.
+/// The rigs' ids, as the level files give them and the registry holds them.
+inline constexpr int kitRig = 0;
+inline constexpr int heavyGunRig = 1;
+inline constexpr int missilePostRig = 2;
+inline constexpr int gunTruckRig = 3;
+inline constexpr int doorGunRig = 4;
+/// The two forms of the weapon-slot soldier.
 inline constexpr int soldierRig = 5;
 inline constexpr int coverRig = 6;
 
