@@ -5,7 +5,6 @@
 
 #include "content/catalogue.h"
 #include "engine/input/input.h"
-#include "engine/platform/application.h"
 #include "engine/platform/error.h"
 #include "engine/scene/scene_library.h"
 #include "engine/ui/interface.h"
