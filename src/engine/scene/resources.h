@@ -14,9 +14,12 @@ namespace engine {
 /// each is made at its first request.
 class Resources {
 public:
+    /// A path may be defined once: what was made from it is handed out by reference.
     template <class T>
     void define(std::string path, std::function<T()> make) {
-        entries_[std::move(path)] = {[make = std::move(make)] { return std::any(make()); }, {}};
+        if (entries_.contains(path)) throw Error("the resource \"{}\" is defined twice", path);
+        entries_.emplace(std::move(path),
+                         Entry{[make = std::move(make)] { return std::any(make()); }, {}});
     }
 
     /// Null when the path is unknown or holds something else.

@@ -207,13 +207,17 @@ TEST_F(Objects, ComponentsOfEverySizeKeepTheirMemoryToThemselvesWhileItIsReused)
     }
 }
 
-TEST_F(Objects, AResourceIsMadeOnceAndAnUnknownOneIsAnError) {
+TEST_F(Objects, AResourceIsMadeOnceAndAnUnknownOrRedefinedOneIsAnError) {
     int made = 0;
     resources().define<int>("Numbers/Seven", [&] { return ++made, 7; });
-    EXPECT_EQ(resources().load<int>("Numbers/Seven") + resources().load<int>("Numbers/Seven"), 14);
+    const int& seven = resources().load<int>("Numbers/Seven");
+    EXPECT_EQ(seven + resources().load<int>("Numbers/Seven"), 14);
     EXPECT_EQ(made, 1);
     EXPECT_FALSE(resources().find<Template>("Numbers/Seven"));
     EXPECT_THROW(resources().load<int>("Numbers/Eight"), Error);
+
+    EXPECT_THROW(resources().define<int>("Numbers/Seven", [] { return 8; }), Error);
+    EXPECT_EQ(seven, 7);  // What was handed out still stands.
 }
 
 }  // namespace
