@@ -1,5 +1,6 @@
 #include "engine/nav/nav_baker.h"
 
+#include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
@@ -137,7 +138,7 @@ DetourMeshPtr toDetour(const NavMesh& settings, const rcPolyMesh& mesh,
                                  .buildBvTree = true};
     unsigned char* data = nullptr;
     int size = 0;
-    DetourMeshPtr result(dtAllocNavMesh(), dtFreeNavMesh);
+    DetourMeshPtr result(dtAllocNavMesh());
     require(dtCreateNavMeshData(&params, &data, &size), "it has too many polygons");
     // The mesh owns the data only once it has taken it.
     const bool taken = dtStatusSucceed(result->init(data, size, DT_TILE_FREE_DATA));
@@ -147,6 +148,10 @@ DetourMeshPtr toDetour(const NavMesh& settings, const rcPolyMesh& mesh,
 }
 
 }  // namespace
+
+void FreeDetourMesh::operator()(dtNavMesh* mesh) const {
+    dtFreeNavMesh(mesh);
+}
 
 DetourMeshPtr bakeNavMesh(const NavMesh& settings) {
     require(!settings.bounds.empty(), "it has no bounds");

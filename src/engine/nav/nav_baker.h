@@ -1,14 +1,17 @@
 #pragma once
 
-#include <DetourNavMesh.h>
-
 #include <memory>
+
+class dtNavMesh;
 
 namespace engine {
 
 class NavMesh;
 
-using DetourMeshPtr = std::unique_ptr<dtNavMesh, decltype(&dtFreeNavMesh)>;
+struct FreeDetourMesh {
+    void operator()(dtNavMesh* mesh) const;
+};
+using DetourMeshPtr = std::unique_ptr<dtNavMesh, FreeDetourMesh>;
 
 /// Works out the walkable polygons of the scenery as it stands. Finding none is an `Error`.
 DetourMeshPtr bakeNavMesh(const NavMesh& settings);
