@@ -23,6 +23,10 @@ Quat euler(Vec3 degrees) {
            aroundAxis(axis::forward, degrees.z);
 }
 
+Vec3 bearing(float elevation, float heading) {
+    return euler(-elevation, heading, 0) * axis::forward;
+}
+
 Vec3 toEuler(Quat rotation) {
     const Vec3 right = rotation * axis::right;
     const Vec3 up = rotation * axis::up;

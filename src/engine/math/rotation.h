@@ -15,6 +15,9 @@ inline Quat euler(float x, float y, float z) {
     return euler(Vec3{x, y, z});
 }
 
+/// The direction `elevation` degrees above the horizon, turned `heading` degrees right of z.
+Vec3 bearing(float elevation, float heading);
+
 /// The inverse of `euler`, each angle in 0..360.
 Vec3 toEuler(Quat rotation);
 

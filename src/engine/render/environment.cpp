@@ -5,7 +5,7 @@
 namespace engine {
 
 Vec3 Atmosphere::toSun() const {
-    return euler(-sunElevation, sunHeading, 0) * axis::forward;
+    return bearing(sunElevation, sunHeading);
 }
 
 Environment* Environment::current() {

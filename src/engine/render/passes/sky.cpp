@@ -19,10 +19,6 @@ constexpr float remoteness = 1e5f;  ///< Metres; further than any wall.
 constexpr int mostClouds = 40;
 constexpr float cloudOpacity = 0.92f;
 
-Vec3 bearing(float elevation, float heading) {
-    return euler(-elevation, heading, 0) * axis::forward;
-}
-
 /// Adds rings of `sectors` vertices around `pole`, at so many degrees from it, and joins them.
 void addCap(Mesh& mesh, Vec3 pole, std::span<const float> radii) {
     constexpr std::uint32_t sectors = 28;
