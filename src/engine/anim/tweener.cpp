@@ -21,15 +21,15 @@ Tweener& addTweener(Object& object, void (Object::*set)(Vec3), Vec3 from, Vec3 t
 
 void Tweener::resetToBeginning() {
     progress_ = 0;
-    direction_ = 0;
+    end_.reset();
     if (apply) apply(0);
 }
 
 void Tweener::onFrame() {
-    if (!playing()) return;
-    const float end = direction_ > 0 ? 1 : 0;
+    if (!end_) return;
+    const float end = *end_;
     progress_ = duration > 0 ? moveTowards(progress_, end, gameTime().realDelta() / duration) : end;
-    if (progress_ == end) direction_ = 0;
+    if (progress_ == end) end_.reset();
     if (apply) apply(eased(ease, progress_));
 }
 

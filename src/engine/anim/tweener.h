@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/anim/ease.h"
 #include "engine/scene/component.h"
@@ -16,17 +17,17 @@ public:
     Ease ease = Ease::outQuad;
 
     /// Both carry on from where it stands.
-    void playForward() { direction_ = 1; }
-    void playReverse() { direction_ = -1; }
+    void playForward() { end_ = 1; }
+    void playReverse() { end_ = 0; }
     /// Stops, and shows the start.
     void resetToBeginning();
-    bool playing() const { return direction_ != 0; }
+    bool playing() const { return end_.has_value(); }
 
     void onFrame() override;
 
 private:
     float progress_ = 0;
-    float direction_ = 0;
+    std::optional<float> end_;  ///< The end it is moving to; none while it stands.
 };
 
 /// Add a tweener of the object's local position, scale or Euler angles, standing at `from`.
