@@ -1,7 +1,6 @@
 #include "engine/render/effect_source.h"
 
 #include <array>
-#include <cmath>
 
 namespace engine {
 
@@ -19,13 +18,11 @@ void EffectBatch::addSprite(const Material& material, const Rect& region, Vec3 c
                                                    {centre - right - up, color, {low.x, high.y}}}});
 }
 
-void EffectBatch::addBillboard(const Material& material, Vec3 centre, float size, Color color,
-                               float roll) {
-    const float cosine = std::cos(toRadians(roll)) * size / 2;
-    const float sine = std::sin(toRadians(roll)) * size / 2;
-    const Vec3 right = eye_.rotation * Vec3{cosine, sine, 0};
-    const Vec3 up = eye_.rotation * Vec3{-sine, cosine, 0};
-    addSprite(material, {{0, 0}, {1, 1}}, centre, right, up, color);
+void EffectBatch::addBillboard(const Material& material, const Rect& region, Vec3 centre,
+                               float size, Color color) {
+    const float half = size / 2;
+    addSprite(material, region, centre, eye_.rotation * axis::right * half,
+              eye_.rotation * axis::up * half, color);
 }
 
 void EffectBatch::addStrip(const Material& material, std::span<const EffectVertex> pairs) {

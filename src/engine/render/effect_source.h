@@ -39,9 +39,9 @@ public:
     /// Shows `region` of the texture; `right` and `up` lead from the centre to two edges.
     void addSprite(const Material& material, const Rect& region, Vec3 centre, Vec3 right, Vec3 up,
                    Color color);
-    /// A square that faces the camera and shows the whole texture, turned by `roll` degrees.
-    void addBillboard(const Material& material, Vec3 centre, float size, Color color,
-                      float roll = 0);
+    /// A square of `size` metres that faces the camera and shows `region` of the texture.
+    void addBillboard(const Material& material, const Rect& region, Vec3 centre, float size,
+                      Color color);
     /// A ribbon, given as pairs of vertices across it.
     void addStrip(const Material& material, std::span<const EffectVertex> pairs);
 

@@ -44,9 +44,7 @@ float TrailRenderer::widthSeen(float width, Vec3 at, const EffectBatch& batch) c
 
 void TrailRenderer::addHead(EffectBatch& batch) const {
     const Vec3 centre = points_.front().position;
-    const float half = 0.5f * widthSeen(headSize, centre, batch);
-    batch.addSprite(material, sprite, centre, batch.eye().rotation * axis::right * half,
-                    batch.eye().rotation * axis::up * half, startColor);
+    batch.addBillboard(material, sprite, centre, widthSeen(headSize, centre, batch), startColor);
 }
 
 }  // namespace engine

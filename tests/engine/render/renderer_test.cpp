@@ -317,7 +317,8 @@ TEST_F(RendererTest, TheStepsOfASlantedEdgeAreBlended) {
 TEST_F(RendererTest, EffectsWithOneMaterialShareADrawCall) {
     struct Spark : Component, EffectSource {
         void addEffects(EffectBatch& batch) const override {
-            batch.addBillboard({{}, Shading::emissive, Blend::additive}, position(), 1, grey);
+            batch.addBillboard({{}, Shading::emissive, Blend::additive}, {{0, 0}, {1, 1}},
+                               position(), 1, grey);
         }
     };
     scene().create("Spark", {0, 0, 5}).add<Spark>();
