@@ -174,12 +174,8 @@ void roam(Driver& driver, float seconds) {
     const bool started = driver.runUntil(
         [&] {
             if (level->isPlaying()) return true;
-            std::optional<Vec2> point;
-            try {
-                point = touchPointOf("Start");
-            } catch (const Error&) {
-                // Not up yet, or the briefing has gone.
-            }
+            // None while the briefing is not up yet, or once it has gone.
+            const std::optional<Vec2> point = openTouchPointOf("Start");
             point ? driver.tap(*point) : driver.runFrame();
             return false;
         },

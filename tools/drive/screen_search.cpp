@@ -29,6 +29,18 @@ Match matchOf(const VisibleControl& control, std::string_view text) {
     return best;
 }
 
+std::optional<VisibleControl> bestMatch(std::string_view text) {
+    std::vector<VisibleControl> controls = visibleControls();
+    std::erase_if(controls, [&](const auto& other) { return matchOf(other, text) == Match::none; });
+    if (controls.empty()) return {};
+
+    // A panel's own "Back" wins over one that it covers, but a loose match never stands in.
+    return *std::ranges::min_element(controls, {}, [&](const VisibleControl& control) {
+        const Match match = matchOf(control, text);
+        return std::tuple(match == Match::partOfLabel, control.covered, match, !control.usable);
+    });
+}
+
 bool holdsActive(const std::vector<Object*>& objects, std::string_view name) {
     return std::ranges::any_of(objects, [&](const Object* object) {
         if (!object->active()) return false;
@@ -54,16 +66,15 @@ bool isPresent(std::string_view text) {
            holdsActive(scene().roots(), text) || std::ranges::any_of(visibleTexts(), shows);
 }
 
-Vec2 touchPointOf(std::string_view text) {
-    std::vector<VisibleControl> controls = visibleControls();
-    std::erase_if(controls, [&](const auto& other) { return matchOf(other, text) == Match::none; });
-    if (controls.empty()) throw Error("no visible control is called \"{}\"", text);
+std::optional<Vec2> openTouchPointOf(std::string_view text) {
+    const std::optional<VisibleControl> best = bestMatch(text);
+    if (!best || best->covered) return {};
+    return best->area.centre();
+}
 
-    // A panel's own "Back" wins over one that it covers, but a loose match never stands in.
-    const auto best = std::ranges::min_element(controls, {}, [&](const VisibleControl& control) {
-        const Match match = matchOf(control, text);
-        return std::tuple(match == Match::partOfLabel, control.covered, match, !control.usable);
-    });
+Vec2 touchPointOf(std::string_view text) {
+    const std::optional<VisibleControl> best = bestMatch(text);
+    if (!best) throw Error("no visible control is called \"{}\"", text);
     const Vec2 point = best->area.centre();
     if (best->covered) {
         const Object* cover = controlAt(point);
