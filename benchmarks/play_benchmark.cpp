@@ -45,6 +45,7 @@ constexpr double launchBudget = 3000;
 struct LevelFigures {
     double drawMedian, floor, frame99, simulation99;  ///< Of the busiest stretch.
     double slowestFrame, mebibytes;                   ///< Of all that was played.
+    double slowestAt;                                 ///< Seconds into the fight.
     int drawCalls;
 };
 
@@ -121,7 +122,9 @@ void judge(const drive::Timings& timings, std::span<const double> floors, LevelF
     figures.floor = percentile(floors, 0.5);
     figures.frame99 = percentile(whole, 0.99);
     figures.simulation99 = percentile(timings.frames, 0.99);
-    figures.slowestFrame = std::ranges::max(whole);
+    const auto slowest = std::ranges::max_element(whole);
+    figures.slowestFrame = *slowest;
+    figures.slowestAt = static_cast<double>(slowest - whole.begin()) / picturesPerSecond;
 }
 
 LevelFigures playLevel(int mission, int number) {
@@ -165,8 +168,8 @@ LevelFigures playLevel(int mission, int number) {
 
 std::string notesOn(const LevelFigures& level) {
     return fmt::format(
-        "p99 {:.1f}{}, slowest {:.1f}{}, simulation {:.1f}{}, {} calls{}, {:.0f} MiB{}",
-        level.frame99, verdict(level.frame99, frameBudget), level.slowestFrame,
+        "p99 {:.1f}{}, slowest {:.1f} at {:.1f} s{}, simulation {:.1f}{}, {} calls{}, {:.0f} MiB{}",
+        level.frame99, verdict(level.frame99, frameBudget), level.slowestFrame, level.slowestAt,
         verdict(level.slowestFrame, frameBudget), level.simulation99,
         verdict(level.simulation99, frameBudget / 10), level.drawCalls,
         verdict(level.drawCalls, mostDrawCalls), level.mebibytes,
