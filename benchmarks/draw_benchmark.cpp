@@ -1,11 +1,14 @@
-#include <optional>
+#include "draw_benchmark.h"
 
-#include "comparison.h"
+#include <optional>
+#include <vector>
+
 #include "content/catalogue.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/interface.h"
+#include "statistics.h"
 
 namespace {
 
@@ -35,23 +38,22 @@ private:
     engine::DrawList overlay_;
 };
 
-void timeTestLevel(benchmark::State& state) {
-    TestLevel level;
-    for ([[maybe_unused]] auto _ : state) level.draw();
-}
-
-/// Each floor comes after a picture, as in a game.
-void timeFloor(benchmark::State& state) {
-    TestLevel level;
-    for ([[maybe_unused]] auto _ : state) {
-        state.PauseTiming();
-        level.draw();
-        state.ResumeTiming();
-        level.renderer().drawFloor();
-    }
-}
-
-const bool added =
-    compare({"drawing \"testlevel\" at 1280x720", timeTestLevel, "the floor", timeFloor, 10});
+constexpr int warmUps = 10;
+constexpr int picturesTimed = 100;
 
 }  // namespace
+
+TestLevelFigures drawTestLevel() {
+    TestLevel level;
+    std::vector<double> pictures;
+    std::vector<double> floors;
+    for (int i = 0; i < warmUps + picturesTimed; ++i) {
+        const double picture = drive::millisecondsOf([&] { level.draw(); });
+        // As in a level: the floor meets the caches and the driver's threads as the picture did.
+        const double floor = drive::millisecondsOf([&] { level.renderer().drawFloor(); });
+        if (i < warmUps) continue;
+        pictures.push_back(picture);
+        floors.push_back(floor);
+    }
+    return {drive::percentile(pictures, 0.5), drive::percentile(floors, 0.5)};
+}

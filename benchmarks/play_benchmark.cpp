@@ -11,6 +11,7 @@
 #include <regex>
 
 #include "app/frame_pacer.h"
+#include "draw_benchmark.h"
 #include "drive/autoplay/autoplayer.h"
 #include "drive/commands.h"
 #include "drive/driver.h"
@@ -37,6 +38,7 @@ constexpr float longestOpening = 60;  ///< Seconds.
 
 constexpr double frameBudget = 1000.0 * Driver::frameLength;
 constexpr double mostFloors = 15;
+constexpr double mostTestLevelFloors = 10;
 constexpr int mostDrawCalls = 250;
 constexpr double mostMebibytes = 230;
 constexpr double launchBudget = 3000;
@@ -186,6 +188,10 @@ std::vector<Row> measurePlay(const std::string& filter) {
     if (const std::string subject = "launch to the menu"; wanted(subject)) {
         rows.push_back(
             {subject, inOwnProcess<double>(timeLaunch), "three seconds", launchBudget, 1});
+    }
+    if (const std::string subject = "drawing \"testlevel\" at 1280x720"; wanted(subject)) {
+        const auto drawn = inOwnProcess<TestLevelFigures>(drawTestLevel);
+        rows.push_back({subject, drawn.picture, "the floor", drawn.floor, mostTestLevelFloors});
     }
     for (int mission = 1; mission <= missions; ++mission) {
         for (int number = 1; number <= levelsInMission; ++number) {
